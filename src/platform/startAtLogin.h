@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// The per-user entry that starts a program when the user logs in.
+class IStartAtLogin {
+public:
+    virtual ~IStartAtLogin() = default;
+    virtual void setEntry(const QString& name, const QString& command) = 0; // empty removes
+};
+
+} // namespace platform

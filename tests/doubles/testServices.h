@@ -1,0 +1,95 @@
+#pragma once
+// Recording doubles of every platform service, and the test environment that
+// installs them before each test program runs.
+#include "platform/services.h"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace testdoubles {
+
+struct MessageBoxCall {
+    QString text;
+    platform::MsgButtons buttons;
+    platform::MsgIcon icon;
+    QString title;
+};
+
+class RecordingMessageBox : public platform::IMessageBox {
+public:
+    platform::MsgAnswer show(const QString& text, platform::MsgButtons buttons,
+                             platform::MsgIcon icon, const QString& title) override;
+    // Answers given to the next boxes, in order; an empty script answers OK or No.
+    std::deque<platform::MsgAnswer> script;
+    QList<MessageBoxCall> calls;
+};
+
+struct ShellCall {
+    QString verb; // "open" or "runas"
+    QString target;
+    QString workingFolder;
+};
+
+class RecordingShell : public platform::IShell {
+public:
+    bool open(const QString& target, const QString& workingFolder) override;
+    bool runAs(const QString& program, const QString& workingFolder) override;
+    bool result = true;
+    QList<ShellCall> calls;
+};
+
+class FakeScreenMetrics : public platform::IScreenMetrics {
+public:
+    QSize sizePx() const override { return size; }
+    int logicalDpiX() const override { return dpiX; }
+    int logicalDpiY() const override { return dpiY; }
+    QSize size{1920, 1080};
+    int dpiX = 96;
+    int dpiY = 96;
+};
+
+class RecordingDesktopWindows : public platform::IDesktopWindows {
+public:
+    void setWindowLevel(QWidget* window, int level) override;
+    void setShowInTaskbar(QWidget* window, bool show) override;
+    void setInputShape(QWidget* window, const QRegion& shape) override;
+    QList<int> levels;
+    QList<bool> taskbar;
+    QWidget* lastShapedWindow = nullptr;
+    QRegion lastShape;
+    int shapeCalls = 0;
+};
+
+class RecordingSound : public platform::ISound {
+public:
+    void playAsync(const QString& wavPath) override { played << wavPath; }
+    QStringList played;
+};
+
+class RecordingStartAtLogin : public platform::IStartAtLogin {
+public:
+    void setEntry(const QString& name, const QString& command) override {
+        entries << (name + QLatin1Char('=') + command);
+    }
+    QStringList entries;
+};
+
+// Fresh doubles for one test; install() puts them in place of the real services.
+struct Doubles {
+    RecordingMessageBox* messageBox;
+    RecordingShell* shell;
+    FakeScreenMetrics* screenMetrics;
+    RecordingDesktopWindows* desktopWindows;
+    RecordingSound* sound;
+    RecordingStartAtLogin* startAtLogin;
+};
+Doubles installFreshDoubles();
+
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override;
+};
+
+} // namespace testdoubles
