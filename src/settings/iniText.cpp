@@ -1,0 +1,230 @@
+#include "settings/iniText.h"
+
+#include "util/textDecoding.h"
+
+#include <QByteArrayView>
+
+namespace {
+
+constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+QByteArrayView trimmed(QByteArrayView bytes) {
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && isBlank(bytes[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(bytes[end - 1])) {
+        --end;
+    }
+    return bytes.sliced(begin, end - begin);
+}
+
+// One line of the file: [begin, end) is its text without the line break,
+// next is where the following line starts.
+struct Line {
+    qsizetype begin;
+    qsizetype end;
+    qsizetype next;
+    bool hasBreak() const { return next > end; }
+};
+
+enum class LineKind { Other, Section, Key };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    QByteArrayView name;  // section name, or key as stored
+    QByteArrayView value; // trimmed, quotes still on
+};
+
+ParsedLine fParseLine(QByteArrayView text) {
+    const QByteArrayView line = trimmed(text);
+    if (line.startsWith('[')) {
+        const qsizetype close = line.lastIndexOf(']');
+        if (close > 0) {
+            return {LineKind::Section, trimmed(line.sliced(1, close - 1)), {}};
+        }
+    }
+    if (line.startsWith(';')) {
+        return {};
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0) {
+        return {};
+    }
+    return {LineKind::Key, trimmed(line.first(equals)), trimmed(line.sliced(equals + 1))};
+}
+
+bool fNameMatches(QByteArrayView stored, const QString& wanted) {
+    return fDecodeText(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+QString fValueText(QByteArrayView stored) {
+    if (stored.size() >= 2 && (stored.front() == '"' || stored.front() == '\'') &&
+        stored.back() == stored.front()) {
+        stored = stored.sliced(1, stored.size() - 2);
+    }
+    QString value = fDecodeText(stored);
+    if (value.size() > INI_MAX_VALUE_LENGTH) {
+        qsizetype keep = INI_MAX_VALUE_LENGTH;
+        if (value[keep - 1].isHighSurrogate()) {
+            --keep; // never leave half a character behind
+        }
+        value.truncate(keep);
+    }
+    return value;
+}
+
+// Walks the lines of content after a byte-order mark.
+class LineReader {
+public:
+    explicit LineReader(const QByteArray& content)
+        : bytes(content), pos(content.startsWith(utf8Bom) ? utf8Bom.size() : 0) {}
+
+    bool next(Line& line) {
+        if (pos >= bytes.size()) {
+            return false;
+        }
+        const qsizetype feed = bytes.indexOf('\n', pos);
+        const qsizetype stop = feed < 0 ? bytes.size() : feed;
+        const qsizetype end = (stop > pos && bytes[stop - 1] == '\r') ? stop - 1 : stop;
+        line = {pos, end, feed < 0 ? bytes.size() : feed + 1};
+        pos = line.next;
+        return true;
+    }
+
+    QByteArrayView text(const Line& line) const {
+        return QByteArrayView(bytes).sliced(line.begin, line.end - line.begin);
+    }
+
+private:
+    const QByteArray& bytes;
+    qsizetype pos;
+};
+
+// Where a key is, or would go, in the first section of its name.
+struct Location {
+    bool sectionFound = false;
+    Line lastLine{}; // the key's line, else the section's last key line, else its header
+    bool keyFound = false;
+    QByteArrayView storedKey;
+    QByteArrayView storedValue;
+};
+
+Location fLocate(const QByteArray& content, const QString& section, const QString& key) {
+    Location where;
+    LineReader reader(content);
+    Line line{};
+    while (reader.next(line)) {
+        const ParsedLine parsed = fParseLine(reader.text(line));
+        if (parsed.kind == LineKind::Section) {
+            if (where.sectionFound) {
+                break;
+            }
+            where.sectionFound = fNameMatches(parsed.name, section);
+            where.lastLine = line;
+        } else if (where.sectionFound && parsed.kind == LineKind::Key) {
+            where.lastLine = line;
+            if (fNameMatches(parsed.name, key)) {
+                where.keyFound = true;
+                where.storedKey = parsed.name;
+                where.storedValue = parsed.value;
+                break;
+            }
+        }
+    }
+    return where;
+}
+
+// The line break a new line gets: the file's own, CRLF when it has none yet.
+QByteArray fLineBreak(const QByteArray& content) {
+    const qsizetype feed = content.indexOf('\n');
+    if (feed > 0 && content[feed - 1] == '\r') {
+        return "\r\n";
+    }
+    return feed < 0 ? "\r\n" : "\n";
+}
+
+QByteArray fValueBytes(QString value) {
+    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value.toUtf8();
+}
+
+bool fHasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// A name that, once written, would read back as the same section and key.
+bool fWritableNames(const QString& section, const QString& key) {
+    const QString trimmedKey = key.trimmed();
+    return !section.trimmed().isEmpty() && !trimmedKey.isEmpty() && !fHasLineBreak(section) &&
+           !fHasLineBreak(key) && !section.contains(QLatin1Char(']')) &&
+           !key.contains(QLatin1Char('=')) && !trimmedKey.startsWith(QLatin1Char(';')) &&
+           !trimmedKey.startsWith(QLatin1Char('['));
+}
+
+QByteArray fReplacedLine(const QByteArray& content, const Location& where, const QString& value) {
+    QByteArray result = content;
+    const QByteArray line = where.storedKey.toByteArray() + '=' + fValueBytes(value);
+    return result.replace(where.lastLine.begin, where.lastLine.end - where.lastLine.begin, line);
+}
+
+QByteArray fRemovedLine(const QByteArray& content, const Location& where) {
+    QByteArray result = content;
+    return result.remove(where.lastLine.begin, where.lastLine.next - where.lastLine.begin);
+}
+
+QByteArray fInsertedKey(const QByteArray& content, const Location& where, const QString& key,
+                        const QString& value) {
+    const QByteArray lineBreak = fLineBreak(content);
+    QByteArray insertion = key.toUtf8() + '=' + fValueBytes(value) + lineBreak;
+    if (!where.lastLine.hasBreak()) {
+        insertion.prepend(lineBreak);
+    }
+    QByteArray result = content;
+    return result.insert(where.lastLine.next, insertion);
+}
+
+QByteArray fAppendedSection(const QByteArray& content, const QString& section, const QString& key,
+                            const QString& value) {
+    const QByteArray lineBreak = fLineBreak(content);
+    QByteArray result = content;
+    const qsizetype bodyStart = result.startsWith(utf8Bom) ? utf8Bom.size() : 0;
+    if (result.size() > bodyStart && !result.endsWith('\n')) {
+        result += lineBreak;
+    }
+    return result + '[' + section.toUtf8() + ']' + lineBreak + key.toUtf8() + '=' +
+           fValueBytes(value) + lineBreak;
+}
+
+} // namespace
+
+QString fIniRead(const QByteArray& content, const QString& section, const QString& key) {
+    if (section.trimmed().isEmpty() || key.trimmed().isEmpty()) {
+        return {};
+    }
+    const Location where = fLocate(content, section.trimmed(), key.trimmed());
+    return where.keyFound ? fValueText(where.storedValue) : QString();
+}
+
+QByteArray fIniWrite(const QByteArray& content, const QString& section, const QString& key,
+                     const std::optional<QString>& value) {
+    if (!fWritableNames(section, key)) {
+        return content;
+    }
+    const Location where = fLocate(content, section.trimmed(), key.trimmed());
+    if (!value) {
+        return where.keyFound ? fRemovedLine(content, where) : content;
+    }
+    if (where.keyFound) {
+        return fReplacedLine(content, where, *value);
+    }
+    if (where.sectionFound) {
+        return fInsertedKey(content, where, key.trimmed(), *value);
+    }
+    return fAppendedSection(content, section.trimmed(), key.trimmed(), *value);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Locating, reading and validating the settings file at start-up.
+#include <QString>
+
+// Sets gblSettingsDir and gblSettingsFile, creating the folder and an empty
+// file when they are missing.
+void getToolSettingsFile();
+
+// Reads every start-up key of the table from the file into its global, in table
+// order; does nothing when the file does not exist.
+void readSettingsFile(const QString& section, const QString& filePath);
+
+// Gives every empty setting that has a default its default; writes nothing.
+void validateInputs();

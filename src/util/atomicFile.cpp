@@ -1,0 +1,83 @@
+#include "util/atomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int createAttempts = 16;
+
+// A new, empty file beside path, opened for writing; its name goes to tempPath.
+int fCreateTemporary(const QString& path, QByteArray& tempPath) {
+    const QFileInfo info(path);
+    for (int attempt = 0; attempt < createAttempts; ++attempt) {
+        const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
+        tempPath = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                     QLatin1Char('.') + suffix);
+        // 0666 lets the umask decide, as for any new file.
+        const int fd = open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+bool fWriteAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, data, std::size_t(left));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+void keepPermissions(int fd, const QByteArray& nativePath) {
+    struct stat existing {};
+    if (stat(nativePath.constData(), &existing) == 0) {
+        fchmod(fd, existing.st_mode & 07777);
+    }
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+void syncFolder(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+} // namespace
+
+bool fReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QByteArray nativePath = QFile::encodeName(path);
+    QByteArray tempPath;
+    const int fd = fCreateTemporary(path, tempPath);
+    if (fd < 0) {
+        return false;
+    }
+    keepPermissions(fd, nativePath);
+    const bool written = fWriteAll(fd, bytes) && fsync(fd) == 0;
+    const bool closed = close(fd) == 0;
+    if (!written || !closed || rename(tempPath.constData(), nativePath.constData()) != 0) {
+        unlink(tempPath.constData());
+        return false;
+    }
+    syncFolder(path);
+    return true;
+}

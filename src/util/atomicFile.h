@@ -1,0 +1,9 @@
+#pragma once
+// Replacing a file so that no reader and no crash ever sees it half written.
+#include <QByteArray>
+#include <QString>
+
+// Writes bytes to a new file in path's folder, flushes it to disk and renames it
+// over path, keeping the permissions of the file it replaces. On failure path is
+// untouched, no temporary file is left behind and the result is false.
+bool fReplaceFileAtomically(const QString& path, const QByteArray& bytes);
