@@ -1,43 +1,23 @@
-// Placeholder set of services; the real Linux implementations replace these.
+// The production set of services: the Linux desktop.
+#include "platform/canberraSound.h"
+#include "platform/linuxMessageBox.h"
+#include "platform/linuxScreenMetrics.h"
+#include "platform/linuxShell.h"
 #include "platform/services.h"
+#include "platform/x11DesktopWindows.h"
+#include "platform/xdgStartAtLogin.h"
 
 namespace platform {
-namespace {
-struct NullMessageBox : IMessageBox {
-    MsgAnswer show(const QString&, MsgButtons b, MsgIcon, const QString&) override {
-        return b == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
-    }
-};
-struct NullShell : IShell {
-    bool open(const QString&, const QString&) override { return false; }
-    bool runAs(const QString&, const QString&) override { return false; }
-};
-struct NullMetrics : IScreenMetrics {
-    QSize sizePx() const override { return {1920, 1080}; }
-    int logicalDpiX() const override { return 96; }
-    int logicalDpiY() const override { return 96; }
-};
-struct NullWindows : IDesktopWindows {
-    void setWindowLevel(QWidget*, int) override {}
-    void setShowInTaskbar(QWidget*, bool) override {}
-    void setInputShape(QWidget*, const QRegion&) override {}
-};
-struct NullSound : ISound {
-    void playAsync(const QString&) override {}
-};
-struct NullLogin : IStartAtLogin {
-    void setEntry(const QString&, const QString&) override {}
-};
-} // namespace
 
 Services linuxServices() {
     Services s;
-    s.messageBox = std::make_unique<NullMessageBox>();
-    s.shell = std::make_unique<NullShell>();
-    s.screenMetrics = std::make_unique<NullMetrics>();
-    s.desktopWindows = std::make_unique<NullWindows>();
-    s.sound = std::make_unique<NullSound>();
-    s.startAtLogin = std::make_unique<NullLogin>();
+    s.messageBox = std::make_unique<LinuxMessageBox>();
+    s.shell = std::make_unique<LinuxShell>();
+    s.screenMetrics = std::make_unique<LinuxScreenMetrics>();
+    s.desktopWindows = std::make_unique<X11DesktopWindows>();
+    s.sound = std::make_unique<CanberraSound>();
+    s.startAtLogin = std::make_unique<XdgStartAtLogin>();
     return s;
 }
+
 } // namespace platform

@@ -14,12 +14,18 @@ void fillMissing(Services& s) {
         return;
     }
     Services linux = linuxServices();
-    if (!s.messageBox) s.messageBox = std::move(linux.messageBox);
-    if (!s.shell) s.shell = std::move(linux.shell);
-    if (!s.screenMetrics) s.screenMetrics = std::move(linux.screenMetrics);
-    if (!s.desktopWindows) s.desktopWindows = std::move(linux.desktopWindows);
-    if (!s.sound) s.sound = std::move(linux.sound);
-    if (!s.startAtLogin) s.startAtLogin = std::move(linux.startAtLogin);
+    if (!s.messageBox)
+        s.messageBox = std::move(linux.messageBox);
+    if (!s.shell)
+        s.shell = std::move(linux.shell);
+    if (!s.screenMetrics)
+        s.screenMetrics = std::move(linux.screenMetrics);
+    if (!s.desktopWindows)
+        s.desktopWindows = std::move(linux.desktopWindows);
+    if (!s.sound)
+        s.sound = std::move(linux.sound);
+    if (!s.startAtLogin)
+        s.startAtLogin = std::move(linux.startAtLogin);
 }
 } // namespace
 

@@ -1,0 +1,37 @@
+#include "platform/linuxScreenMetrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// No application object yet, or a display without screens: nothing to measure.
+const QScreen* fPrimaryScreen() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+               ? QGuiApplication::primaryScreen()
+               : nullptr;
+}
+
+int fRoundedDpi(qreal dpi) {
+    return static_cast<int>(std::lround(dpi));
+}
+} // namespace
+
+QSize LinuxScreenMetrics::sizePx() const {
+    const QScreen* screen = fPrimaryScreen();
+    return screen ? screen->geometry().size() : QSize(0, 0);
+}
+
+int LinuxScreenMetrics::logicalDpiX() const {
+    const QScreen* screen = fPrimaryScreen();
+    return screen ? fRoundedDpi(screen->logicalDotsPerInchX()) : 0;
+}
+
+int LinuxScreenMetrics::logicalDpiY() const {
+    const QScreen* screen = fPrimaryScreen();
+    return screen ? fRoundedDpi(screen->logicalDotsPerInchY()) : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// Shell requests as detached processes: xdg-open for opening, pkexec for
+// running with elevated rights. Both are found on PATH.
+#include "platform/shell.h"
+
+namespace platform {
+
+class LinuxShell : public IShell {
+public:
+    bool open(const QString& target, const QString& workingFolder) override;
+    bool runAs(const QString& program, const QString& workingFolder) override;
+};
+
+} // namespace platform

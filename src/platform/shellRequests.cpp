@@ -1,0 +1,45 @@
+#include "platform/shellRequests.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+// One-letter "schemes" are drive letters ("C:\file"), not links.
+bool fHasLinkScheme(const QString& target) {
+    const QUrl url(target);
+    return url.isValid() && url.scheme().size() >= 2;
+}
+} // namespace
+
+QString fOpenUrl(const QString& target, const QString& workingFolder) {
+    if (fHasLinkScheme(target)) {
+        return target;
+    }
+    const QString path =
+        QDir::isAbsolutePath(target) ? target : QDir(workingFolder).absoluteFilePath(target);
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+}
+
+std::optional<ProcessRequest> fOpenRequestArgs(const QString& target,
+                                               const QString& workingFolder) {
+    if (target.isEmpty()) {
+        return std::nullopt;
+    }
+    return ProcessRequest{QStringLiteral("xdg-open"), {fOpenUrl(target, workingFolder)}};
+}
+
+std::optional<ProcessRequest> fRunAsRequestArgs(const QString& program) {
+    if (program.isEmpty()) {
+        return std::nullopt;
+    }
+    // pkexec reads every leading argument that starts with '-' as one of its own
+    // options, and it has no "--" to end them. "./-name" names the same file in
+    // the working folder the request is started in, and cannot be an option.
+    const QString arg =
+        program.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + program : program;
+    return ProcessRequest{QStringLiteral("pkexec"), {arg}};
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// How a shell request becomes a process: which program, which arguments.
+// Pure functions, so the quoting rules can be checked without starting anything.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+struct ProcessRequest {
+    QString program; // a name looked up on PATH
+    QStringList args;
+
+    bool operator==(const ProcessRequest&) const = default;
+};
+
+// The text handed to the opener: a link with a scheme of two or more letters
+// as it stands, anything else as the file:// URL of the path (relative paths
+// taken from workingFolder).
+QString fOpenUrl(const QString& target, const QString& workingFolder);
+
+// xdg-open with the URL as its only argument; nothing for an empty target.
+std::optional<ProcessRequest> fOpenRequestArgs(const QString& target, const QString& workingFolder);
+
+// pkexec with the whole program text as its only argument; nothing for an empty one.
+std::optional<ProcessRequest> fRunAsRequestArgs(const QString& program);
+
+} // namespace platform
