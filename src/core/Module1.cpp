@@ -1,0 +1,70 @@
+#include "core/Module1.h"
+
+#include "core/modMain.h"
+#include "framework/cForm.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsKeyNames.h"
+#include "util/errorReport.h"
+#include "util/numberText.h"
+#include "util/programHooks.h"
+#include "widgets/cfMain.h"
+#include "widgets/cwAbout.h"
+#include "widgets/cwPlanet.h"
+
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr const char* WHERE = "Module Module1";
+}
+
+void endProgramNow() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void Form_Unload() {
+    constexpr const char* PROC = "Form_Unload";
+    constexpr const char* WHERE_FORM = "Class Module cfMain";
+    guardStep(PROC, WHERE_FORM, [] { gblMaximiseFormX = fStrSingle(fMain->planetForm()->Left()); });
+    guardStep(PROC, WHERE_FORM, [] { gblMaximiseFormY = fStrSingle(fMain->planetForm()->Top()); });
+    guardStep(PROC, WHERE_FORM, [] {
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
+                       gblSettingsFile);
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_Y), gblMaximiseFormY,
+                       gblSettingsFile);
+    });
+    guardStep(PROC, WHERE_FORM, [] { unloadAllForms(true); });
+}
+
+void unloadAllForms(bool endItAll) {
+    const bool finished = guardProc("unloadAllForms", WHERE, [] {
+        if (aboutWidget) {
+            aboutWidget->Widgets().RemoveAll();
+        }
+        if (planetWidget) {
+            planetWidget->Widgets().RemoveAll();
+        }
+        if (fMain) {
+            fMain->unloadForms();
+        }
+    });
+    if (finished && endItAll) {
+        endProgramNow();
+    }
+}
+
+void reloadWidget() {
+    guardStep("reloadWidget", WHERE, [] { unloadAllForms(false); });
+    guardStep("reloadWidget", WHERE, [] { main_routine(); });
+}
+
+void installProgramHooks() {
+    ProgramHooks& hooks = programHooks();
+    // The F5 key and the menu ask for a reload from inside an event of the very
+    // window the reload destroys: let that event finish first.
+    hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
+    hooks.formUnload = Form_Unload;
+}

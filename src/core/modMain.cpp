@@ -1,0 +1,137 @@
+#include "core/modMain.h"
+
+#include "core/Module1.h"
+#include "framework/cForm.h"
+#include "framework/framework.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsFile.h"
+#include "settings/settingsKeyNames.h"
+#include "settings/settingsKeys.h"
+#include "util/errorReport.h"
+#include "util/fileHelpers.h"
+#include "util/numberText.h"
+#include "widgets/cfMain.h"
+#include "placement/displayGeometry.h"
+#include "placement/frmTimer.h"
+#include "util/programHooks.h"
+#include "widgets/cwPlanet.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr const char* WHERE = "Module modMain";
+const QLatin1String TRUE_TEXT("true");
+} // namespace
+
+int Main() {
+    installProgramHooks();
+    main_routine();
+    return 0;
+}
+
+QString fCommandLine() {
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty()) {
+        args.removeFirst();
+    }
+    return args.join(QLatin1Char(' '));
+}
+
+void main_routine() {
+    const QString commandLine = fCommandLine();
+    initialiseGlobalVars();
+    addImagesToImageList();
+    getToolSettingsFile();
+    readSettingsFile(PLANET_SECTION, gblSettingsFile);
+    createFormOnCurrentDisplay();
+    makeVisibleFormElements();
+    determineScreenDimensions();
+    adjustMainControls();
+    mainScreen();
+    handleUnhideMode(commandLine);
+    if (gblFirstTimeRun == TRUE_TEXT) {
+        callHook(programHooks().showPrefs);
+    }
+    checkFirstTime();
+    configureTimers();
+    guardProc("main_routine", WHERE, [] {
+        fw::cFormCollection& forms = fw::Cairo().Forms();
+        if (!forms.IsRunning()) {
+            forms.Run();
+        }
+    });
+}
+
+void initialiseGlobalVars() {
+    guardProc("initialiseGlobalVars", WHERE, [] {
+        for (const SettingKey& key : settingsKeys()) {
+            if (key.global != &gblUnhide && key.global != &gblFormXPos &&
+                key.global != &gblFormYPos) {
+                key.global->clear();
+            }
+        }
+        gblSettingsDir.clear();
+        gblSettingsFile.clear();
+        gblAspectRatio.clear();
+        gblScreenWidthPx = gblScreenHeightPx = 0;
+        gblScreenWidthTwips = gblScreenHeightTwips = 0;
+        gblOldScreenWidthPx = gblOldScreenHeightPx = 0;
+        gblTwipsPerPixelX = gblTwipsPerPixelY = 0;
+        gblHidingMinutes = 0;
+        gblRevealTicks = 0;
+        gblShiftPressed = false;
+    });
+}
+
+void addImagesToImageList() {
+    guardProc("addImagesToImageList", WHERE, [] {
+        fw::cImageList& images = fw::Cairo().ImageList();
+        images.AddImage(QStringLiteral("about"), fProgramPath(QStringLiteral("\\Resources\\images\\about.png")));
+        images.AddImage(QStringLiteral("planet"), fProgramPath(QStringLiteral("\\Resources\\images\\ovra.png")));
+    });
+}
+
+void adjustMainControls() {
+    guardProc("adjustMainControls", WHERE, [] {
+        validateInputs();
+        planetWidget->setZoom(Val(gblGaugeSize) / 100);
+        if (gblScrollWheelDirection == QLatin1String("0")) {
+            planetWidget->setZoomDirection(QStringLiteral("up"));
+        } else if (gblScrollWheelDirection == QLatin1String("1")) {
+            planetWidget->setZoomDirection(QStringLiteral("down"));
+        }
+        if (!planetWidget->Hidden()) {
+            planetWidget->setOpacity(Val(gblOpacity) / 100);
+            planetWidget->Widget().Refresh();
+        }
+        planetWidget->setLocked(gblPreventDragging != QLatin1String("0"));
+        fMain->planetForm()->setShowInTaskbar(gblShowTaskbar != QLatin1String("0"));
+        setWindowZordering();
+        setHidingTime();
+    });
+}
+
+void checkFirstTime() {
+    guardProc("checkFirstTime", WHERE, [] {
+        if (gblFirstTimeRun == TRUE_TEXT) {
+            gblFirstTimeRun = QStringLiteral("false");
+            sPutINISetting(PLANET_SECTION, QLatin1String(KEY_FIRST_TIME_RUN), gblFirstTimeRun,
+                           gblSettingsFile);
+        }
+    });
+}
+
+void handleUnhideMode(const QString& commandLine) {
+    if (commandLine != QLatin1String("unhide")) {
+        return;
+    }
+    guardStep("handleUnhideMode", WHERE, [] { gblUnhide = TRUE_TEXT; });
+    guardStep("handleUnhideMode", WHERE, [] {
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_UNHIDE), gblUnhide, gblSettingsFile);
+    });
+    guardStep("handleUnhideMode", WHERE, [] { Form_Unload(); });
+    endProgramNow();
+}

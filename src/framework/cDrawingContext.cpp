@@ -1,0 +1,78 @@
+#include "framework/cDrawingContext.h"
+
+#include "framework/cImageList.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace fw {
+
+cDrawingContext::cDrawingContext(QPainter& painter, cImageList& images)
+    : m_painter(painter), m_images(images) {}
+
+void cDrawingContext::Save() { m_painter.save(); }
+void cDrawingContext::Restore() { m_painter.restore(); }
+void cDrawingContext::TranslateDrawings(double dx, double dy) { m_painter.translate(dx, dy); }
+void cDrawingContext::ScaleDrawings(double sx, double sy) { m_painter.scale(sx, sy); }
+
+void cDrawingContext::RenderSurfaceContent(const QString& key, double x, double y, double w,
+                                           double h, double alpha) {
+    const QImage& source = m_images.source(key);
+    if (source.isNull() || !(alpha > 0)) {
+        return;
+    }
+    if (w <= 0 || h <= 0) {
+        w = source.width() / source.devicePixelRatio();
+        h = source.height() / source.devicePixelRatio();
+    }
+    const QTransform t = m_painter.worldTransform();
+    if (t.type() > QTransform::TxScale) {
+        // Rotation or shear: no cache can help, draw directly.
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.setOpacity(m_painter.opacity() * alpha);
+        m_painter.drawImage(QRectF(x, y, w, h), source);
+        m_painter.restore();
+        return;
+    }
+    // Scale and translation only: draw a copy made for the exact device size,
+    // placed on whole device pixels, so the paint is a blit.
+    const qreal dpr = m_painter.device() ? m_painter.device()->devicePixelRatioF() : 1.0;
+    const QRectF target = t.mapRect(QRectF(x, y, w, h));
+    const QPoint devicePos(qRound(target.left() * dpr), qRound(target.top() * dpr));
+    const QSize deviceSize(qRound(target.width() * dpr), qRound(target.height() * dpr));
+    const QImage& image = m_images.scaled(key, deviceSize, alpha, dpr);
+    if (image.isNull()) {
+        return;
+    }
+    m_painter.save();
+    m_painter.resetTransform();
+    m_painter.drawImage(QPointF(devicePos.x() / dpr, devicePos.y() / dpr), image);
+    m_painter.restore();
+}
+
+void cDrawingContext::SelectFont(const QString& family, double pointSize, bool bold, bool italic,
+                                 QColor colour) {
+    QFont font(family);
+    if (pointSize > 0) {
+        font.setPointSizeF(pointSize);
+    }
+    font.setBold(bold);
+    font.setItalic(italic);
+    m_painter.setFont(font);
+    m_textColour = colour;
+}
+
+void cDrawingContext::DrawText(double x, double y, double w, double h, const QString& text,
+                               int flags, double alpha) {
+    if (!(alpha > 0)) {
+        return;
+    }
+    m_painter.save();
+    m_painter.setOpacity(m_painter.opacity() * qMin(alpha, 1.0));
+    m_painter.setPen(m_textColour);
+    m_painter.drawText(QRectF(x, y, w, h), flags, text);
+    m_painter.restore();
+}
+
+} // namespace fw

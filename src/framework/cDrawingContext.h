@@ -1,0 +1,42 @@
+#pragma once
+// The drawing context handed to W_Paint: a thin layer over QPainter in the
+// vocabulary the widgets are written in.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+namespace fw {
+
+class cImageList;
+
+class cDrawingContext {
+public:
+    cDrawingContext(QPainter& painter, cImageList& images);
+
+    void Save();
+    void Restore();
+    void TranslateDrawings(double dx, double dy);
+    void ScaleDrawings(double sx, double sy);
+
+    // Draws the picture of key at (x, y), w x h (0 x 0: its own size at the
+    // current scale), smoothly scaled, with alpha 0..1. An empty key draws nothing.
+    void RenderSurfaceContent(const QString& key, double x, double y, double w = 0, double h = 0,
+                              double alpha = 1.0);
+
+    void SelectFont(const QString& family, double pointSize, bool bold, bool italic,
+                    QColor colour);
+    // Text in a box; flags are Qt::Alignment and Qt::TextFlag values.
+    void DrawText(double x, double y, double w, double h, const QString& text, int flags,
+                  double alpha = 1.0);
+
+    QPainter& painter() { return m_painter; }
+
+private:
+    QPainter& m_painter;
+    cImageList& m_images;
+    QColor m_textColour = Qt::black;
+};
+
+} // namespace fw

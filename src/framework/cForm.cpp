@@ -1,0 +1,312 @@
+#include "framework/cForm.h"
+
+#include "framework/alphaShape.h"
+#include "framework/cDrawingContext.h"
+#include "framework/cFormCollection.h"
+#include "framework/cImageList.h"
+#include "framework/framework.h"
+#include "framework/inputCodes.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace fw {
+
+namespace {
+// The visible widget under a form point, children before parents, later
+// additions before earlier ones (they are painted on top).
+cWidgetBase* widgetAt(const cWidgets& widgets, QPointF p) {
+    const auto& entries = widgets.entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        cWidgetBase& base = it->widget->Widget();
+        if (!base.Visible() || !base.absoluteRect().contains(p)) {
+            continue;
+        }
+        if (cWidgetBase* child = widgetAt(base.Widgets(), p)) {
+            return child;
+        }
+        return &base;
+    }
+    return nullptr;
+}
+} // namespace
+
+class cFormWindow : public QWidget {
+public:
+    cFormWindow(cForm* form, const QString& caption, int width, int height)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+          m_form(form) {
+        setWindowTitle(caption);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setFixedSize(width, height);
+    }
+
+    void markShapeDirty() { m_shapeDirty = true; }
+    void detach() { m_form = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++m_form->m_paints;
+        const qreal dpr = devicePixelRatioF();
+        if (m_shapeDirty || dpr != m_shapeDpr) {
+            // The content changed: render it once off-screen, take the input
+            // shape from its alpha, then put the same pixels on screen.
+            QImage frame(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            frame.setDevicePixelRatio(dpr);
+            frame.fill(Qt::transparent);
+            {
+                QPainter p(&frame);
+                m_form->paintAll(p);
+            }
+            updateShape(frame, dpr);
+            QPainter p(this);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QPoint(0, 0), frame);
+            return;
+        }
+        QPainter p(this);
+        p.setClipRegion(event->region());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(event->rect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_form->paintAll(p);
+    }
+
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        m_shapeDirty = true;
+        platform::services().desktopWindows->setShowInTaskbar(this, m_form->m_showInTaskbar);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (cWidgetBase* w = widgetAt(m_form->Widgets(), e->position())) {
+            if (w->W_MouseDown) {
+                const QPointF local = e->position() - w->absolutePosition();
+                w->W_MouseDown(fButtonCode(e->button()), fShiftMask(e->modifiers()), local.x(),
+                               local.y());
+            }
+        }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        mousePressEvent(e);
+        if (m_form && e->button() == Qt::LeftButton && m_form->DblClick) {
+            m_form->DblClick();
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (m_form->MouseMove) {
+            m_form->MouseMove(fButtonMask(e->buttons()), fShiftMask(e->modifiers()),
+                             static_cast<float>(e->position().x()),
+                             static_cast<float>(e->position().y()));
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (m_form->MouseUp) {
+            m_form->MouseUp(fButtonCode(e->button()), fShiftMask(e->modifiers()),
+                           static_cast<float>(e->position().x()),
+                           static_cast<float>(e->position().y()));
+        }
+    }
+
+    void wheelEvent(QWheelEvent* e) override {
+        cWidgetBase* w = widgetAt(m_form->Widgets(), e->position());
+        if (!w || !w->W_MouseWheel) {
+            return;
+        }
+        // A notch is 120; finer wheels are summed until they make one.
+        m_wheelRemainder += e->angleDelta().y();
+        const int notches = m_wheelRemainder / 120;
+        if (notches == 0) {
+            return;
+        }
+        m_wheelRemainder -= notches * 120;
+        // Turning away from the user gives negative lines.
+        const int lines = -notches * QApplication::wheelScrollLines();
+        const QPointF p = e->position();
+        w->W_MouseWheel(fWheelKeys(e->buttons(), e->modifiers()), e->angleDelta().y(), lines,
+                        p.x(), p.y());
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        if (m_form->KeyDown) {
+            m_form->KeyDown(fVirtualKey(e->key()), fShiftMask(e->modifiers()));
+        }
+    }
+
+    bool event(QEvent* e) override {
+        if (!m_form && e->type() != QEvent::DeferredDelete) {
+            return false; // unloaded: waiting to be deleted, deaf and blind
+        }
+        if (e->type() == QEvent::ToolTip) {
+            showToolTip(static_cast<QHelpEvent*>(e));
+            return true;
+        }
+        return QWidget::event(e);
+    }
+
+private:
+    void showToolTip(QHelpEvent* e) {
+        cWidgetBase* w = widgetAt(m_form->Widgets(), e->pos());
+        if (!w || w->ToolTip().isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+            return;
+        }
+        cWidgetBase& style = Cairo().ToolTipWidget();
+        QFont font = QToolTip::font();
+        if (!style.FontName().isEmpty()) {
+            font.setFamily(style.FontName());
+        }
+        if (style.FontSize() > 0) {
+            font.setPointSizeF(style.FontSize());
+        }
+        QToolTip::setFont(font);
+        QToolTip::showText(e->globalPos(), w->ToolTip(), this);
+    }
+
+    void updateShape(const QImage& frame, qreal dpr) {
+        QRegion region = fAlphaRegion(frame);
+        if (dpr != 1.0) {
+            region = QTransform::fromScale(1.0 / dpr, 1.0 / dpr).map(region);
+        }
+        platform::services().desktopWindows->setInputShape(this, region);
+        m_shapeDirty = false;
+        m_shapeDpr = dpr;
+    }
+
+    cForm* m_form;
+    bool m_shapeDirty = true;
+    qreal m_shapeDpr = 0;
+    int m_wheelRemainder = 0;
+};
+
+cForm::cForm(const QString& caption, int width, int height, cImageList& images)
+    : m_images(images), m_widgets(nullptr),
+      m_window(std::make_unique<cFormWindow>(this, caption, width, height)) {
+    m_widgets.attachToForm(this);
+    formRegistry().registerForm(this);
+}
+
+cForm::~cForm() {
+    formRegistry().unregisterForm(this);
+    Unload();
+}
+
+QWidget* cForm::window() const { return m_window.get(); }
+
+int cForm::Left() const { return m_window ? m_window->x() : 0; }
+int cForm::Top() const { return m_window ? m_window->y() : 0; }
+int cForm::Width() const { return m_window ? m_window->width() : 0; }
+int cForm::Height() const { return m_window ? m_window->height() : 0; }
+void cForm::setLeft(int left) { Move(left, Top()); }
+void cForm::setTop(int top) { Move(Left(), top); }
+
+void cForm::Move(int left, int top) {
+    if (m_window) {
+        m_window->move(left, top);
+    }
+}
+
+WId cForm::hWnd() const { return m_window ? m_window->winId() : 0; }
+
+int cForm::WindowState() const {
+    if (!m_window) {
+        return 0;
+    }
+    const Qt::WindowStates s = m_window->windowState();
+    if (s & Qt::WindowMinimized) {
+        return 1;
+    }
+    return (s & Qt::WindowMaximized) ? 2 : 0;
+}
+
+void cForm::setWindowState(int state) {
+    if (!m_window) {
+        return;
+    }
+    const Qt::WindowState wanted = state == 1   ? Qt::WindowMinimized
+                                   : state == 2 ? Qt::WindowMaximized
+                                                : Qt::WindowNoState;
+    m_window->setWindowState(wanted);
+}
+
+void cForm::setShowInTaskbar(bool show) {
+    m_showInTaskbar = show;
+    if (m_window) {
+        platform::services().desktopWindows->setShowInTaskbar(m_window.get(), show);
+    }
+}
+
+bool cForm::Visible() const { return m_window && m_window->isVisible(); }
+
+void cForm::Show() {
+    if (m_window) {
+        m_window->show();
+    }
+}
+
+void cForm::Hide() {
+    if (m_window) {
+        m_window->hide();
+    }
+}
+
+void cForm::Unload() {
+    if (!m_window) {
+        return;
+    }
+    // The window may be inside one of its own event handlers right now (F5 on
+    // the planet reloads everything): cut it loose and let Qt delete it once
+    // that handler has returned.
+    cFormWindow* window = m_window.release();
+    window->detach();
+    window->hide();
+    window->deleteLater();
+}
+
+void cForm::requestRepaint() {
+    if (m_window) {
+        m_window->markShapeDirty();
+        m_window->update();
+    }
+}
+
+void cForm::paintAll(QPainter& painter) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintWidgets(painter, m_widgets);
+}
+
+void cForm::paintWidgets(QPainter& painter, cWidgets& widgets) {
+    for (const auto& entry : widgets.entries()) {
+        cWidgetBase& base = entry.widget->Widget();
+        if (!base.Visible()) {
+            continue;
+        }
+        const QPointF abs = base.absolutePosition();
+        painter.save();
+        painter.translate(base.Left(), base.Top());
+        painter.setClipRect(QRectF(0, 0, base.Width(), base.Height()), Qt::IntersectClip);
+        if (base.W_Paint) {
+            cDrawingContext cc(painter, m_images);
+            base.W_Paint(cc, abs.x(), abs.y(), base.Width(), base.Height());
+        }
+        paintWidgets(painter, base.Widgets());
+        painter.restore();
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,67 @@
+#pragma once
+// A framework form: a frameless top-level window with per-pixel alpha whose
+// visible content is exactly what its widgets paint. Mouse input follows the
+// painted pixels: fully transparent parts let clicks reach the window below.
+#include "framework/cWidgetBase.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace fw {
+
+class cFormWindow;
+class cImageList;
+
+class cForm {
+public:
+    cForm(const QString& caption, int width, int height, cImageList& images);
+    cForm(const cForm&) = delete;
+    cForm& operator=(const cForm&) = delete;
+    ~cForm();
+
+    // Events of the form itself (widgets get theirs through their widget base).
+    std::function<void()> DblClick;
+    std::function<void(int Button, int Shift, float x, float y)> MouseMove;
+    std::function<void(int Button, int Shift, float x, float y)> MouseUp;
+    std::function<void(int KeyCode, int Shift)> KeyDown;
+
+    int Left() const;
+    void setLeft(int left);
+    int Top() const;
+    void setTop(int top);
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top);
+    WId hWnd() const;
+    int WindowState() const; // 1 minimised, 0 normal, 2 maximised
+    void setWindowState(int state);
+    bool ShowInTaskbar() const { return m_showInTaskbar; }
+    void setShowInTaskbar(bool show);
+    bool Visible() const;
+    cWidgets& Widgets() { return m_widgets; }
+
+    void Show();
+    void Hide();
+    // Closes the window for good; the object stays valid but has no window.
+    void Unload();
+    bool Unloaded() const { return m_window == nullptr; }
+
+    QWidget* window() const;
+    void requestRepaint();
+    int paintCount() const { return m_paints; }
+
+private:
+    friend class cFormWindow;
+    void paintWidgets(class QPainter& painter, cWidgets& widgets);
+    void paintAll(QPainter& painter);
+
+    cImageList& m_images;
+    cWidgets m_widgets;
+    std::unique_ptr<cFormWindow> m_window;
+    bool m_showInTaskbar = true;
+    int m_paints = 0;
+};
+
+} // namespace fw

@@ -1,0 +1,216 @@
+#include "widgets/cfMain.h"
+
+#include "framework/cForm.h"
+#include "framework/framework.h"
+#include "platform/services.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsKeyNames.h"
+#include "util/errorReport.h"
+#include "util/fileHelpers.h"
+#include "util/numberText.h"
+#include "util/programHooks.h"
+#include "widgets/cwAbout.h"
+#include "widgets/cwPlanet.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+std::unique_ptr<cfMain> fMain;
+
+namespace {
+constexpr const char* WHERE_CLASS = "Class Module cfMain";
+constexpr int KEY_SHIFT = 16;
+constexpr int KEY_CTRL = 17;
+constexpr int KEY_F5 = 116;
+
+// Window positions come from the settings file; keep absurd values (1e40, nan)
+// from turning into undefined integer conversions.
+int fPixelPosition(double value) {
+    constexpr double LIMIT = 1'000'000;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(std::clamp(value, -LIMIT, LIMIT)));
+}
+
+QString environmentValue(const char* name) { return qEnvironmentVariable(name); }
+} // namespace
+
+QString fExpandCommandTokens(const QString& command) {
+    QString cmd = command;
+    if (cmd.contains(QLatin1String("%userprofile%"), Qt::CaseSensitive)) {
+        // On Linux USERPROFILE is normally unset; what a user typing the token
+        // means is the home folder.
+        QString profile = environmentValue("USERPROFILE");
+        if (profile.isEmpty()) {
+            profile = environmentValue("HOME");
+        }
+        cmd.replace(QLatin1String("%userprofile%"), profile, Qt::CaseSensitive);
+    }
+    if (cmd.contains(QLatin1String("%systemroot%"), Qt::CaseSensitive)) {
+        cmd.replace(QLatin1String("%systemroot%"), environmentValue("SYSTEMROOT"),
+                    Qt::CaseSensitive);
+    }
+    return cmd;
+}
+
+void createFormOnCurrentDisplay() {
+    constexpr const char* WHERE = "Module modMain";
+    fw::cDisplay display;
+    guardStep("createFormOnCurrentDisplay", WHERE,
+              [&] { display = fw::New_c().Displays().Item(1); });
+    guardStep("createFormOnCurrentDisplay", WHERE, [&] {
+        if (!fMain) {
+            fMain = std::make_unique<cfMain>();
+        }
+        fMain->InitAndShowAsFreeForm(display.Left, display.Top, 1000, 1000,
+                                     QStringLiteral("planet Widget"));
+    });
+}
+
+void makeVisibleFormElements() {
+    constexpr const char* PROC = "makeVisibleFormElements";
+    constexpr const char* WHERE = "Module Module1";
+    auto readPosition = [](const char* key) {
+        return fPixelPosition(Val(fGetINISetting(PLANET_SECTION, QLatin1String(key), gblSettingsFile)));
+    };
+    guardStep(PROC, WHERE, [&] { fMain->planetForm()->setLeft(readPosition(KEY_MAXIMISE_FORM_X)); });
+    guardStep(PROC, WHERE, [&] { fMain->planetForm()->setTop(readPosition(KEY_MAXIMISE_FORM_Y)); });
+    guardStep(PROC, WHERE, [&] { fMain->planetForm()->Show(); });
+}
+
+void setWindowZordering() {
+    guardProc("setWindowZordering", "Module modMain", [&] {
+        if (!fMain || !fMain->planetForm()) {
+            return;
+        }
+        const double level = Val(gblWindowLevel);
+        if (level == 0 || level == 1 || level == 2) {
+            platform::services().desktopWindows->setWindowLevel(fMain->planetForm()->window(),
+                                                                static_cast<int>(level));
+        }
+    });
+}
+
+void getkeypress(int KeyCode, int Shift) {
+    guardProc("getkeypress", "Module module1", [&] {
+        gblShiftPressed = false;
+        if (Shift != 0) {
+            gblShiftPressed = true;
+        }
+        if (KeyCode == KEY_CTRL) {
+            return;
+        }
+        if (KeyCode == KEY_SHIFT) {
+            gblShiftPressed = true;
+        } else if (KeyCode == KEY_F5) {
+            callHook(programHooks().reloadWidget);
+        }
+    });
+}
+
+void cfMain::InitAndShowAsFreeForm(qint32 x, qint32 y, qint32, qint32, const QString& caption) {
+    guardProc("InitAndShowAsFreeForm", WHERE_CLASS, [&] {
+        fw::cGraphicsRoot& cairo = fw::Cairo();
+        m_planetForm = cairo.Forms().CreateForm(caption, 1200, 1200);
+        connectPlanetFormEvents();
+        planetWidget = m_planetForm->Widgets().Add(std::make_unique<cwPlanet>(),
+                                                   QStringLiteral("planet widget"), 0, 0, 1000,
+                                                   1000, true);
+        m_planetForm->Move(x, y);
+        setWindowZordering();
+        m_aboutForm = cairo.Forms().CreateForm(caption, 350, 675);
+        aboutWidget = m_aboutForm->Widgets().Add(std::make_unique<cwAbout>(),
+                                                 QStringLiteral("about"), 0, 0, 470, 670, true);
+    });
+}
+
+void cfMain::unloadForms() {
+    aboutWidget = nullptr;
+    planetWidget = nullptr;
+    if (m_aboutForm) {
+        m_aboutForm->Unload();
+    }
+    if (m_planetForm) {
+        m_planetForm->Unload();
+    }
+    m_aboutForm.reset();
+    m_planetForm.reset();
+}
+
+void cfMain::connectPlanetFormEvents() {
+    fw::cForm& form = *m_planetForm;
+    form.DblClick = [this] { planetForm_DblClick(); };
+    form.MouseMove = [this](int b, int s, float x, float y) { planetForm_MouseMove(b, s, x, y); };
+    form.MouseUp = [this](int b, int s, float x, float y) { planetForm_MouseUp(b, s, x, y); };
+    form.KeyDown = [this](int key, int s) { planetForm_KeyDown(key, s); };
+}
+
+void cfMain::planetForm_DblClick() {
+    constexpr const char* PROC = "planetForm_DblClick";
+    bool stop = false;
+    QString cmd;
+    guardStep(PROC, WHERE_CLASS, [&] {
+        stop = QString(gblDblClickCommand).remove(QRegularExpression(QStringLiteral("^ +"))).isEmpty();
+    });
+    if (stop) {
+        return;
+    }
+    guardStep(PROC, WHERE_CLASS, [&] { cmd = fExpandCommandTokens(gblDblClickCommand); });
+    if (gblShiftPressed) {
+        guardStep(PROC, WHERE_CLASS, [&] {
+            gblShiftPressed = false;
+            platform::services().shell->open(gblOpenFile, fProgramFolder());
+        });
+        return;
+    }
+    guardStep(PROC, WHERE_CLASS,
+              [&] { platform::services().shell->runAs(cmd, fProgramFolder()); });
+}
+
+void cfMain::planetForm_MouseMove(int Button, int, float x, float y) {
+    constexpr const char* PROC = "planetForm_MouseMove";
+    bool skip = false;
+    guardStep(PROC, WHERE_CLASS, [&] {
+        skip = (planetWidget && planetWidget->Locked()) || gblIgnoreMouse == QLatin1String("1");
+    });
+    if (skip) {
+        return;
+    }
+    if (Button == 0) {
+        m_dragOriginX = x;
+        m_dragOriginY = y;
+        return;
+    }
+    guardStep(PROC, WHERE_CLASS, [&] {
+        m_planetForm->Move(fPixelPosition(m_planetForm->Left() + x - m_dragOriginX),
+                           fPixelPosition(m_planetForm->Top() + y - m_dragOriginY));
+    });
+}
+
+void cfMain::planetForm_MouseUp(int, int, float, float) {
+    constexpr const char* PROC = "planetForm_MouseUp";
+    bool skip = false;
+    guardStep(PROC, WHERE_CLASS, [&] {
+        skip = (planetWidget && planetWidget->Locked()) || askHook(programHooks().prefsIsVisible);
+    });
+    if (skip) {
+        return;
+    }
+    guardStep(PROC, WHERE_CLASS, [&] {
+        gblMaximiseFormX = fStrSingle(m_planetForm->Left());
+        gblMaximiseFormY = fStrSingle(m_planetForm->Top());
+    });
+    guardStep(PROC, WHERE_CLASS, [&] {
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
+                       gblSettingsFile);
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_Y), gblMaximiseFormY,
+                       gblSettingsFile);
+    });
+}
+
+void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {
+    guardProc("planetForm_KeyDown", WHERE_CLASS, [&] { getkeypress(KeyCode, Shift); });
+}

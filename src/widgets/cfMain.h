@@ -1,0 +1,43 @@
+#pragma once
+// The host of the program's two framework forms: the planet window, which the
+// user drags, double-clicks and presses keys on, and the hidden about window.
+#include <QString>
+#include <memory>
+
+namespace fw {
+class cForm;
+}
+
+class cfMain {
+public:
+    fw::cForm* planetForm() const { return m_planetForm.get(); }
+    fw::cForm* aboutForm() const { return m_aboutForm.get(); }
+    // Unloads the about form, then the planet form, and drops both.
+    void unloadForms();
+
+    void InitAndShowAsFreeForm(qint32 x, qint32 y, qint32 unusedWidth, qint32 unusedHeight,
+                               const QString& caption);
+
+    void planetForm_DblClick();
+    void planetForm_MouseMove(int Button, int Shift, float x, float y);
+    void planetForm_MouseUp(int Button, int Shift, float x, float y);
+    void planetForm_KeyDown(int KeyCode, int Shift);
+
+private:
+    void connectPlanetFormEvents();
+
+    std::unique_ptr<fw::cForm> m_planetForm;
+    std::unique_ptr<fw::cForm> m_aboutForm;
+    float m_dragOriginX = 0;
+    float m_dragOriginY = 0;
+};
+
+// The single host, created on first use.
+extern std::unique_ptr<cfMain> fMain;
+
+void createFormOnCurrentDisplay();
+void makeVisibleFormElements();
+void getkeypress(int KeyCode, int Shift);
+void setWindowZordering();
+// The double-click command with the two environment tokens replaced.
+QString fExpandCommandTokens(const QString& command);
