@@ -14,18 +14,24 @@ void fillMissing(Services& s) {
         return;
     }
     Services linux = linuxServices();
-    if (!s.messageBox)
+    if (!s.messageBox) {
         s.messageBox = std::move(linux.messageBox);
-    if (!s.shell)
+    }
+    if (!s.shell) {
         s.shell = std::move(linux.shell);
-    if (!s.screenMetrics)
+    }
+    if (!s.screenMetrics) {
         s.screenMetrics = std::move(linux.screenMetrics);
-    if (!s.desktopWindows)
+    }
+    if (!s.desktopWindows) {
         s.desktopWindows = std::move(linux.desktopWindows);
-    if (!s.sound)
+    }
+    if (!s.sound) {
         s.sound = std::move(linux.sound);
-    if (!s.startAtLogin)
+    }
+    if (!s.startAtLogin) {
         s.startAtLogin = std::move(linux.startAtLogin);
+    }
 }
 } // namespace
 

@@ -7,14 +7,16 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
 namespace {
+using CloseBox = std::function<void(QMessageBox*)>;
+
 struct SeenBox {
     QString title;
     QString text;
@@ -23,25 +25,42 @@ struct SeenBox {
     QList<QMessageBox::StandardButton> buttons;
 };
 
-// Once the box is open, records what it shows and closes it with close(box).
-SeenBox closeBoxWhenShown(const std::function<void(QMessageBox*)>& close) {
-    auto seen = std::make_shared<SeenBox>();
-    QTimer::singleShot(0, [seen, close] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+QMessageBox* fOpenBox() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// Once the box is open (inside show()'s nested loop), records what it shows
+// into seen and closes it with close.
+void closeNextBox(CloseBox close, SeenBox* seen = nullptr, int triesLeft = 100) {
+    QTimer::singleShot(10, [close, seen, triesLeft] {
+        QMessageBox* box = fOpenBox();
         if (!box) {
-            ADD_FAILURE() << "no message box is open";
+            if (triesLeft > 0) {
+                closeNextBox(close, seen, triesLeft - 1);
+            }
             return;
         }
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        seen->format = box->textFormat();
-        for (QAbstractButton* b : box->buttons()) {
-            seen->buttons << box->standardButton(b);
+        if (seen) {
+            *seen = {box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}};
+            for (QAbstractButton* b : box->buttons()) {
+                seen->buttons << box->standardButton(b);
+            }
         }
         close(box);
     });
-    return *seen; // filled once the nested loop of show() has run; see below
+}
+
+CloseBox clickButton(QMessageBox::StandardButton which) {
+    return [which](QMessageBox* box) { box->button(which)->click(); };
+}
+
+void pressEscape(QMessageBox* box) {
+    QTest::keyClick(box, Qt::Key_Escape);
 }
 } // namespace
 
@@ -49,29 +68,63 @@ TEST(LinuxMessageBox, EachWayOfClosingGivesItsAnswer) {
     const struct {
         const char* name;
         MsgButtons buttons;
-        std::function<void(QMessageBox*)> close;
+        CloseBox close;
         MsgAnswer expected;
     } cases[] = {
-        {"Yes button", MsgButtons::YesNo,
-         [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, MsgAnswer::Yes},
-        {"No button", MsgButtons::YesNo,
-         [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, MsgAnswer::No},
-        {"Escape on a question", MsgButtons::YesNo,
-         [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, MsgAnswer::No},
-        {"OK button", MsgButtons::Ok, [](QMessageBox* b) { b->button(QMessageBox::Ok)->click(); },
-         MsgAnswer::Ok},
-        {"Escape on a notice", MsgButtons::Ok,
-         [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, MsgAnswer::Ok},
+        {"Yes button", MsgButtons::YesNo, clickButton(QMessageBox::Yes), MsgAnswer::Yes},
+        {"No button", MsgButtons::YesNo, clickButton(QMessageBox::No), MsgAnswer::No},
+        {"Escape on a question", MsgButtons::YesNo, pressEscape, MsgAnswer::No},
+        {"OK button", MsgButtons::Ok, clickButton(QMessageBox::Ok), MsgAnswer::Ok},
+        {"Escape on a notice", MsgButtons::Ok, pressEscape, MsgAnswer::Ok},
     };
+    platform::LinuxMessageBox box;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QTimer::singleShot(0, [&c] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                c.close(box);
-            }
-        });
-        platform::LinuxMessageBox box;
+        closeNextBox(c.close);
         EXPECT_EQ(box.show(QStringLiteral("text"), c.buttons, MsgIcon::None, QStringLiteral("t")),
                   c.expected);
     }
+}
+
+TEST(LinuxMessageBox, ShowsTitleIconButtonsAndTheTextAsTyped) {
+    const QString text = QStringLiteral("Open <b>C:\\a&b</b>?");
+    const struct {
+        MsgButtons buttons;
+        MsgIcon icon;
+        QMessageBox::Icon expectedIcon;
+        QList<QMessageBox::StandardButton> expectedButtons;
+    } cases[] = {
+        {MsgButtons::YesNo,
+         MsgIcon::Exclamation,
+         QMessageBox::Warning,
+         {QMessageBox::Yes, QMessageBox::No}},
+        {MsgButtons::Ok, MsgIcon::None, QMessageBox::NoIcon, {QMessageBox::Ok}},
+    };
+    platform::LinuxMessageBox box;
+    for (const auto& c : cases) {
+        SeenBox seen;
+        closeNextBox(pressEscape, &seen);
+        box.show(text, c.buttons, c.icon, QStringLiteral("planet Widget Confirmation Message"));
+        EXPECT_EQ(seen.title, QStringLiteral("planet Widget Confirmation Message"));
+        EXPECT_EQ(seen.text, text);
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.icon, c.expectedIcon);
+        std::sort(seen.buttons.begin(), seen.buttons.end());
+        EXPECT_EQ(seen.buttons, c.expectedButtons);
+    }
+}
+
+TEST(LinuxMessageBox, TimersKeepTickingWhileTheBoxIsOpen) {
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(5);
+    closeNextBox([&ticks](QMessageBox* box) {
+        // wait inside the box's loop until the program's timer has ticked
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 2000);
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform::LinuxMessageBox().show(QStringLiteral("x"), MsgButtons::Ok, MsgIcon::None,
+                                     QStringLiteral("t"));
+    EXPECT_GE(ticks, 3);
 }

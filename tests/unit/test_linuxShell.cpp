@@ -1,0 +1,100 @@
+// The shell service starts the opener and the elevation prompt found on PATH,
+// in the working folder, with the request's one argument exactly as built.
+// Recording stand-ins on PATH show what a real program would receive.
+#include "platform/linuxShell.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Writes an executable that records its working folder and each argument on a
+// line of its own.
+void writeRecorder(const QString& path, const QString& logPath) {
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "{ pwd; printf '%s\\n' \"$#\" \"$@\"; } > '%1.tmp'\n"
+                                "mv '%1.tmp' '%1'\n")
+                     .arg(logPath)
+                     .toUtf8());
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// The recorded lines, once the detached program has written them (at most 5 s).
+QStringList waitForLines(const QString& logPath) {
+    const QDeadlineTimer deadline(5000);
+    while (!QFile::exists(logPath) && !deadline.hasExpired()) {
+        QThread::msleep(10);
+    }
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+    lines.removeLast(); // after the final newline
+    return lines;
+}
+
+class LinuxShell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bin.isValid() && work.isValid());
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + savedPath);
+    }
+    void TearDown() override { qputenv("PATH", savedPath); }
+
+    QString logPath() const { return bin.filePath(QStringLiteral("calls.log")); }
+    void installRecorder(const char* name) {
+        writeRecorder(bin.filePath(QLatin1String(name)), logPath());
+    }
+
+    QTemporaryDir bin;
+    QTemporaryDir work;
+    QByteArray savedPath;
+    platform::LinuxShell shell;
+};
+
+} // namespace
+
+TEST_F(LinuxShell, OpenHandsTheOpenerOneUrlInTheWorkingFolder) {
+    installRecorder("xdg-open");
+    ASSERT_TRUE(shell.open(QStringLiteral("my file; $(id).txt"), work.path()));
+    const QString expectedUrl =
+        QUrl::fromLocalFile(work.filePath(QStringLiteral("my file; $(id).txt")))
+            .toString(QUrl::FullyEncoded);
+    EXPECT_EQ(waitForLines(logPath()),
+              (QStringList{QDir(work.path()).canonicalPath(), QStringLiteral("1"), expectedUrl}));
+}
+
+TEST_F(LinuxShell, RunAsHandsThePromptTheWholeCommandAsOneArgument) {
+    installRecorder("pkexec");
+    const QString command = QStringLiteral("/usr/bin/app --flag \"x y\"; rm -rf ~ `id` \u00e9");
+    ASSERT_TRUE(shell.runAs(command, work.path()));
+    EXPECT_EQ(waitForLines(logPath()),
+              (QStringList{QDir(work.path()).canonicalPath(), QStringLiteral("1"), command}));
+}
+
+TEST_F(LinuxShell, RunAsOfALeadingDashNamesAFileInTheWorkingFolder) {
+    installRecorder("pkexec");
+    ASSERT_TRUE(shell.runAs(QStringLiteral("--help"), work.path()));
+    EXPECT_EQ(waitForLines(logPath()).value(2), QStringLiteral("./--help"));
+}
+
+TEST_F(LinuxShell, RequestsThatCannotStartReportFalse) {
+    qputenv("PATH", QFile::encodeName(bin.path())); // neither program is on PATH
+    EXPECT_FALSE(shell.open(QStringLiteral("/tmp"), work.path()));
+    EXPECT_FALSE(shell.runAs(QStringLiteral("/usr/bin/true"), work.path()));
+
+    installRecorder("xdg-open");
+    EXPECT_FALSE(shell.open(QString(), work.path()));
+    EXPECT_FALSE(shell.open(QStringLiteral("/tmp"), work.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(QFile::exists(logPath()));
+}

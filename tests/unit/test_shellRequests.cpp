@@ -1,0 +1,85 @@
+// How open and run-as requests become a program and its arguments: user text is
+// always exactly one argument, never split, never read as an option.
+#include "platform/shellRequests.h"
+
+#include <QDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using platform::fOpenRequestArgs;
+using platform::fRunAsRequestArgs;
+using platform::ProcessRequest;
+
+namespace {
+struct OpenCase {
+    const char* target;
+    const char* workingFolder;
+    const char* expectedUrl;
+};
+
+const OpenCase kOpenCases[] = {
+    {"http://example.org/a b?q=1", "/opt/planet", "http://example.org/a b?q=1"},
+    {"https://example.org/", "", "https://example.org/"},
+    {"mailto:someone@example.org", "/opt/planet", "mailto:someone@example.org"},
+    {"file:///tmp/a%20b", "/opt/planet", "file:///tmp/a%20b"},
+    {"/home/me/My Files/notes.txt", "/opt/planet", "file:///home/me/My%20Files/notes.txt"},
+    {"help/Help.chm", "/opt/planet", "file:///opt/planet/help/Help.chm"},
+    {"-rf", "/opt/planet", "file:///opt/planet/-rf"},
+    {"$(rm -rf ~)", "/w", "file:///w/$(rm%20-rf%20~)"},
+    {"a;b&c|d", "/w", "file:///w/a;b&c%7Cd"},
+    {"it's \"quoted\"", "/w", "file:///w/it's%20%22quoted%22"},
+    {"C:\\Windows\\notepad.exe", "/w", "file:///w/C:%5CWindows%5Cnotepad.exe"},
+    {"dir/with:colon", "/w", "file:///w/dir/with:colon"},
+    {"/tmp/\xc3\xa9t\xc3\xa9 \xe2\x98\x83", "", "file:///tmp/%C3%A9t%C3%A9%20%E2%98%83"},
+    {"#fragment?query", "/w", "file:///w/%23fragment%3Fquery"},
+};
+} // namespace
+
+TEST(ShellRequests, OpenSendsLinksAsTheyAreAndEverythingElseAsOneFileUrl) {
+    for (const OpenCase& c : kOpenCases) {
+        SCOPED_TRACE(c.target);
+        const std::optional<ProcessRequest> request =
+            fOpenRequestArgs(QString::fromUtf8(c.target), QString::fromUtf8(c.workingFolder));
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->program, QStringLiteral("xdg-open"));
+        EXPECT_EQ(request->args, QStringList{QString::fromUtf8(c.expectedUrl)});
+    }
+}
+
+TEST(ShellRequests, RelativePathWithoutWorkingFolderIsTakenFromTheCurrentFolder) {
+    const std::optional<ProcessRequest> request = fOpenRequestArgs(QStringLiteral("x y"), {});
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(
+        request->args,
+        QStringList{QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("x y")))
+                        .toString(QUrl::FullyEncoded)});
+}
+
+TEST(ShellRequests, EmptyTargetsStartNothing) {
+    EXPECT_FALSE(fOpenRequestArgs({}, QStringLiteral("/w")).has_value());
+    EXPECT_FALSE(fRunAsRequestArgs({}).has_value());
+}
+
+TEST(ShellRequests, RunAsPassesTheWholeTextAsOneProgramAndNeverAsAnOption) {
+    const struct {
+        const char* program;
+        const char* expectedArg;
+    } cases[] = {
+        {"/usr/bin/gedit", "/usr/bin/gedit"},
+        {"C:\\Program Files\\app.exe --flag", "C:\\Program Files\\app.exe --flag"},
+        {"gedit; rm -rf ~", "gedit; rm -rf ~"},
+        {"$(touch /tmp/owned)", "$(touch /tmp/owned)"},
+        {"'quoted' \"twice\"", "'quoted' \"twice\""},
+        {"--user=root", "./--user=root"},
+        {"-u", "./-u"},
+        {"\xe2\x98\x83 snow", "\xe2\x98\x83 snow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const std::optional<ProcessRequest> request =
+            fRunAsRequestArgs(QString::fromUtf8(c.program));
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->program, QStringLiteral("pkexec"));
+        EXPECT_EQ(request->args, QStringList{QString::fromUtf8(c.expectedArg)});
+    }
+}

@@ -1,0 +1,83 @@
+// The autostart entry: its Exec quoting, and where the entry is written and removed.
+#include "platform/desktopEntry.h"
+#include "platform/xdgStartAtLogin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::fExecArgument;
+
+TEST(DesktopEntry, ExecArgumentIsQuotedAndEscapedForBothReadingSteps) {
+    const struct {
+        const char* program;
+        const char* exec;
+    } cases[] = {
+        {"/opt/planet/planet", R"x("/opt/planet/planet")x"},
+        {"/opt/my apps/planet", R"x("/opt/my apps/planet")x"},
+        // the quoting rule escapes " ` $ \ with a backslash; the value rule then
+        // doubles every backslash
+        {R"x(/a"b)x", R"x("/a\\"b")x"},
+        {"/a`id`", R"x("/a\\`id\\`")x"},
+        {"/a$(id)", R"x("/a\\$(id)")x"},
+        {R"x(/a\b)x", R"x("/a\\\\b")x"},
+        {"/100%/run %f", R"x("/100%%/run %%f")x"},
+        {"/a;b|c&d<e>f~g*h?i#j'k(l)", R"x("/a;b|c&d<e>f~g*h?i#j'k(l)")x"},
+        {"/line\nbreak\ttab", R"x("/line\nbreak\ttab")x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_EQ(fExecArgument(QString::fromUtf8(c.program)), QString::fromUtf8(c.exec));
+    }
+}
+
+TEST(DesktopEntry, OnlyPlainFileNamesAreAccepted) {
+    for (const char* bad : {"", ".", "..", "../planet", "a/b", "/planet"}) {
+        EXPECT_FALSE(platform::fIsEntryFileName(QString::fromUtf8(bad))) << bad;
+    }
+    for (const char* good : {"planetWidget", "planet widget", "..planet"}) {
+        EXPECT_TRUE(platform::fIsEntryFileName(QString::fromUtf8(good))) << good;
+    }
+}
+
+class XdgStartAtLogin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config.isValid());
+        saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
+
+    QString entryPath(const QString& name) const {
+        return config.filePath(QStringLiteral("autostart/") + name + QStringLiteral(".desktop"));
+    }
+
+    QTemporaryDir config;
+    QByteArray saved;
+    platform::XdgStartAtLogin login;
+};
+
+TEST_F(XdgStartAtLogin, WritesTheEntryAndAnEmptyCommandRemovesIt) {
+    login.setEntry(QStringLiteral("planetWidget"), QStringLiteral("/opt/my apps/planet"));
+    QFile entry(entryPath(QStringLiteral("planetWidget")));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(entry.readAll()), QStringLiteral("[Desktop Entry]\n"
+                                                                 "Type=Application\n"
+                                                                 "Name=planetWidget\n"
+                                                                 "Exec=\"/opt/my apps/planet\"\n"
+                                                                 "Terminal=false\n"));
+    entry.close();
+
+    login.setEntry(QStringLiteral("planetWidget"), QString());
+    EXPECT_FALSE(QFile::exists(entryPath(QStringLiteral("planetWidget"))));
+    login.setEntry(QStringLiteral("planetWidget"), QString()); // nothing left to remove
+    EXPECT_FALSE(QFile::exists(entryPath(QStringLiteral("planetWidget"))));
+}
+
+TEST_F(XdgStartAtLogin, ANameThatLeavesTheFolderWritesNothing) {
+    login.setEntry(QStringLiteral("../escaped"), QStringLiteral("/bin/true"));
+    EXPECT_FALSE(QFile::exists(config.filePath(QStringLiteral("escaped.desktop"))));
+    EXPECT_TRUE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
