@@ -33,6 +33,9 @@ void cDrawingContext::RenderSurfaceContent(const QString& key, double x, double 
         m_painter.setOpacity(m_painter.opacity() * alpha);
         m_painter.drawImage(QRectF(x, y, w, h), source);
         m_painter.restore();
+        if (m_shape) {
+            *m_shape |= t.mapRect(QRectF(x, y, w, h)).toAlignedRect();
+        }
         return;
     }
     // Scale and translation only: draw a copy made for the exact device size,
@@ -49,6 +52,13 @@ void cDrawingContext::RenderSurfaceContent(const QString& key, double x, double 
     m_painter.resetTransform();
     m_painter.drawImage(QPointF(devicePos.x() / dpr, devicePos.y() / dpr), image);
     m_painter.restore();
+    if (m_shape) {
+        QRegion covered = m_images.scaledShape(key).translated(devicePos);
+        if (dpr != 1.0) {
+            covered = QTransform::fromScale(1.0 / dpr, 1.0 / dpr).map(covered);
+        }
+        *m_shape |= covered;
+    }
 }
 
 void cDrawingContext::SelectFont(const QString& family, double pointSize, bool bold, bool italic,
@@ -71,8 +81,12 @@ void cDrawingContext::DrawText(double x, double y, double w, double h, const QSt
     m_painter.save();
     m_painter.setOpacity(m_painter.opacity() * qMin(alpha, 1.0));
     m_painter.setPen(m_textColour);
-    m_painter.drawText(QRectF(x, y, w, h), flags, text);
+    QRectF drawn;
+    m_painter.drawText(QRectF(x, y, w, h), flags, text, &drawn);
     m_painter.restore();
+    if (m_shape) {
+        *m_shape |= m_painter.worldTransform().mapRect(drawn).toAlignedRect();
+    }
 }
 
 } // namespace fw

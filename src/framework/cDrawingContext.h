@@ -3,6 +3,7 @@
 // vocabulary the widgets are written in.
 #include <QColor>
 #include <QFont>
+#include <QRegion>
 #include <QString>
 
 class QPainter;
@@ -33,10 +34,15 @@ public:
 
     QPainter& painter() { return m_painter; }
 
+    // Collect, in logical form coordinates, the area every drawing covers with
+    // visible pixels: the form takes its input shape from it.
+    void collectShape(QRegion* shape) { m_shape = shape; }
+
 private:
     QPainter& m_painter;
     cImageList& m_images;
     QColor m_textColour = Qt::black;
+    QRegion* m_shape = nullptr;
 };
 
 } // namespace fw

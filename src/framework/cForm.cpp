@@ -1,6 +1,5 @@
 #include "framework/cForm.h"
 
-#include "framework/alphaShape.h"
 #include "framework/cDrawingContext.h"
 #include "framework/cFormCollection.h"
 #include "framework/cImageList.h"
@@ -51,40 +50,25 @@ public:
         setFixedSize(width, height);
     }
 
-    void markShapeDirty() { m_shapeDirty = true; }
     void detach() { m_form = nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         ++m_form->m_paints;
-        const qreal dpr = devicePixelRatioF();
-        if (m_shapeDirty || dpr != m_shapeDpr) {
-            // The content changed: render it once off-screen, take the input
-            // shape from its alpha, then put the same pixels on screen.
-            QImage frame(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            frame.setDevicePixelRatio(dpr);
-            frame.fill(Qt::transparent);
-            {
-                QPainter p(&frame);
-                m_form->paintAll(p);
-            }
-            updateShape(frame, dpr);
-            QPainter p(this);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(QPoint(0, 0), frame);
-            return;
-        }
+        // Qt has already cleared the painted area of this translucent window.
         QPainter p(this);
         p.setClipRegion(event->region());
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(event->rect(), Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        m_form->paintAll(p);
+        const bool wholeWindow = event->region().contains(rect());
+        QRegion shape;
+        m_form->paintAll(p, wholeWindow ? &shape : nullptr);
+        if (wholeWindow) {
+            updateShape(shape.intersected(rect()));
+        }
     }
 
     void showEvent(QShowEvent* event) override {
         QWidget::showEvent(event);
-        m_shapeDirty = true;
+        m_shapeKnown = false; // a new native window starts without our shape
         platform::services().desktopWindows->setShowInTaskbar(this, m_form->m_showInTaskbar);
     }
 
@@ -177,19 +161,19 @@ private:
         QToolTip::showText(e->globalPos(), w->ToolTip(), this);
     }
 
-    void updateShape(const QImage& frame, qreal dpr) {
-        QRegion region = fAlphaRegion(frame);
-        if (dpr != 1.0) {
-            region = QTransform::fromScale(1.0 / dpr, 1.0 / dpr).map(region);
+    // Mouse input follows what was painted; the desktop is told only when it changes.
+    void updateShape(const QRegion& shape) {
+        if (m_shapeKnown && shape == m_shape) {
+            return;
         }
-        platform::services().desktopWindows->setInputShape(this, region);
-        m_shapeDirty = false;
-        m_shapeDpr = dpr;
+        m_shape = shape;
+        m_shapeKnown = true;
+        platform::services().desktopWindows->setInputShape(this, shape);
     }
 
     cForm* m_form;
-    bool m_shapeDirty = true;
-    qreal m_shapeDpr = 0;
+    QRegion m_shape;
+    bool m_shapeKnown = false;
     int m_wheelRemainder = 0;
 };
 
@@ -279,18 +263,17 @@ void cForm::Unload() {
 
 void cForm::requestRepaint() {
     if (m_window) {
-        m_window->markShapeDirty();
         m_window->update();
     }
 }
 
-void cForm::paintAll(QPainter& painter) {
+void cForm::paintAll(QPainter& painter, QRegion* shape) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintWidgets(painter, m_widgets);
+    paintWidgets(painter, m_widgets, shape);
 }
 
-void cForm::paintWidgets(QPainter& painter, cWidgets& widgets) {
+void cForm::paintWidgets(QPainter& painter, cWidgets& widgets, QRegion* shape) {
     for (const auto& entry : widgets.entries()) {
         cWidgetBase& base = entry.widget->Widget();
         if (!base.Visible()) {
@@ -302,9 +285,14 @@ void cForm::paintWidgets(QPainter& painter, cWidgets& widgets) {
         painter.setClipRect(QRectF(0, 0, base.Width(), base.Height()), Qt::IntersectClip);
         if (base.W_Paint) {
             cDrawingContext cc(painter, m_images);
+            QRegion covered;
+            cc.collectShape(shape ? &covered : nullptr);
             base.W_Paint(cc, abs.x(), abs.y(), base.Width(), base.Height());
+            if (shape) {
+                *shape |= covered.intersected(base.absoluteRect().toAlignedRect());
+            }
         }
-        paintWidgets(painter, base.Widgets());
+        paintWidgets(painter, base.Widgets(), shape);
         painter.restore();
     }
 }

@@ -4,10 +4,13 @@
 // painted pixels: fully transparent parts let clicks reach the window below.
 #include "framework/cWidgetBase.h"
 
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+
+class QPainter;
 
 namespace fw {
 
@@ -54,8 +57,9 @@ public:
 
 private:
     friend class cFormWindow;
-    void paintWidgets(class QPainter& painter, cWidgets& widgets);
-    void paintAll(QPainter& painter);
+    void paintWidgets(QPainter& painter, cWidgets& widgets, QRegion* shape);
+    // Paints every widget; with shape, also collects the area they cover.
+    void paintAll(QPainter& painter, QRegion* shape);
 
     cImageList& m_images;
     cWidgets m_widgets;

@@ -1,5 +1,7 @@
 #include "framework/cImageList.h"
 
+#include "framework/alphaShape.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -67,9 +69,23 @@ const QImage& cImageList::scaled(const QString& key, QSize deviceSize, double al
         p.fillRect(e.cached.rect(), QColor(0, 0, 0, qBound(0, qRound(alpha * 255), 255)));
     }
     e.cached.setDevicePixelRatio(dpr);
+    e.shapeKnown = false;
     e.cachedSize = deviceSize;
     e.cachedAlpha = alpha;
     return e.cached;
+}
+
+const QRegion& cImageList::scaledShape(const QString& key) {
+    static const QRegion none;
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() || it->cached.isNull()) {
+        return none;
+    }
+    if (!it->shapeKnown) {
+        it->cachedShape = fAlphaRegion(it->cached);
+        it->shapeKnown = true;
+    }
+    return it->cachedShape;
 }
 
 } // namespace fw

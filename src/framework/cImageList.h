@@ -4,6 +4,7 @@
 // so a repaint at an unchanged zoom is one plain blit.
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 
 namespace fw {
@@ -23,6 +24,8 @@ public:
     // empty or nothing would show.
     const QImage& scaled(const QString& key, QSize deviceSize, double alpha, qreal dpr = 1.0);
     const QImage& source(const QString& key) const;
+    // The opaque part of the last scaled copy of key, in its device pixels.
+    const QRegion& scaledShape(const QString& key);
 
     int scalingsDone() const { return m_scalings; } // for benchmarks and tests
 
@@ -33,6 +36,8 @@ private:
         QImage cached;
         QSize cachedSize;
         double cachedAlpha = -1;
+        QRegion cachedShape;
+        bool shapeKnown = false;
     };
     QHash<QString, Entry> m_entries;
     int m_scalings = 0;
