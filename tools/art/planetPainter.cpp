@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace art {
 namespace {
@@ -54,6 +56,18 @@ constexpr std::uint32_t kSeed = 20240611U;
 const Vec3 kLight = normalized({-0.70, 0.45, 0.48});
 const Vec3 kHalfway = normalized(kLight + Vec3{0, 0, 1});
 
+// The planet's axis is tilted towards the viewer's upper right, and it is
+// turned so that the larger land masses face the light.
+Vec3 toPlanetFrame(Vec3 n) {
+    constexpr double tilt = 0.38, turn = 2.2;
+    const Vec3 t{n.x * std::cos(tilt) - n.y * std::sin(tilt),
+                 n.x * std::sin(tilt) + n.y * std::cos(tilt), n.z};
+    return {t.x * std::cos(turn) + t.z * std::sin(turn), t.y,
+            -t.x * std::sin(turn) + t.z * std::cos(turn)};
+}
+
+const Vec3 kSunward = toPlanetFrame(kLight);
+
 struct Surface {
     Rgb albedo;
     double water = 0;  // 1 over open sea: carries the sun's glint
@@ -70,7 +84,8 @@ public:
         Surface s;
         s.water = 1 - smoothstep(kSeaLevel - 0.004, kSeaLevel + 0.004, height);
         const Rgb sea = mix(kDeepSea, kShallowSea, smoothstep(kSeaLevel - 0.35, kSeaLevel, height));
-        s.albedo = mix(land(p, height, latitude), sea, s.water);
+        const Rgb ground = land(p, height, latitude) * (s.water < 1 ? relief(p, height) : 1.0);
+        s.albedo = mix(ground, sea, s.water);
         const double ice = smoothstep(0.80, 0.88, latitude + 0.07 * terrain_.at(p * 9.0));
         s.albedo = mix(s.albedo, kSnow, ice);
         s.water *= 1 - ice;
@@ -85,6 +100,14 @@ private:
                         terrain_.fractal(q + Vec3{0, 7.7, 0}, 4),
                         terrain_.fractal(q + Vec3{0, 0, 1.9}, 4)};
         return terrain_.fractal(q + warp * 0.7, 8);
+    }
+
+    // Slopes facing the sun are lit a little more, those turned away a little
+    // less: enough to raise the mountains off the map.
+    double relief(Vec3 p, double height) const {
+        constexpr double step = 0.004;
+        const double rise = (elevation(p + kSunward * step) - height) / step;
+        return std::clamp(1 + rise * 0.03, 0.7, 1.3);
     }
 
     Rgb land(Vec3 p, double height, double latitude) const {
@@ -118,16 +141,6 @@ private:
     GradientNoise weather_;
 };
 
-// The planet's axis is tilted towards the viewer's upper right, and it is
-// turned so that the larger land masses face the light.
-Vec3 toPlanetFrame(Vec3 n) {
-    constexpr double tilt = 0.38, turn = 2.2;
-    const Vec3 t{n.x * std::cos(tilt) - n.y * std::sin(tilt),
-                 n.x * std::sin(tilt) + n.y * std::cos(tilt), n.z};
-    return {t.x * std::cos(turn) + t.z * std::sin(turn), t.y,
-            -t.x * std::sin(turn) + t.z * std::cos(turn)};
-}
-
 Rgb shadeDisc(const World& world, Vec3 n) {
     const Surface s = world.at(toPlanetFrame(n));
     const double facing = dot(n, kLight);
@@ -139,7 +152,7 @@ Rgb shadeDisc(const World& world, Vec3 n) {
 
     Rgb colour = mix(s.albedo, kCloud, s.clouds) * light + kNightGlow;
     const double towardsHalfway = std::max(0.0, dot(n, kHalfway));
-    const double glint = std::pow(towardsHalfway, 700) * 0.7 + std::pow(towardsHalfway, 60) * 0.035;
+    const double glint = std::pow(towardsHalfway, 1400) * 0.6 + std::pow(towardsHalfway, 90) * 0.04;
     colour = colour + kSunlight * (glint * s.water * (1 - s.clouds) * dayside);
 
     // Looking through more air towards the limb: the surface fades into blue haze.
@@ -206,11 +219,25 @@ QImage paintPlanet(int sizePx) {
     const int drawn = sizePx < 600 ? sizePx * 2 : sizePx;
     QImage image(drawn, drawn, QImage::Format_ARGB32);
     const World world;
-    for (int y = 0; y < drawn; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < drawn; ++x) {
-            line[x] = pixelAt(world, drawn, x, y);
-        }
+    // Rows are shared out between the cores; each pixel depends on nothing but
+    // its own position, so the result is the same however they are split. The
+    // pixel buffer is taken once here: QImage's accessors are not thread-safe.
+    uchar* const pixels = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int workers = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<std::thread> crew;
+    for (int first = 0; first < workers; ++first) {
+        crew.emplace_back([pixels, stride, &world, drawn, first, workers] {
+            for (int y = first; y < drawn; y += workers) {
+                auto* line = reinterpret_cast<QRgb*>(pixels + y * stride);
+                for (int x = 0; x < drawn; ++x) {
+                    line[x] = pixelAt(world, drawn, x, y);
+                }
+            }
+        });
+    }
+    for (std::thread& worker : crew) {
+        worker.join();
     }
     if (drawn == sizePx) {
         return image;
