@@ -52,7 +52,18 @@ struct TextBlock {
     const char* text;
 };
 
+// Dims the stars behind the small print so no star sits on a letter.
+void paintTextVeil(QPainter& painter) {
+    QLinearGradient veil(0, kVersionBand.bottom(), 0, kHeight);
+    veil.setColorAt(0.0, QColor(2, 4, 12, 0));
+    veil.setColorAt(0.1, QColor(2, 4, 12, 170));
+    veil.setColorAt(0.85, QColor(2, 4, 12, 170));
+    veil.setColorAt(1.0, QColor(2, 4, 12, 60));
+    painter.fillRect(QRect(0, kVersionBand.bottom(), kWidth, kHeight), veil);
+}
+
 void paintCredits(QPainter& painter) {
+    paintTextVeil(painter);
     const QColor heading(120, 165, 240), body(196, 206, 230), faint(120, 132, 165);
     const std::array<TextBlock, 8> blocks{{
         {356, 15, true, 0.5, QColor(236, 242, 255), "A desktop planet widget"},
