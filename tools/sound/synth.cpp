@@ -72,7 +72,7 @@ void finish(std::vector<double>& samples, double peak) {
     if (loudest <= 0) {
         return;
     }
-    const auto fade = std::min<std::size_t>(samples.size(), kSampleRate / 100);
+    const auto fade = std::min<std::size_t>(samples.size(), kSampleRate * 3 / 100);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const std::size_t fromEnd = samples.size() - i;
         const double tail = fromEnd < fade ? static_cast<double>(fromEnd) / fade : 1.0;

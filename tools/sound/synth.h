@@ -25,7 +25,7 @@ struct Tick {
 std::vector<double> render(double seconds, std::span<const Partial> partials,
                            std::span<const Tick> ticks, std::uint32_t seed);
 
-// Scales to the given peak and fades the last few milliseconds to silence.
+// Scales to the given peak and fades the last 30 ms to silence.
 void finish(std::vector<double>& samples, double peak);
 
 } // namespace sound
