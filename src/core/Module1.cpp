@@ -2,6 +2,8 @@
 
 #include "core/modMain.h"
 #include "framework/cForm.h"
+#include "placement/frmTimer.h"
+#include "placement/objectRef.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -25,11 +27,17 @@ void endProgramNow() {
     std::_Exit(0);
 }
 
+std::function<void()>& programEnd() {
+    static std::function<void()> end = endProgramNow;
+    return end;
+}
+
 void Form_Unload() {
     constexpr const char* PROC = "Form_Unload";
     constexpr const char* WHERE_FORM = "Class Module cfMain";
-    guardStep(PROC, WHERE_FORM, [] { gblMaximiseFormX = fStrSingle(fMain->planetForm()->Left()); });
-    guardStep(PROC, WHERE_FORM, [] { gblMaximiseFormY = fStrSingle(fMain->planetForm()->Top()); });
+    auto planetForm = []() -> fw::cForm& { return fObject(fObject(fMain.get()).planetForm()); };
+    guardStep(PROC, WHERE_FORM, [&] { gblMaximiseFormX = fStrSingle(planetForm().Left()); });
+    guardStep(PROC, WHERE_FORM, [&] { gblMaximiseFormY = fStrSingle(planetForm().Top()); });
     guardStep(PROC, WHERE_FORM, [] {
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
                        gblSettingsFile);
@@ -47,12 +55,15 @@ void unloadAllForms(bool endItAll) {
         if (planetWidget) {
             planetWidget->Widgets().RemoveAll();
         }
+        // The single-instance forms, in the order they go.
+        unloadFrmTimer();
+        // The about form, then the planet form, and the references to both.
         if (fMain) {
             fMain->unloadForms();
         }
     });
     if (finished && endItAll) {
-        endProgramNow();
+        callHook(programEnd());
     }
 }
 

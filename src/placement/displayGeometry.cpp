@@ -1,7 +1,80 @@
 #include "placement/displayGeometry.h"
 
-// Measured and applied once the placement rules are in.
-void determineScreenDimensions() {}
-void mainScreen() {}
-float fTwipsPerPixelX() { return 15; }
-float fTwipsPerPixelY() { return 15; }
+#include "framework/cForm.h"
+#include "placement/objectRef.h"
+#include "placement/screenRules.h"
+#include "platform/services.h"
+#include "settings/globals.h"
+#include "util/errorReport.h"
+#include "util/numberText.h"
+#include "widgets/cfMain.h"
+#include "widgets/cwPlanet.h"
+
+namespace {
+constexpr const char* WHERE = "Module Module1";
+
+const platform::IScreenMetrics& screenMetrics() {
+    return fObject(platform::services().screenMetrics.get());
+}
+
+float fTwipsPerPixelOf(const char* procedure, int (platform::IScreenMetrics::*dpi)() const) {
+    float twips = 0;
+    guardProc(procedure, WHERE, [&] { twips = fTwipsPerPixel((screenMetrics().*dpi)()); });
+    return twips;
+}
+
+void hideInThisOrientation() {
+    cwPlanet& planet = fObject(planetWidget);
+    planet.setOpacity(0);
+    // The opacity setter leaves painting to its caller; without this a screen
+    // turned at run time would keep showing the planet until something repaints.
+    planet.Widget().Refresh();
+}
+} // namespace
+
+QSize fScreenSizePx() {
+    return screenMetrics().sizePx();
+}
+
+float fTwipsPerPixelX() {
+    return fTwipsPerPixelOf("fTwipsPerPixelX", &platform::IScreenMetrics::logicalDpiX);
+}
+
+float fTwipsPerPixelY() {
+    return fTwipsPerPixelOf("fTwipsPerPixelY", &platform::IScreenMetrics::logicalDpiY);
+}
+
+void determineScreenDimensions() {
+    guardProc("determineScreenDimensions", "Form dock", [] {
+        gblTwipsPerPixelX = fRoundLong(fTwipsPerPixelX());
+        gblTwipsPerPixelY = fRoundLong(fTwipsPerPixelY());
+        const QSize screen = fScreenSizePx();
+        gblScreenHeightPx = screen.height();
+        gblScreenWidthPx = screen.width();
+        const qint32 heightTwips = fTwipsProduct(gblScreenHeightPx, gblTwipsPerPixelY);
+        const qint32 widthTwips = fTwipsProduct(gblScreenWidthPx, gblTwipsPerPixelX);
+        gblScreenHeightTwips = heightTwips;
+        gblScreenWidthTwips = widthTwips;
+        gblOldScreenHeightPx = gblScreenHeightPx;
+        gblOldScreenWidthPx = gblScreenWidthPx;
+    });
+}
+
+void mainScreen() {
+    guardProc("mainScreen", WHERE, [] {
+        gblAspectRatio = fAspectRatio(gblScreenWidthPx, gblScreenHeightPx);
+        const OrientationRule& rule = fOrientationRule(gblAspectRatio);
+        fw::cForm& form = fObject(fObject(fMain.get()).planetForm());
+        if (const std::optional<QPoint> placed = fOrientationPosition(rule)) {
+            form.Move(placed->x(), placed->y());
+        }
+        if (fHiddenInOrientation(rule)) {
+            hideInThisOrientation();
+        }
+        const QPoint back = fPulledBackOnScreen(QPoint(form.Left(), form.Top()),
+                                                QSize(gblScreenWidthPx, gblScreenHeightPx));
+        if (back != QPoint(form.Left(), form.Top())) {
+            form.Move(back.x(), back.y());
+        }
+    });
+}

@@ -1,5 +1,149 @@
 #include "placement/frmTimer.h"
 
-// Started once the background timers are in.
-void configureTimers() {}
-void setHidingTime() {}
+#include "placement/displayGeometry.h"
+#include "placement/objectRef.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsKeyNames.h"
+#include "util/errorReport.h"
+#include "widgets/cwPlanet.h"
+
+#include <QSize>
+#include <array>
+#include <limits>
+#include <memory>
+
+namespace {
+constexpr const char* WHERE_FORM = "Form frmTimer";
+constexpr const char* WHERE_MODULE = "Module modMain";
+constexpr int TICKS_PER_MINUTE = 12;
+const QLatin1String TRUE_TEXT("true");
+
+std::unique_ptr<frmTimerForm> theTimerForm;
+int liveTimerForms = 0;
+
+struct HidingChoice {
+    QLatin1String hidingTime;
+    qint16 minutes;
+};
+constexpr std::array<HidingChoice, 6> HIDING_CHOICES{{
+    {QLatin1String("0"), 1},
+    {QLatin1String("1"), 5},
+    {QLatin1String("2"), 10},
+    {QLatin1String("3"), 20},
+    {QLatin1String("4"), 30},
+    {QLatin1String("5"), 60},
+}};
+
+void writeWidgetHidden(const char* value) {
+    gblWidgetHidden = QLatin1String(value);
+    sPutINISetting(PLANET_SECTION, QLatin1String(KEY_WIDGET_HIDDEN), gblWidgetHidden,
+                   gblSettingsFile);
+}
+
+void countRevealTick() {
+    if (gblRevealTicks == std::numeric_limits<qint16>::max()) {
+        raiseError(6, QStringLiteral("Overflow"));
+    }
+    gblRevealTicks = static_cast<qint16>(gblRevealTicks + 1);
+}
+} // namespace
+
+frmTimerForm::frmTimerForm() {
+    ++liveTimerForms;
+    revealWidgetTimer.Timer = [this] { revealWidgetTimer_Timer(); };
+    rotationTimer.Timer = [this] { rotationTimer_Timer(); };
+    settingsTimer.Timer = [this] { settingsTimer_Timer(); };
+}
+
+frmTimerForm::~frmTimerForm() {
+    --liveTimerForms;
+}
+
+int frmTimerForm::instances() {
+    return liveTimerForms;
+}
+
+frmTimerForm& frmTimer() {
+    if (!theTimerForm) {
+        theTimerForm = std::make_unique<frmTimerForm>();
+    }
+    return *theTimerForm;
+}
+
+void unloadFrmTimer() {
+    if (!theTimerForm) {
+        return;
+    }
+    theTimerForm->revealWidgetTimer.setEnabled(false);
+    theTimerForm->rotationTimer.setEnabled(false);
+    theTimerForm->settingsTimer.setEnabled(false);
+    theTimerForm.reset();
+}
+
+void frmTimerForm::revealWidgetTimer_Timer() {
+    constexpr const char* PROC = "revealWidgetTimer_Timer";
+    guardStep(PROC, WHERE_FORM, [] { countRevealTick(); });
+    bool timeIsUp = false;
+    guardStep(PROC, WHERE_FORM,
+              [&] { timeIsUp = gblRevealTicks >= gblHidingMinutes * TICKS_PER_MINUTE; });
+    if (!timeIsUp) {
+        return;
+    }
+    guardStep(PROC, WHERE_FORM, [] { gblRevealTicks = 0; });
+    guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(false); });
+    guardStep(PROC, WHERE_FORM, [this] { revealWidgetTimer.setEnabled(false); });
+    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden("0"); });
+}
+
+void frmTimerForm::rotationTimer_Timer() {
+    constexpr const char* PROC = "rotationTimer_Timer";
+    guardStep(PROC, WHERE_FORM, [] {
+        const QSize screen = fScreenSizePx();
+        gblScreenHeightPx = screen.height();
+        gblScreenWidthPx = screen.width();
+    });
+    guardStep(PROC, WHERE_FORM, [] {
+        if (gblScreenHeightPx != gblOldScreenHeightPx || gblScreenWidthPx != gblOldScreenWidthPx) {
+            mainScreen();
+            gblOldScreenHeightPx = gblScreenHeightPx;
+            gblOldScreenWidthPx = gblScreenWidthPx;
+        }
+    });
+}
+
+void frmTimerForm::settingsTimer_Timer() {
+    constexpr const char* PROC = "settingsTimer_Timer";
+    guardStep(PROC, WHERE_FORM, [] {
+        gblUnhide = fGetINISetting(PLANET_SECTION, QLatin1String(KEY_UNHIDE), gblSettingsFile);
+    });
+    if (gblUnhide != TRUE_TEXT) {
+        return;
+    }
+    guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(false); });
+    guardStep(PROC, WHERE_FORM, [] {
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_UNHIDE), std::nullopt, gblSettingsFile);
+    });
+}
+
+void configureTimers() {
+    guardStep("configureTimers", WHERE_MODULE, [] { frmTimer().rotationTimer.setEnabled(true); });
+    guardStep("configureTimers", WHERE_MODULE, [] { frmTimer().settingsTimer.setEnabled(true); });
+}
+
+void setHidingTime() {
+    guardProc("setHidingTime", WHERE_MODULE, [] {
+        for (const HidingChoice& choice : HIDING_CHOICES) {
+            if (gblHidingTime == choice.hidingTime) {
+                gblHidingMinutes = choice.minutes;
+            }
+        }
+    });
+}
+
+void hideWidgetForAWhile() {
+    constexpr const char* PROC = "hideWidgetForAWhile";
+    guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(true); });
+    guardStep(PROC, WHERE_FORM, [] { frmTimer().revealWidgetTimer.setEnabled(true); });
+    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden("1"); });
+}

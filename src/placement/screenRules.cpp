@@ -1,0 +1,76 @@
+#include "placement/screenRules.h"
+
+#include "settings/globals.h"
+#include "util/numberText.h"
+
+#include <array>
+
+namespace {
+constexpr float FALLBACK_TWIPS_PER_PIXEL = 15;
+constexpr int PULL_BACK_MARGIN = 50;
+constexpr int PULL_BACK_DISTANCE = 150;
+constexpr int LEFT_AFTER_PULL_BACK = 10;
+
+const std::array<OrientationRule, 2>& orientationRules() {
+    static const std::array<OrientationRule, 2> rules{{
+        {QLatin1String("landscape"), &gblWidgetLandscape, &gblLandscapeHoffset,
+         &gblLandscapeYoffset, true, QLatin1String("2")},
+        {QLatin1String("portrait"), &gblWidgetPortrait, &gblPortraitHoffset, &gblPortraitYoffset,
+         false, QLatin1String("1")},
+    }};
+    return rules;
+}
+} // namespace
+
+float fTwipsPerPixel(int dpi) {
+    if (dpi <= 0) {
+        return FALLBACK_TWIPS_PER_PIXEL;
+    }
+    return 72.0f / static_cast<float>(dpi) * 20.0f;
+}
+
+qint32 fTwipsProduct(qint32 pixels, qint32 twipsPerPixel) {
+    const qint64 product = qint64{pixels} * twipsPerPixel;
+    // Every product that fits a Long is exact in a double; the rest overflow.
+    return fRoundLong(static_cast<double>(product));
+}
+
+QString fAspectRatio(qint32 widthPx, qint32 heightPx) {
+    return widthPx > heightPx ? QStringLiteral("landscape") : QStringLiteral("portrait");
+}
+
+const OrientationRule& fOrientationRule(const QString& aspectRatio) {
+    const auto& rules = orientationRules();
+    return aspectRatio == rules[0].aspect ? rules[0] : rules[1];
+}
+
+std::optional<QPoint> fOrientationPosition(const OrientationRule& rule) {
+    if (*rule.placeFlag != QLatin1String("1")) {
+        return std::nullopt;
+    }
+    if (rule.needsLeftOffset && rule.leftOffset->isEmpty()) {
+        return std::nullopt;
+    }
+    return QPoint(fRoundLong(Val(*rule.leftOffset)), fRoundLong(Val(*rule.topOffset)));
+}
+
+bool fHiddenInOrientation(const OrientationRule& rule) {
+    return gblAspectHidden == rule.hidingValue;
+}
+
+QPoint fPulledBackOnScreen(QPoint position, QSize screenPx) {
+    QPoint p = position;
+    if (p.x() < 0) {
+        p.setX(LEFT_AFTER_PULL_BACK);
+    }
+    if (p.y() < 0) {
+        p.setY(0);
+    }
+    if (p.x() > screenPx.width() - PULL_BACK_MARGIN) {
+        p.setX(screenPx.width() - PULL_BACK_DISTANCE);
+    }
+    if (p.y() > screenPx.height() - PULL_BACK_MARGIN) {
+        p.setY(screenPx.height() - PULL_BACK_DISTANCE);
+    }
+    return p;
+}

@@ -1,0 +1,115 @@
+// The placement rules on their own: twips per pixel, orientation, the
+// per-orientation settings and pulling a position back onto the screen.
+#include "placement/screenRules.h"
+#include "settings/globals.h"
+#include "util/errorReport.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(ScreenRules, TwipsPerPixelFollowsTheLogicalDpi) {
+    const struct {
+        int dpi;
+        float twips;
+    } cases[] = {{96, 15}, {120, 12}, {144, 10}, {64, 22.5f}, {0, 15}, {-1, 15}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(fTwipsPerPixel(c.dpi), c.twips) << c.dpi;
+    }
+}
+
+TEST(ScreenRules, TwipsProductsThatLeaveTheLongRangeOverflow) {
+    EXPECT_EQ(fTwipsProduct(1920, 15), 28800);
+    EXPECT_EQ(fTwipsProduct(1080, 15), 16200);
+    EXPECT_EQ(fTwipsProduct(143165576, 15), 2147483640);
+    try {
+        fTwipsProduct(143165577, 15);
+        FAIL() << "no overflow";
+    } catch (const planetError& e) {
+        EXPECT_EQ(e.number, 6);
+        EXPECT_EQ(e.description, QStringLiteral("Overflow"));
+    }
+    EXPECT_THROW(fTwipsProduct(std::numeric_limits<qint32>::max(), 1440), planetError);
+}
+
+TEST(ScreenRules, OnlyAScreenWiderThanHighIsLandscape) {
+    EXPECT_EQ(fAspectRatio(1920, 1080), QStringLiteral("landscape"));
+    EXPECT_EQ(fAspectRatio(1080, 1920), QStringLiteral("portrait"));
+    EXPECT_EQ(fAspectRatio(1000, 1000), QStringLiteral("portrait"));
+    EXPECT_EQ(fAspectRatio(0, 0), QStringLiteral("portrait"));
+}
+
+TEST(ScreenRules, EachTestPullsBackThePositionTheTestsBeforeItLeft) {
+    const struct {
+        QPoint saved;
+        QSize screen;
+        QPoint placed;
+    } cases[] = {
+        {{-5, -7}, {1920, 1080}, {10, 0}},
+        {{1900, 1050}, {1920, 1080}, {1770, 930}},
+        {{1870, 1030}, {1920, 1080}, {1870, 1030}},
+        {{1871, 1031}, {1920, 1080}, {1770, 930}},
+        {{0, 0}, {1920, 1080}, {0, 0}},
+        // Too narrow a screen: the left pull-back lands past the right margin too.
+        {{-1, 5}, {40, 1080}, {-110, 5}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fPulledBackOnScreen(c.saved, c.screen), c.placed)
+            << c.saved.x() << "," << c.saved.y();
+    }
+}
+
+class OrientationRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (QString* setting :
+             {&gblWidgetLandscape, &gblWidgetPortrait, &gblLandscapeHoffset, &gblLandscapeYoffset,
+              &gblPortraitHoffset, &gblPortraitYoffset, &gblAspectHidden}) {
+            setting->clear();
+        }
+    }
+    static std::optional<QPoint> placed(const char* aspect) {
+        return fOrientationPosition(fOrientationRule(QLatin1String(aspect)));
+    }
+};
+
+TEST_F(OrientationRules, LandscapeNeedsItsFlagAndALeftOffset) {
+    gblLandscapeYoffset = QStringLiteral("40");
+    gblWidgetLandscape = QStringLiteral("1");
+    EXPECT_EQ(placed("landscape"), std::nullopt) << "empty left offset";
+    gblLandscapeHoffset = QStringLiteral("300.5");
+    EXPECT_EQ(placed("landscape"), QPoint(300, 40));
+    gblWidgetLandscape = QStringLiteral("0");
+    EXPECT_EQ(placed("landscape"), std::nullopt);
+}
+
+TEST_F(OrientationRules, PortraitTakesEmptyOffsetsAsZero) {
+    gblLandscapeHoffset = QStringLiteral("300");
+    gblWidgetPortrait = QStringLiteral("1");
+    EXPECT_EQ(placed("portrait"), QPoint(0, 0));
+    gblPortraitHoffset = QStringLiteral("12");
+    gblPortraitYoffset = QStringLiteral("-3");
+    EXPECT_EQ(placed("portrait"), QPoint(12, -3));
+    gblWidgetPortrait = QStringLiteral("true");
+    EXPECT_EQ(placed("portrait"), std::nullopt);
+}
+
+TEST_F(OrientationRules, AnOffsetBeyondTheLongRangeIsAnOverflow) {
+    gblWidgetPortrait = QStringLiteral("1");
+    gblPortraitHoffset = QStringLiteral("1e12");
+    EXPECT_THROW(placed("portrait"), planetError);
+}
+
+TEST_F(OrientationRules, EachOrientationIsHiddenByItsOwnValue) {
+    const struct {
+        const char* aspectHidden;
+        bool landscape;
+        bool portrait;
+    } cases[] = {{"0", false, false}, {"1", false, true}, {"2", true, false}, {"", false, false}};
+    for (const auto& c : cases) {
+        gblAspectHidden = QLatin1String(c.aspectHidden);
+        EXPECT_EQ(fHiddenInOrientation(fOrientationRule(QStringLiteral("landscape"))), c.landscape)
+            << c.aspectHidden;
+        EXPECT_EQ(fHiddenInOrientation(fOrientationRule(QStringLiteral("portrait"))), c.portrait)
+            << c.aspectHidden;
+    }
+}
