@@ -53,6 +53,9 @@ void sPutINISetting(const QString& section, const QString& key, const std::optio
                     const QString& filePath) {
     guardProc("sPutINISetting", MODULE1, [&] {
         const QString target = fWriteTarget(filePath);
+        if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) {
+            return; // a folder or device in the way: leave no lock file beside it
+        }
         // Held across read, change and replace, so a second writer starts from our
         // result. A holder that never lets go only costs the wait: the write then
         // goes ahead, and the file stays whole because it is replaced, not edited.

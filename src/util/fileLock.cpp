@@ -1,26 +1,63 @@
 #include "util/fileLock.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-// Short enough that a waiting writer follows the holder closely, long enough
-// not to spin.
-constexpr std::chrono::milliseconds retryInterval(2);
-
-bool fTryLock(int fd) {
+int fFlock(int fd, int operation) {
     int result = 0;
     do {
-        result = flock(fd, LOCK_EX | LOCK_NB);
+        result = flock(fd, operation);
     } while (result != 0 && errno == EINTR);
-    return result == 0;
+    return result;
+}
+
+// A blocking flock queues us behind the holder, so a writer that locks again
+// straight after unlocking cannot starve us the way polling would let it. It
+// cannot time out, so it waits on its own thread; a caller that stops waiting
+// leaves that thread to drop the lock the moment it gets it.
+struct LockWait {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool acquired = false;
+    bool abandoned = false;
+};
+
+void waitOnThread(int waitFd, const std::shared_ptr<LockWait>& wait) {
+    const bool acquired = fFlock(waitFd, LOCK_EX) == 0;
+    const std::lock_guard guard(wait->mutex);
+    if (acquired && wait->abandoned) {
+        fFlock(waitFd, LOCK_UN);
+    }
+    close(waitFd); // the caller's descriptor shares the lock
+    wait->done = true;
+    wait->acquired = acquired;
+    wait->finished.notify_one();
+}
+
+bool fWaitForLock(int fd, int timeoutMs) {
+    // The duplicate shares fd's open file description, and with it the lock.
+    const int waitFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (waitFd < 0) {
+        return false;
+    }
+    auto wait = std::make_shared<LockWait>();
+    std::thread(waitOnThread, waitFd, wait).detach();
+    std::unique_lock guard(wait->mutex);
+    wait->finished.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                            [&wait] { return wait->done; });
+    wait->abandoned = !wait->done;
+    return wait->acquired;
 }
 
 } // namespace
@@ -31,9 +68,9 @@ FileLock::FileLock(const QString& lockPath, int timeoutMs) {
     if (fd < 0) {
         return;
     }
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!(held = fTryLock(fd)) && errno == EWOULDBLOCK && !deadline.hasExpired()) {
-        std::this_thread::sleep_for(retryInterval);
+    held = fFlock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!held && errno == EWOULDBLOCK && timeoutMs > 0) {
+        held = fWaitForLock(fd, timeoutMs);
     }
 }
 

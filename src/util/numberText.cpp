@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
 #include <string>
 
 namespace {
@@ -112,8 +115,10 @@ double Val(const QString& text) {
         return 0.0;
     }
     takeExponent(text, pos, number);
-    // Locale-independent; overflow gives an infinity, underflow zero.
-    return number.toDouble();
+    // The C locale, whatever the user's: "." is always the decimal point.
+    // Overflow gives an infinity, underflow zero.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(number.constData(), nullptr, cLocale);
 }
 
 QString fStrSingle(double v) {

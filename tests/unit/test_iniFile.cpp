@@ -1,0 +1,192 @@
+#include "doubles/testServices.h"
+#include "settings/iniFile.h"
+#include "settingsFixture.h"
+#include "util/fileLock.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <csignal>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using settingstest::folderEntries;
+using settingstest::readBytes;
+using settingstest::writeBytes;
+
+const QString planet = QStringLiteral("Software\\planet");
+
+class IniFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doubles = testdoubles::installFreshDoubles();
+        ASSERT_TRUE(temp.isValid());
+        folder = temp.path();
+        file = folder + QStringLiteral("/settings.ini");
+    }
+    QTemporaryDir temp;
+    QString folder;
+    QString file;
+    testdoubles::Doubles doubles{};
+};
+
+TEST_F(IniFile, WritingCreatesTheFileAndLeavesNothingElseButTheLock) {
+    sPutINISetting(planet, QStringLiteral("gaugeSize"), QStringLiteral("30"), file);
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\r\ngaugeSize=30\r\n"));
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("GAUGESIZE"), file), QStringLiteral("30"));
+    EXPECT_EQ(folderEntries(folder),
+              (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+TEST_F(IniFile, ReadingWhatIsNotASettingsFileGivesEmptyText) {
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("startup"), file), QString());
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("startup"), folder), QString());
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("startup"), QString()), QString());
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+TEST_F(IniFile, NullRemovesTheKeyAndReadingItGivesEmptyText) {
+    writeBytes(file, "[Software\\planet]\r\nunhide=true\r\nopacity=80\r\n");
+    sPutINISetting(planet, QStringLiteral("unhide"), std::nullopt, file);
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\r\nopacity=80\r\n"));
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("unhide"), file), QString());
+}
+
+TEST_F(IniFile, ReplacingKeepsPermissionsAndSymlinks) {
+    QDir(folder).mkdir(QStringLiteral("real"));
+    const QString real = folder + QStringLiteral("/real/settings.ini");
+    writeBytes(real, "[Software\\planet]\nopacity=80\n");
+    ASSERT_TRUE(
+        QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(real, file));
+
+    sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("60"), file);
+
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(readBytes(real), QByteArray("[Software\\planet]\nopacity=60\n"));
+    EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                            QFile::WriteUser | QFile::ReadGroup);
+}
+
+TEST_F(IniFile, AWriterWaitsForTheLockHolder) {
+    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+    auto lock = std::make_unique<FileLock>(file + QStringLiteral(".lock"), 0);
+    ASSERT_TRUE(lock->isHeld());
+    std::thread releaser([&lock] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        lock.reset();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("50"), file);
+    const qint64 elapsed = waited.elapsed();
+    releaser.join();
+    EXPECT_GE(elapsed, 250);
+    EXPECT_LT(elapsed, INI_LOCK_TIMEOUT_MS);
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("opacity"), file), QStringLiteral("50"));
+}
+
+TEST_F(IniFile, WritesThatCannotHappenChangeNothing) {
+    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+    QDir(folder).mkdir(QStringLiteral("dir.ini"));
+    struct Case {
+        const char* name;
+        QString path;
+    } const cases[] = {
+        {"missing folder", folder + QStringLiteral("/missing/settings.ini")},
+        {"folder where the file should be", folder + QStringLiteral("/dir.ini")},
+        {"file where a folder should be", file + QStringLiteral("/settings.ini")},
+    };
+    for (const Case& c : cases) {
+        sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("1"), c.path);
+        EXPECT_EQ(fGetINISetting(planet, QStringLiteral("opacity"), c.path), QString()) << c.name;
+    }
+    EXPECT_EQ(folderEntries(folder),
+              (QStringList{QStringLiteral("dir.ini"), QStringLiteral("settings.ini")}));
+    EXPECT_TRUE(folderEntries(folder + QStringLiteral("/dir.ini")).isEmpty());
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nopacity=80\n"));
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+// Lowers the largest file this process may write, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(IniFile, AFullDiskLeavesTheOldFileWholeAndNoTemporaryBehind) {
+    const QByteArray before = "[Software\\planet]\r\ndblClickCommand=old\r\n";
+    writeBytes(file, before);
+    {
+        const FileSizeLimit limit(rlim_t(before.size()) + 8);
+        sPutINISetting(planet, QStringLiteral("dblClickCommand"), QString(200, QLatin1Char('x')),
+                       file);
+    }
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(folderEntries(folder),
+              (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+// Runs the writer helper once; as an ordinary user when this test runs as root,
+// since root may write into any folder.
+int runWriterWithoutPrivileges(const QString& path) {
+    QProcess writer;
+    if (geteuid() == 0) {
+        writer.setChildProcessModifier([] {
+            constexpr uid_t nobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) {
+                _exit(99);
+            }
+        });
+    }
+    writer.start(QStringLiteral(PLANET_SETTINGS_WRITER),
+                 {path, QStringLiteral("opacity"), QStringLiteral("1")});
+    if (!writer.waitForFinished(30000) || writer.exitStatus() != QProcess::NormalExit) {
+        return -1;
+    }
+    return writer.exitCode();
+}
+
+TEST_F(IniFile, AReadOnlyFolderLeavesTheFileAsItWas) {
+    const QString locked = folder + QStringLiteral("/locked");
+    QDir(folder).mkdir(QStringLiteral("locked"));
+    const QString path = locked + QStringLiteral("/settings.ini");
+    const QByteArray before = "[Software\\planet]\nopacity=80\n";
+    writeBytes(path, before);
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto traversable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder, readable | traversable | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(path, readable | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(locked, readable | traversable));
+
+    EXPECT_EQ(runWriterWithoutPrivileges(path), 0);
+
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(folderEntries(locked), QStringList{QStringLiteral("settings.ini")});
+    QFile::setPermissions(locked, readable | traversable | QFile::WriteOwner);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "doubles/testServices.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsFile.h"
+#include "settings/settingsKeyNames.h"
+#include "settings/settingsKeys.h"
+#include "settingsFixture.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using settingstest::readBytes;
+using settingstest::ScopedEnv;
+using settingstest::writeBytes;
+
+// Every test starts as the program does: all settings empty, the config folder
+// a fresh temporary one.
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doubles = testdoubles::installFreshDoubles();
+        ASSERT_TRUE(temp.isValid());
+        for (const SettingKey& key : settingsKeys()) {
+            key.global->clear();
+        }
+        gblSettingsDir.clear();
+        gblSettingsFile.clear();
+    }
+    QString configFolder() const { return temp.path() + QStringLiteral("/config"); }
+    QString settingsPath() const { return configFolder() + QStringLiteral("/planet/settings.ini"); }
+    void startUp() {
+        getToolSettingsFile();
+        readSettingsFile(PLANET_SECTION, gblSettingsFile);
+        validateInputs();
+    }
+    // What every setting holds after a start-up that found nothing in the file.
+    static void expectEveryDefault() {
+        for (const SettingKey& key : settingsKeys()) {
+            const char* expected = key.read == ReadRule::SetToZero ? "0" : key.defaultValue;
+            EXPECT_EQ(*key.global, QLatin1String(expected ? expected : "")) << key.name;
+        }
+    }
+    QTemporaryDir temp;
+    const ScopedEnv xdg{"XDG_CONFIG_HOME", QFile::encodeName(temp.path() + "/config")};
+    testdoubles::Doubles doubles{};
+};
+
+TEST_F(SettingsFile, FirstStartCreatesFolderAndEmptyFileAndTakesEveryDefault) {
+    startUp();
+    EXPECT_EQ(gblSettingsDir, configFolder() + QStringLiteral("/planet"));
+    EXPECT_EQ(gblSettingsFile, settingsPath());
+    ASSERT_TRUE(QFileInfo(settingsPath()).isFile());
+    EXPECT_EQ(QFileInfo(settingsPath()).size(), 0);
+    expectEveryDefault();
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+TEST_F(SettingsFile, AFileWithOnlyTheSectionHeaderGivesEveryDefault) {
+    QDir().mkpath(configFolder() + QStringLiteral("/planet"));
+    writeBytes(settingsPath(), "[Software\\planet]\r\nwidgetHidden=1\r\n");
+    startUp();
+    expectEveryDefault();
+    EXPECT_EQ(gblWidgetHidden, QStringLiteral("0"));
+    // Finding the file is no reason to empty it.
+    EXPECT_EQ(readBytes(settingsPath()), QByteArray("[Software\\planet]\r\nwidgetHidden=1\r\n"));
+}
+
+TEST_F(SettingsFile, EveryStartUpKeyIsReadIntoItsGlobal) {
+    QByteArray content = "[Software\\planet]\r\n";
+    for (const SettingKey& key : settingsKeys()) {
+        content += QByteArray(key.name) + "=v_" + key.name + "\r\n";
+    }
+    QDir().mkpath(configFolder() + QStringLiteral("/planet"));
+    writeBytes(settingsPath(), content);
+    for (const SettingKey& key : settingsKeys()) {
+        *key.global = QStringLiteral("before");
+    }
+    getToolSettingsFile();
+    readSettingsFile(PLANET_SECTION, gblSettingsFile);
+    for (const SettingKey& key : settingsKeys()) {
+        const QString expected = key.readBySettingsFile()          ? QStringLiteral("v_") + key.name
+                                 : key.read == ReadRule::SetToZero ? QStringLiteral("0")
+                                                                   : QStringLiteral("before");
+        EXPECT_EQ(*key.global, expected) << key.name;
+    }
+}
+
+TEST_F(SettingsFile, WindowPositionComesFromThePlanetSectionWhateverSectionIsRead) {
+    QDir().mkpath(configFolder() + QStringLiteral("/planet"));
+    writeBytes(settingsPath(), "[Other]\r\ngaugeSize=60\r\nmaximiseFormX=1\r\n"
+                               "[Software\\planet]\r\nmaximiseFormX= 412\r\nmaximiseFormY=-8\r\n");
+    getToolSettingsFile();
+    readSettingsFile(QStringLiteral("Other"), gblSettingsFile);
+    EXPECT_EQ(gblGaugeSize, QStringLiteral("60"));
+    EXPECT_EQ(gblMaximiseFormX, QStringLiteral("412"));
+    EXPECT_EQ(gblMaximiseFormY, QStringLiteral("-8"));
+}
+
+TEST_F(SettingsFile, AnEmptyValueTakesItsDefaultInMemoryOnly) {
+    QDir().mkpath(configFolder() + QStringLiteral("/planet"));
+    const QByteArray content = "[Software\\planet]\r\nopacity=\r\ngaugeSize=40\r\n";
+    writeBytes(settingsPath(), content);
+    startUp();
+    EXPECT_EQ(gblOpacity, QStringLiteral("100"));
+    EXPECT_EQ(gblGaugeSize, QStringLiteral("40"));
+    EXPECT_EQ(readBytes(settingsPath()), content);
+}
+
+TEST_F(SettingsFile, AMissingFileLeavesTheSettingsAsTheyWere) {
+    gblGaugeSize = QStringLiteral("33");
+    readSettingsFile(PLANET_SECTION, temp.path() + QStringLiteral("/none.ini"));
+    EXPECT_EQ(gblGaugeSize, QStringLiteral("33"));
+    EXPECT_EQ(gblWidgetHidden, QString());
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeMadeIsReported) {
+    writeBytes(configFolder(), "a file where the config folder should be");
+    getToolSettingsFile();
+    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+    EXPECT_EQ(doubles.messageBox->calls.front().text,
+              QStringLiteral("Error 75 (Path/File access error) in procedure getToolSettingsFile "
+                             "of Form modMain"));
+}
+
+TEST_F(SettingsFile, LongCommandsReadBackCutTo499Characters) {
+    getToolSettingsFile();
+    sPutINISetting(PLANET_SECTION, KEY_DBL_CLICK_COMMAND, QString(600, QLatin1Char('c')),
+                   gblSettingsFile);
+    readSettingsFile(PLANET_SECTION, gblSettingsFile);
+    EXPECT_EQ(gblDblClickCommand, QString(499, QLatin1Char('c')));
+}
+
+TEST(settingsKeys, EachKeyAndGlobalAppearsOnceAndIsFoundInAnyCase) {
+    QSet<QString> names;
+    QSet<const QString*> globals;
+    for (const SettingKey& key : settingsKeys()) {
+        EXPECT_FALSE(names.contains(QString::fromLatin1(key.name).toLower())) << key.name;
+        EXPECT_FALSE(globals.contains(key.global)) << key.name;
+        names.insert(QString::fromLatin1(key.name).toLower());
+        globals.insert(key.global);
+        EXPECT_EQ(fFindSettingKey(QString::fromLatin1(key.name).toUpper()), &key) << key.name;
+    }
+    EXPECT_EQ(fFindSettingKey(QStringLiteral("PrefsFontColour"))->global, &gblPrefsFontColour);
+    EXPECT_EQ(fFindSettingKey(QStringLiteral("noSuchKey")), nullptr);
+    EXPECT_STREQ(settingsKeys().front().name, KEY_STARTUP);
+    EXPECT_STREQ(settingsKeys().back().name, KEY_UNHIDE);
+}
+
+} // namespace
