@@ -1,0 +1,200 @@
+// The three background timers, ticked by calling their handlers: revealing a
+// hidden widget after its time, following a turned screen, and the "unhide"
+// request another instance leaves in the settings file.
+#include "placementFixture.h"
+
+#include "framework/cForm.h"
+#include "placement/displayGeometry.h"
+#include "placement/frmTimer.h"
+#include "settings/globals.h"
+#include "settings/settingsKeyNames.h"
+#include "widgets/cfMain.h"
+#include "widgets/cwPlanet.h"
+
+class Timers : public PlacementFixture {
+protected:
+    void SetUp() override {
+        PlacementFixture::SetUp();
+        gblOpacity = QStringLiteral("75");
+        planetWidget->setOpacity(0.75);
+    }
+    // Ticks the reveal timer until the widget shows again; the tick that
+    // revealed it, or 0 when it was still hidden after limit ticks.
+    int ticksUntilRevealed(int limit) {
+        for (int tick = 1; tick <= limit; ++tick) {
+            frmTimer().revealWidgetTimer_Timer();
+            if (!planetWidget->Hidden()) {
+                return tick;
+            }
+        }
+        return 0;
+    }
+    // What the check box in the preferences does when it is un-ticked.
+    void unhideByHand() {
+        planetWidget->setHidden(false);
+        frmTimer().revealWidgetTimer.setEnabled(false);
+    }
+};
+
+TEST_F(Timers, TheFormIsMadeOnFirstUseWithItsTimersStopped) {
+    EXPECT_EQ(frmTimerForm::instances(), 0);
+    frmTimerForm& form = frmTimer();
+    EXPECT_EQ(&frmTimer(), &form);
+    EXPECT_EQ(frmTimerForm::instances(), 1);
+    const struct {
+        fw::cTimer* timer;
+        int interval;
+    } cases[] = {
+        {&form.revealWidgetTimer, 5000},
+        {&form.rotationTimer, 2500},
+        {&form.settingsTimer, 6000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.timer->Interval(), c.interval);
+        EXPECT_FALSE(c.timer->Enabled()) << c.interval;
+        EXPECT_TRUE(c.timer->Timer) << c.interval;
+    }
+    configureTimers();
+    EXPECT_FALSE(form.revealWidgetTimer.Enabled());
+    EXPECT_TRUE(form.rotationTimer.Enabled());
+    EXPECT_TRUE(form.settingsTimer.Enabled());
+
+    unloadFrmTimer();
+    EXPECT_EQ(frmTimerForm::instances(), 0);
+    EXPECT_FALSE(frmTimer().rotationTimer.Enabled()) << "a new form starts stopped again";
+}
+
+TEST_F(Timers, EachHidingTimeGivesItsMinutesAndAnythingElseKeepsThem) {
+    const struct {
+        const char* hidingTime;
+        qint16 minutes;
+    } cases[] = {{"0", 1}, {"1", 5},  {"2", 10}, {"3", 20}, {"4", 30},  {"5", 60},  {"6", 7},
+                 {"", 7},  {"-1", 7}, {" 1", 7}, {"01", 7}, {"1.0", 7}, {"five", 7}};
+    for (const auto& c : cases) {
+        gblHidingMinutes = 7;
+        gblHidingTime = QLatin1String(c.hidingTime);
+        setHidingTime();
+        EXPECT_EQ(gblHidingMinutes, c.minutes) << '"' << c.hidingTime << '"';
+    }
+}
+
+TEST_F(Timers, HidingHidesStartsTheRevealTimerAndStoresIt) {
+    gblRevealTicks = 4;
+    hideWidgetForAWhile();
+    EXPECT_TRUE(planetWidget->Hidden());
+    EXPECT_EQ(planetWidget->opacity(), 0.0);
+    EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
+    EXPECT_EQ(gblRevealTicks, 4) << "hiding does not reset the count";
+}
+
+TEST_F(Timers, TheWidgetComesBackAtTheTickThatEndsItsHidingTime) {
+    const struct {
+        const char* hidingTime;
+        int revealTick;
+    } cases[] = {{"0", 12}, {"1", 60}, {"5", 720}, {"9", 1}};
+    for (const auto& c : cases) {
+        gblHidingMinutes = 0; // as at a first start
+        gblHidingTime = QLatin1String(c.hidingTime);
+        setHidingTime();
+        gblRevealTicks = 0;
+        hideWidgetForAWhile();
+        EXPECT_EQ(ticksUntilRevealed(1000), c.revealTick) << c.hidingTime;
+        EXPECT_EQ(planetWidget->opacity(), 0.75);
+        EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
+        EXPECT_EQ(gblRevealTicks, 0);
+        EXPECT_EQ(gblWidgetHidden, QStringLiteral("0"));
+        EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("0"));
+    }
+}
+
+TEST_F(Timers, UnhidingByHandKeepsTheCountSoTheNextHidingEndsEarly) {
+    gblHidingTime = QStringLiteral("0");
+    setHidingTime();
+    hideWidgetForAWhile();
+    for (int tick = 0; tick < 6; ++tick) {
+        frmTimer().revealWidgetTimer_Timer();
+    }
+    unhideByHand();
+    hideWidgetForAWhile();
+    EXPECT_EQ(gblRevealTicks, 6);
+    EXPECT_EQ(ticksUntilRevealed(12), 6) << "30 seconds early";
+}
+
+TEST_F(Timers, ATurnedScreenRunsTheScreenRulesOnceAtTheNextRotationTick) {
+    placeForm({-5, -7}); // off screen: the rules would pull it back
+    for (int tick = 0; tick < 3; ++tick) {
+        frmTimer().rotationTimer_Timer();
+    }
+    EXPECT_EQ(formPosition(), QPoint(-5, -7)) << "an unchanged screen never runs them";
+    EXPECT_EQ(gblAspectRatio, QString());
+
+    turnScreen({1080, 1920});
+    frmTimer().rotationTimer_Timer();
+    EXPECT_EQ(gblAspectRatio, QStringLiteral("portrait"));
+    EXPECT_EQ(formPosition(), QPoint(10, 0));
+    EXPECT_EQ(gblOldScreenWidthPx, 1080);
+    EXPECT_EQ(gblOldScreenHeightPx, 1920);
+
+    placeForm({-5, -7});
+    frmTimer().rotationTimer_Timer();
+    EXPECT_EQ(formPosition(), QPoint(-5, -7)) << "once, not at every tick";
+}
+
+TEST_F(Timers, TheRotationTickRefreshesOnlyThePixelSizes) {
+    doubles.screenMetrics->dpiX = doubles.screenMetrics->dpiY = 144;
+    turnScreen({1080, 1920});
+    frmTimer().rotationTimer_Timer();
+    EXPECT_EQ(gblScreenWidthPx, 1080);
+    EXPECT_EQ(gblScreenHeightPx, 1920);
+    EXPECT_EQ(gblTwipsPerPixelX, 15);
+    EXPECT_EQ(gblScreenWidthTwips, 28800);
+    EXPECT_EQ(gblScreenHeightTwips, 16200);
+}
+
+TEST_F(Timers, AnUnhideRequestInTheFileShowsTheWidgetAndIsRemoved) {
+    gblHidingTime = QStringLiteral("0");
+    setHidingTime();
+    hideWidgetForAWhile();
+    frmTimer().revealWidgetTimer_Timer();
+    frmTimer().settingsTimer_Timer();
+    EXPECT_TRUE(planetWidget->Hidden()) << "no request yet";
+
+    storeSetting(KEY_UNHIDE, QStringLiteral("true")); // as a hand or a second instance writes it
+    frmTimer().settingsTimer.Timer();                 // the tick the timer delivers
+    EXPECT_FALSE(planetWidget->Hidden());
+    EXPECT_EQ(planetWidget->opacity(), 0.75);
+    EXPECT_FALSE(settingsText().contains(QStringLiteral("unhide"), Qt::CaseInsensitive));
+    EXPECT_EQ(gblUnhide, QStringLiteral("true"));
+    // The hiding itself runs on: timer, count and stored flag are untouched.
+    EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(gblRevealTicks, 1);
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
+}
+
+TEST_F(Timers, OnlyTheExactWordTrueIsARequest) {
+    for (const char* value : {"True", "1", "yes", " false"}) {
+        hideWidgetForAWhile();
+        storeSetting(KEY_UNHIDE, QLatin1String(value));
+        frmTimer().settingsTimer_Timer();
+        EXPECT_TRUE(planetWidget->Hidden()) << value;
+        EXPECT_FALSE(storedSetting(KEY_UNHIDE).isEmpty()) << value;
+    }
+}
+
+TEST_F(Timers, TicksWithoutAPlanetReportAndCarryOn) {
+    storeSetting(KEY_UNHIDE, QStringLiteral("true"));
+    gblHidingMinutes = 0;
+    fMain->unloadForms();
+    frmTimer().revealWidgetTimer.setEnabled(true);
+    frmTimer().revealWidgetTimer_Timer();
+    frmTimer().settingsTimer_Timer();
+    const QString missing = QStringLiteral("Error 91 (Object variable or With block variable not "
+                                           "set) in procedure %1 of Form frmTimer");
+    EXPECT_EQ(boxTexts(), (QStringList{missing.arg(QStringLiteral("revealWidgetTimer_Timer")),
+                                       missing.arg(QStringLiteral("settingsTimer_Timer"))}));
+    EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("0"));
+    EXPECT_TRUE(storedSetting(KEY_UNHIDE).isEmpty());
+}
