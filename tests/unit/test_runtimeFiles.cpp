@@ -7,8 +7,12 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -21,12 +25,29 @@ QByteArray readAll(const char* relative) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Test names from the file name, "planet-help.jpg" -> "planethelp", so the
+// listed cases read as the files they check.
+std::string nameOf(const char* path) {
+    std::string name;
+    for (const char* c = std::strrchr(path, '/') + 1; *c != '\0' && *c != '.'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
+            name += *c;
+        }
+    }
+    return name;
+}
+
 struct PictureCase {
     const char* path;
     const char* format;
     int width;
     int height;
 };
+
+// Shown in test listings: the path, not the bytes of the struct.
+void PrintTo(const PictureCase& c, std::ostream* out) {
+    *out << c.path;
+}
 
 class Pictures : public ::testing::TestWithParam<PictureCase> {};
 
@@ -44,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PictureCase{"resources/images/ovra.png", "png", 1140, 1140},
                       PictureCase{"resources/images/planet.png", "png", 256, 256},
                       PictureCase{"resources/images/about.png", "png", 350, 675},
-                      PictureCase{"resources/images/planet-help.jpg", "jpeg", 681, 520}));
+                      PictureCase{"resources/images/planet-help.jpg", "jpeg", 681, 520}),
+    [](const auto& generated) { return nameOf(generated.param.path); });
 
 // The planet floats on the desktop: transparent around it, solid inside, and
 // large enough to fill the box it is drawn into.
@@ -70,7 +92,8 @@ TEST_P(PlanetPictures, AreARoundOpaqueDiscOnATransparentSquare) {
 
 INSTANTIATE_TEST_SUITE_P(RuntimeFiles, PlanetPictures,
                          ::testing::Values("resources/images/ovra.png",
-                                           "resources/images/planet.png"));
+                                           "resources/images/planet.png"),
+                         [](const auto& generated) { return nameOf(generated.param); });
 
 TEST(AboutPicture, LeavesALightEmptyBandForTheVersionLine) {
     // The program writes the version in black across y 300..330 at run time;
