@@ -14,8 +14,10 @@
 namespace platform {
 
 namespace {
-// The taskbar wish, stored on the window itself so it lives exactly as long.
+// The wishes are stored on the window itself so they live exactly as long.
 constexpr const char* kSkipTaskbarProperty = "_platformSkipTaskbar";
+constexpr const char* kInputShapeProperty = "_platformInputShape";
+constexpr const char* kShapeAfterMapProperty = "_platformShapeAfterMap";
 
 xcb_window_t fXWindow(QWidget* window) {
     return static_cast<xcb_window_t>(window->winId());
@@ -78,7 +80,7 @@ void X11DesktopWindows::setShowInTaskbar(QWidget* window, bool show) {
             return;
         }
         window->setProperty(kSkipTaskbarProperty, !show);
-        window->installEventFilter(this);
+        watch(window);
         if (window->windowHandle()) {
             applySkipTaskbar(conn, window);
         }
@@ -89,22 +91,55 @@ void X11DesktopWindows::setInputShape(QWidget* window, const QRegion& shape) {
     quietly([&] {
         xcb_connection_t* conn = x11::fX11Connection();
         if (window && conn && x11::fShapeExtensionPresent(conn)) {
+            window->setProperty(kInputShapeProperty, QVariant::fromValue(shape));
             applyInputShape(conn, window, shape);
+            watch(window);
         }
     });
 }
 
-bool X11DesktopWindows::eventFilter(QObject* watched, QEvent* event) {
-    // Show arrives before the window is mapped, so the states are written to
-    // the property that the window manager reads when it maps the window.
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        quietly([&] {
-            if (xcb_connection_t* conn = x11::fX11Connection()) {
-                applySkipTaskbar(conn, static_cast<QWidget*>(watched));
-            }
-        });
+void X11DesktopWindows::watch(QWidget* window) {
+    window->installEventFilter(this);
+    if (QWindow* handle = window->windowHandle()) {
+        handle->installEventFilter(this);
     }
+}
+
+bool X11DesktopWindows::eventFilter(QObject* watched, QEvent* event) {
+    quietly([&] {
+        xcb_connection_t* conn = x11::fX11Connection();
+        if (!conn) {
+            return;
+        }
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            onShow(conn, static_cast<QWidget*>(watched));
+        } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            onExpose(conn, static_cast<QWindow*>(watched));
+        }
+    });
     return false;
+}
+
+// Show arrives before the window is mapped, so the taskbar states are written
+// to the property the window manager reads when it takes the window over.
+void X11DesktopWindows::onShow(xcb_connection_t* conn, QWidget* window) {
+    watch(window); // its native window may be new
+    applySkipTaskbar(conn, window);
+    if (window->property(kInputShapeProperty).isValid()) {
+        window->setProperty(kShapeAfterMapProperty, true);
+    }
+}
+
+// A window manager learns of an input shape from the shape change event,
+// which it only asks for once it manages the window; a shape set before that
+// would be lost on it, so the first exposure after each show sets it again.
+void X11DesktopWindows::onExpose(xcb_connection_t* conn, QWindow* handle) {
+    QWidget* window = handle->isExposed() ? QWidget::find(handle->winId()) : nullptr;
+    if (!window || !window->property(kShapeAfterMapProperty).toBool()) {
+        return;
+    }
+    window->setProperty(kShapeAfterMapProperty, false);
+    applyInputShape(conn, window, window->property(kInputShapeProperty).value<QRegion>());
 }
 
 } // namespace platform

@@ -1,0 +1,39 @@
+// The click probe on a real X server: it records the presses that reach it and
+// reports the screen the metrics service measures.
+#include "clickProbe.h"
+#include "xSession.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using e2e::ClickProbe;
+using e2e::XSession;
+
+class ClickProbeE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString logPath(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    XSession session;
+    QTemporaryDir dir;
+};
+
+TEST_F(ClickProbeE2e, RecordsEachPressWithItsScreenPositionAndButton) {
+    ClickProbe probe(session, logPath("presses"),
+                     {QStringLiteral("--geometry"), QStringLiteral("300x200+100+100")});
+    ASSERT_FALSE(probe.window().isEmpty());
+    ASSERT_TRUE(session.click({150, 160}, 1));
+    ASSERT_TRUE(session.click({390, 290}, 3));
+    ASSERT_TRUE(session.click({700, 700}, 1)); // outside the probe
+    EXPECT_EQ(probe.presses(2),
+              (QStringList{QStringLiteral("150 160 1"), QStringLiteral("390 290 3")}));
+}
+
+TEST_F(ClickProbeE2e, ScreenMetricsServiceMeasuresTheSessionScreen) {
+    ClickProbe probe(session, logPath("presses"), {});
+    EXPECT_EQ(probe.outputLine(QStringLiteral("metrics")),
+              QStringLiteral("metrics 1920 1080 96 96"));
+}

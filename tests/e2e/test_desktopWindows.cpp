@@ -1,0 +1,151 @@
+// The desktop-window service on a real X server with a window manager: window
+// levels and taskbar presence as the window states show them, and an empty
+// input shape letting clicks through to the window below, with and without a
+// compositing manager.
+#include "clickProbe.h"
+#include "xSession.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using e2e::ClickProbe;
+using e2e::waitUntil;
+using e2e::XSession;
+
+namespace {
+const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
+const QString kBelow = QStringLiteral("_NET_WM_STATE_BELOW");
+const QString kSkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
+const QString kSkipPager = QStringLiteral("_NET_WM_STATE_SKIP_PAGER");
+
+// Which of the watched states the window has; waits (bounded) until it is
+// expected, since the window manager applies requests asynchronously.
+QStringList fStatesSettled(const XSession& session, const QString& window,
+                           const QStringList& expected) {
+    QStringList watched;
+    waitUntil([&] {
+        watched.clear();
+        for (const QString& s : session.windowStates(window)) {
+            if (s == kAbove || s == kBelow || s == kSkipTaskbar || s == kSkipPager) {
+                watched << s;
+            }
+        }
+        watched.sort();
+        return watched == expected;
+    });
+    return watched;
+}
+
+QStringList fSorted(QStringList list) {
+    list.sort();
+    return list;
+}
+} // namespace
+
+class DesktopWindowsE2e : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString logPath(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DesktopWindowsE2e, WindowLevelShowsAsAboveOrBelowBeforeAndAfterMapping) {
+    XSession session;
+    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+    const struct {
+        int levelAtStart;
+        QStringList statesAtStart;
+        int levelLater;
+        QStringList statesLater;
+    } cases[] = {
+        {2, {kAbove}, 0, {kBelow}},
+        {0, {kBelow}, 1, {}},
+        {1, {}, 2, {kAbove}},
+        {2, {kAbove}, 7, {kAbove}}, // an unknown level changes nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levelAtStart);
+        ClickProbe probe(session, logPath(QStringLiteral("log%1").arg(c.levelAtStart)),
+                         {QStringLiteral("--level"), QString::number(c.levelAtStart)});
+        ASSERT_FALSE(probe.window().isEmpty());
+        EXPECT_EQ(fStatesSettled(session, probe.window(), c.statesAtStart), c.statesAtStart);
+        ASSERT_TRUE(probe.command(QStringLiteral("level %1").arg(c.levelLater)));
+        EXPECT_EQ(fStatesSettled(session, probe.window(), c.statesLater), c.statesLater);
+    }
+}
+
+TEST_F(DesktopWindowsE2e, TaskbarWishSurvivesHidingAndCanBeUndoneWhileShown) {
+    XSession session;
+    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+    const QStringList skipping = fSorted({kSkipTaskbar, kSkipPager});
+    ClickProbe probe(session, logPath(QStringLiteral("log")), {QStringLiteral("--skip-taskbar")});
+    ASSERT_FALSE(probe.window().isEmpty());
+    EXPECT_EQ(fStatesSettled(session, probe.window(), skipping), skipping);
+
+    ASSERT_TRUE(probe.command(QStringLiteral("hide")));
+    ASSERT_TRUE(probe.command(QStringLiteral("show")));
+    ASSERT_FALSE(session.waitForWindow(probe.processId()).isEmpty());
+    EXPECT_EQ(fStatesSettled(session, probe.window(), skipping), skipping);
+
+    ASSERT_TRUE(probe.command(QStringLiteral("taskbar 1")));
+    EXPECT_EQ(fStatesSettled(session, probe.window(), {}), QStringList());
+    ASSERT_TRUE(probe.command(QStringLiteral("taskbar 0")));
+    EXPECT_EQ(fStatesSettled(session, probe.window(), skipping), skipping);
+}
+
+namespace {
+struct ShapeCase {
+    const char* name;
+    bool compositor;
+    bool emptyShape;
+    bool topGetsClick;
+    bool topVisible; // the top window's colour shows at the click point
+};
+
+class InputShapeE2e : public ::testing::TestWithParam<ShapeCase> {};
+
+const ShapeCase kShapeCases[] = {
+    {"FullShapeTakesTheClick", false, false, true, true},
+    {"EmptyShapeWithoutCompositorIsCutAway", false, true, false, false},
+    {"EmptyShapeWithCompositorStaysVisible", true, true, false, true},
+};
+} // namespace
+
+TEST_P(InputShapeE2e, ClickGoesToTheWindowBelowExactlyWhenTheShapeIsEmpty) {
+    const ShapeCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    XSession session(c.compositor);
+    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+    const QStringList place{QStringLiteral("--geometry"), QStringLiteral("400x300+200+200")};
+    ClickProbe below(session, dir.filePath(QStringLiteral("below")),
+                     place + QStringList{QStringLiteral("--color"), QStringLiteral("#0000ff")});
+    ASSERT_FALSE(below.window().isEmpty());
+    QStringList topArgs = place + QStringList{QStringLiteral("--color"), QStringLiteral("#ff0000"),
+                                              QStringLiteral("--level"), QStringLiteral("2")};
+    if (c.emptyShape) {
+        topArgs << QStringLiteral("--input-shape-empty");
+    }
+    ClickProbe top(session, dir.filePath(QStringLiteral("top")), topArgs);
+    ASSERT_FALSE(top.window().isEmpty());
+
+    const QPoint point(400, 350);
+    const QRgb expectedColour = c.topVisible ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+    QRgb seen = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        seen =
+            session.screenshot(dir.filePath(QStringLiteral("screen.png"))).pixel(point) & 0xffffff;
+        return seen == (expectedColour & 0xffffff);
+    })) << std::hex
+        << seen;
+
+    ASSERT_TRUE(session.click(point));
+    ClickProbe& receiver = c.topGetsClick ? top : below;
+    ClickProbe& other = c.topGetsClick ? below : top;
+    EXPECT_EQ(receiver.presses(1), QStringList{QStringLiteral("400 350 1")});
+    EXPECT_EQ(other.presses(1, 500), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InputShapeE2e, ::testing::ValuesIn(kShapeCases),
+                         [](const auto& shapeCase) { return std::string(shapeCase.param.name); });

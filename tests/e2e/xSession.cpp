@@ -1,0 +1,319 @@
+#include "xSession.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <cstdlib>
+
+namespace e2e {
+
+namespace {
+constexpr int kFirstDisplay = 90;
+constexpr int kDisplaysToTry = 60;
+constexpr int kStartTimeoutMs = 15000;
+constexpr int kStopTimeoutMs = 3000;
+
+// A display number is taken when its lock file or its socket exists.
+bool fDisplayTaken(int number) {
+    return QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+}
+
+QString fPoint(int v) {
+    return QString::number(v);
+}
+} // namespace
+
+bool waitUntil(const std::function<bool()>& check, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        if (check()) {
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+}
+
+QStringList waitForLines(const QString& path, int count, int timeoutMs) {
+    QStringList lines;
+    waitUntil(
+        [&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                return false;
+            }
+            lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return lines.size() >= count;
+        },
+        timeoutMs);
+    return lines;
+}
+
+XSession::XSession(bool withCompositor) {
+    if (!m_configDir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (!startServer()) {
+        return;
+    }
+    if (!startAndWait(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")},
+                      QStringLiteral("window manager"),
+                      {QStringLiteral("xprop"), QStringLiteral("-root"),
+                       QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                      QStringLiteral("window id"))) {
+        return;
+    }
+    if (withCompositor) {
+        startAndWait(
+            QStringLiteral("xcompmgr"), {}, QStringLiteral("compositor"),
+            {QStringLiteral("xwininfo"), QStringLiteral("-root"), QStringLiteral("-children")},
+            QStringLiteral("\"xcompmgr\""));
+    }
+}
+
+XSession::~XSession() {
+    for (auto& p : m_programs) {
+        stop(*p);
+    }
+    // Compositor and window manager first, the server last.
+    for (auto it = m_session.rbegin(); it != m_session.rend(); ++it) {
+        stop(**it);
+    }
+}
+
+// The session's own programs write to log files beside their config, kept
+// when the session fails to come up.
+void XSession::logTo(QProcess& process, const QString& name) {
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(m_configDir.filePath(name + QStringLiteral(".log")));
+}
+
+void XSession::stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(kStopTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(kStopTimeoutMs);
+    }
+}
+
+QProcessEnvironment XSession::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configDir.path());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+bool XSession::startServer() {
+    // Never reuse a number a session of this process just gave up: its server
+    // may still be on its way out, and a client could reach the dying one.
+    static int nextDisplay = kFirstDisplay;
+    for (int n = nextDisplay; n < nextDisplay + kDisplaysToTry; ++n) {
+        if (fDisplayTaken(n)) {
+            continue;
+        }
+        m_display = QStringLiteral(":%1").arg(n);
+        auto server = std::make_unique<QProcess>();
+        logTo(*server, QStringLiteral("Xvfb"));
+        server->start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                               // Without it the server resets when its last
+                                               // client leaves: the readiness probe leaving
+                                               // would make the next connection fail.
+                                               QStringLiteral("-noreset")});
+        if (!server->waitForStarted(kStartTimeoutMs)) {
+            m_error = QStringLiteral("Xvfb could not be started");
+            return false;
+        }
+        QProcess* raw = server.get();
+        m_session.push_back(std::move(server));
+        // Another server may have taken the number between the check and the
+        // start; that one ends at once and the next number is tried.
+        const bool up = waitUntil(
+            [&] {
+                return raw->state() != QProcess::Running ||
+                       run(QStringLiteral("xdpyinfo"), {}, 2000).exitCode == 0;
+            },
+            kStartTimeoutMs);
+        if (up && raw->state() == QProcess::Running) {
+            nextDisplay = n + 1;
+            return true;
+        }
+        stop(*raw);
+        m_session.pop_back();
+    }
+    m_error = QStringLiteral("no X display could be started");
+    return false;
+}
+
+bool XSession::startAndWait(const QString& program, const QStringList& args, const QString& what,
+                            const QStringList& probe, const QString& readyText) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment());
+    logTo(*process, program);
+    process->start(program, args);
+    const bool started = process->waitForStarted(kStartTimeoutMs);
+    const QProcess* raw = process.get();
+    m_session.push_back(std::move(process));
+    const auto ready = [&] {
+        return raw->state() != QProcess::Running ||
+               run(probe.first(), probe.mid(1), 2000).out.contains(readyText);
+    };
+    if (!started || !waitUntil(ready, kStartTimeoutMs) || raw->state() != QProcess::Running) {
+        m_error = QStringLiteral("the %1 (%2) did not come up; see %3")
+                      .arg(what, program, m_configDir.filePath(program + QStringLiteral(".log")));
+        m_configDir.setAutoRemove(false);
+        return false;
+    }
+    return true;
+}
+
+CommandResult XSession::run(const QString& program, const QStringList& args, int timeoutMs) const {
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(program, args);
+    CommandResult result;
+    if (!process.waitForStarted(timeoutMs)) {
+        return result;
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(kStopTimeoutMs);
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+    result.finished = process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+CommandResult XSession::xdotool(const QStringList& args, int timeoutMs) const {
+    return run(QStringLiteral("xdotool"), args, timeoutMs);
+}
+
+QProcess* XSession::start(const QString& program, const QStringList& args,
+                          const QProcessEnvironment& extraEnv) {
+    QProcessEnvironment env = environment();
+    env.insert(extraEnv);
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program, args);
+    process->waitForStarted(kStartTimeoutMs);
+    m_programs.push_back(std::move(process));
+    return m_programs.back().get();
+}
+
+QProcess* XSession::startPlanet(const QString& configDir, const QStringList& args) {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
+    return start(QStringLiteral(PLANET_EXE), args, env);
+}
+
+QString XSession::waitForWindow(qint64 pid, int timeoutMs) const {
+    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
+                   timeoutMs)
+        .out.section(QLatin1Char('\n'), 0, 0)
+        .trimmed();
+}
+
+QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {
+    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$')},
+                   timeoutMs)
+        .out.section(QLatin1Char('\n'), 0, 0)
+        .trimmed();
+}
+
+QStringList XSession::windowStates(const QString& windowId) const {
+    // "_NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE, _NET_WM_STATE_SKIP_TASKBAR"
+    const QString out = run(QStringLiteral("xprop"),
+                            {QStringLiteral("-id"), windowId, QStringLiteral("_NET_WM_STATE")})
+                            .out;
+    const qsizetype eq = out.indexOf(QLatin1Char('='));
+    if (eq < 0) {
+        return {};
+    }
+    QStringList states = out.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& s : states) {
+        s = s.trimmed();
+    }
+    return states;
+}
+
+// No --sync on mouse moves: xdotool then waits for a movement that never comes
+// when the pointer is already there. The server keeps the order of the moves
+// and clicks of one connection anyway.
+bool XSession::moveMouse(QPoint to) const {
+    return xdotool({QStringLiteral("mousemove"), fPoint(to.x()), fPoint(to.y())})
+               .exitCode == 0;
+}
+
+bool XSession::click(QPoint at, int button) const {
+    return xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()), QStringLiteral("click"), QString::number(button)})
+               .exitCode == 0;
+}
+
+bool XSession::doubleClick(QPoint at, int button) const {
+    return xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                    QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+                    QString::number(button)})
+               .exitCode == 0;
+}
+
+bool XSession::drag(QPoint from, QPoint to, int button) const {
+    // Several moves with the button down, so the program sees a real drag and
+    // not one jump.
+    constexpr int steps = 8;
+    QStringList args{
+        QStringLiteral("mousemove"), fPoint(from.x()), fPoint(from.y()),
+        QStringLiteral("mousedown"), QString::number(button)};
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + (to - from) * i / steps;
+        args << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")
+             << fPoint(p.x()) << fPoint(p.y());
+    }
+    args << QStringLiteral("mouseup") << QString::number(button);
+    return xdotool(args).exitCode == 0;
+}
+
+bool XSession::wheel(QPoint at, int lines, const QStringList& modifiers) const {
+    if (lines == 0) {
+        return moveMouse(at);
+    }
+    QStringList args{QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y())};
+    for (const QString& m : modifiers) {
+        args << QStringLiteral("keydown") << m;
+    }
+    args << QStringLiteral("click") << QStringLiteral("--repeat")
+         << QString::number(std::abs(lines)) << QStringLiteral("--delay") << QStringLiteral("30")
+         << (lines > 0 ? QStringLiteral("4") : QStringLiteral("5"));
+    for (const QString& m : modifiers) {
+        args << QStringLiteral("keyup") << m;
+    }
+    return xdotool(args).exitCode == 0;
+}
+
+QImage XSession::screenshot(const QString& pngPath) const {
+    run(QStringLiteral("import"),
+        {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + pngPath},
+        20000);
+    return QImage(pngPath);
+}
+
+} // namespace e2e

@@ -1,0 +1,94 @@
+#pragma once
+// A private X session for one end-to-end test: Xvfb on a free display, openbox,
+// optionally a compositing manager, and helpers that drive and inspect it with
+// the ordinary X command-line tools. Every wait is bounded; the destructor ends
+// whatever the session started.
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace e2e {
+
+struct CommandResult {
+    bool finished = false; // false when the command timed out or could not start
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class XSession {
+public:
+    explicit XSession(bool withCompositor = false);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // False (with the reason in error()) when a part of the session did not come up.
+    bool isReady() const { return m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
+    const QString& display() const { return m_display; }
+
+    // The environment programs of this session run with: DISPLAY set, the xcb
+    // platform forced, a config folder of the session's own.
+    QProcessEnvironment environment() const;
+
+    // Runs a program to its end (at most timeoutMs) and returns its standard output.
+    CommandResult run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
+    CommandResult xdotool(const QStringList& args, int timeoutMs = 10000) const;
+
+    // Starts a program that lives until the session ends (or until the caller
+    // ends it). extraEnv entries override the session's environment.
+    QProcess* start(const QString& program, const QStringList& args,
+                    const QProcessEnvironment& extraEnv = {});
+    // The planet executable with its settings in configDir ($XDG_CONFIG_HOME).
+    QProcess* startPlanet(const QString& configDir, const QStringList& args = {});
+
+    // The id (decimal) of the first visible window of the process or of that
+    // name; empty when none appeared within timeoutMs.
+    QString waitForWindow(qint64 pid, int timeoutMs = 10000) const;
+    QString waitForWindowNamed(const QString& name, int timeoutMs = 10000) const;
+
+    // The _NET_WM_STATE atoms of a window, e.g. "_NET_WM_STATE_ABOVE".
+    QStringList windowStates(const QString& windowId) const;
+
+    // Real pointer input. Buttons as X numbers: 1 left, 2 middle, 3 right.
+    bool moveMouse(QPoint to) const;
+    bool click(QPoint at, int button = 1) const;
+    bool doubleClick(QPoint at, int button = 1) const;
+    bool drag(QPoint from, QPoint to, int button = 1) const;
+    // Wheel lines at a point: positive away from the user (button 4), negative
+    // towards (button 5); modifiers as xdotool names them ("ctrl", "shift").
+    bool wheel(QPoint at, int lines, const QStringList& modifiers = {}) const;
+
+    // The whole screen as it looks now, saved to pngPath and loaded.
+    QImage screenshot(const QString& pngPath) const;
+
+private:
+    bool startServer();
+    bool startAndWait(const QString& program, const QStringList& args, const QString& what,
+                      const QStringList& probe, const QString& readyText);
+    void logTo(QProcess& process, const QString& name);
+    void stop(QProcess& process);
+
+    QString m_display;
+    QString m_error;
+    QTemporaryDir m_configDir;
+    std::vector<std::unique_ptr<QProcess>> m_session;  // server, window manager, compositor
+    std::vector<std::unique_ptr<QProcess>> m_programs; // started by the test
+};
+
+// The lines of a text file once it has at least count of them (at most
+// timeoutMs); what is there at the deadline otherwise.
+QStringList waitForLines(const QString& path, int count, int timeoutMs = 5000);
+
+// Polls check every 50 ms until it holds or timeoutMs ran out; its last result.
+bool waitUntil(const std::function<bool()>& check, int timeoutMs = 5000);
+
+} // namespace e2e
