@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // CTest lists the tests by running this program with no display at all.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("planet"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,74 @@
+#include "planetRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace e2e {
+
+PlanetRun::PlanetRun(XSession& session, const QStringList& settingsLines, const QStringList& args)
+    : m_session(session) {
+    QDir(m_config.path()).mkpath(QStringLiteral("planet"));
+    QFile file(settingsPath());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("[Software\\planet]\n");
+        for (const QString& line : settingsLines) {
+            file.write(line.toUtf8() + '\n');
+        }
+    }
+    file.close();
+    m_process = session.startPlanet(m_config.path(), args);
+    if (m_process && m_process->waitForStarted(5000)) {
+        m_window = session.waitForWindow(m_process->processId(), 15000);
+    }
+}
+
+QString PlanetRun::settingsPath() const {
+    return m_config.filePath(QStringLiteral("planet/settings.ini"));
+}
+
+QString PlanetRun::storedValue(const QString& key) const {
+    QFile file(settingsPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QRegularExpression line(QStringLiteral("^\\s*%1\\s*=(.*?)\\r?$")
+                                      .arg(QRegularExpression::escape(key)),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::MultilineOption);
+    const auto match = line.match(QString::fromUtf8(file.readAll()));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QPoint PlanetRun::windowPosition() const {
+    const QString out =
+        m_session.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window})
+            .out;
+    const auto x = QRegularExpression(QStringLiteral("X=(-?\\d+)")).match(out);
+    const auto y = QRegularExpression(QStringLiteral("Y=(-?\\d+)")).match(out);
+    return {x.captured(1).toInt(), y.captured(1).toInt()};
+}
+
+QRect fChangedArea(const QImage& shot, QPoint backgroundAt) {
+    if (shot.isNull()) {
+        return {};
+    }
+    const QRgb background = shot.pixel(backgroundAt);
+    int left = shot.width();
+    int top = shot.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace e2e

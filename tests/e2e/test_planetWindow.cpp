@@ -1,0 +1,156 @@
+// The planet window as a user meets it on a real X server: dragging and where
+// the drop is stored, locking, ignoring the mouse, Ctrl + wheel resizing,
+// clicks through the transparent parts, and the window level.
+#include "clickProbe.h"
+#include "planetRun.h"
+#include "xSession.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+const QPoint BACKGROUND(1900, 1070);
+
+// A planet at the top-left corner of the screen at the given size in percent.
+QStringList cornerPlanet(int gaugeSize, const QStringList& more = {}) {
+    return QStringList{QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
+                       QStringLiteral("maximiseFormY=0"),
+                       QStringLiteral("gaugeSize=%1").arg(gaugeSize)} +
+           more;
+}
+
+// The painted planet's width on screen, once it has settled.
+int planetWidth(const XSession& session, const QTemporaryDir& dir, const QString& name) {
+    // Give the last repaint a moment to reach the screen; compare two shots.
+    int width = -1;
+    waitUntil(
+        [&] {
+            const int now = fChangedArea(session.screenshot(dir.filePath(name)), BACKGROUND).width();
+            const bool settled = now == width;
+            width = now;
+            return settled;
+        },
+        5000);
+    return width;
+}
+} // namespace
+
+class PlanetWindowE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+    }
+    QTemporaryDir dir;
+    XSession session;
+};
+
+TEST_F(PlanetWindowE2e, ADragMovesTheWindowAndStoresWhereItWasDropped) {
+    PlanetRun planet(session, cornerPlanet(50));
+    ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
+    EXPECT_TRUE(waitUntil([&] { return planet.storedValue(QStringLiteral("maximiseFormX")) == QStringLiteral(" 300"); }));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 200"));
+    EXPECT_EQ(planet.windowPosition(), QPoint(300, 200));
+}
+
+TEST_F(PlanetWindowE2e, ALockedWidgetNeitherMovesNorStoresAPosition) {
+    PlanetRun planet(session, {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
+                               QStringLiteral("preventDragging=1")});
+    ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
+    QThread::msleep(500);
+    EXPECT_EQ(planet.windowPosition(), QPoint(0, 0));
+    EXPECT_TRUE(planet.storedValue(QStringLiteral("maximiseFormX")).isNull());
+}
+
+TEST_F(PlanetWindowE2e, IgnoringTheMouseKeepsTheWindowButTheReleaseStoresItsPlace) {
+    PlanetRun planet(session, cornerPlanet(50, {QStringLiteral("ignoreMouse=1")}));
+    ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
+    EXPECT_TRUE(waitUntil([&] { return planet.storedValue(QStringLiteral("maximiseFormX")) == QStringLiteral(" 0"); }));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 0"));
+    EXPECT_EQ(planet.windowPosition(), QPoint(0, 0));
+}
+
+TEST_F(PlanetWindowE2e, CtrlWheelGrowsAndShrinksThePlanetAndCtrlShiftWheelDoesNothing) {
+    PlanetRun planet(session, cornerPlanet(25));
+    ASSERT_TRUE(planet.started());
+    const QPoint centre(75, 80);
+    const int start = planetWidth(session, dir, QStringLiteral("start.png"));
+    // The picture's 570-unit box at zoom 0.25, less its transparent margin.
+    ASSERT_GT(start, 100);
+    ASSERT_LE(start, 143);
+
+    // The stored direction "1" (down): turning the wheel towards the user grows it.
+    ASSERT_TRUE(session.wheel(centre, -2, {QStringLiteral("ctrl")}));
+    const int grown = planetWidth(session, dir, QStringLiteral("grown.png"));
+    EXPECT_GT(grown, start + 40);
+
+    ASSERT_TRUE(session.wheel(centre, 2, {QStringLiteral("ctrl")}));
+    EXPECT_NEAR(planetWidth(session, dir, QStringLiteral("back.png")), start, 3);
+
+    ASSERT_TRUE(session.wheel(centre, -2, {QStringLiteral("ctrl"), QStringLiteral("shift")}));
+    ASSERT_TRUE(session.wheel(centre, -2));
+    EXPECT_NEAR(planetWidth(session, dir, QStringLiteral("same.png")), start, 3);
+}
+
+TEST_F(PlanetWindowE2e, AClickBesideThePlanetReachesTheWindowBelow) {
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "with a compositor" : "without a compositor");
+        XSession own(compositor);
+        ASSERT_TRUE(own.isReady()) << own.error().toStdString();
+        ClickProbe below(own, dir.filePath(QStringLiteral("below%1.log").arg(compositor)),
+                         {QStringLiteral("--geometry"), QStringLiteral("1200x1200+0+0")});
+        ASSERT_FALSE(below.window().isEmpty());
+        PlanetRun planet(own, cornerPlanet(25, {QStringLiteral("windowLevel=2")}));
+        ASSERT_TRUE(planet.started());
+        // On the planet: the planet takes it. Beside it, inside its 1200 x 1200
+        // window: the probe below gets it.
+        ASSERT_TRUE(own.click({75, 80}));
+        ASSERT_TRUE(own.click({600, 600}));
+        const QStringList presses = below.presses(1);
+        ASSERT_EQ(presses.size(), 1) << presses.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(presses[0].startsWith(QStringLiteral("600 600"))) << presses[0].toStdString();
+    }
+}
+
+TEST_F(PlanetWindowE2e, WindowLevelAndTaskbarShowAsWindowStates) {
+    const struct {
+        QString level;
+        QString showTaskbar;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        {"2", "0", {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"}, {"_NET_WM_STATE_BELOW"}},
+        {"0", "1", {"_NET_WM_STATE_BELOW"}, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"}},
+        {"1", "1", {}, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level.toStdString());
+        PlanetRun planet(session, cornerPlanet(25, {QStringLiteral("windowLevel=") + c.level,
+                                                    QStringLiteral("showTaskbar=") + c.showTaskbar}));
+        ASSERT_TRUE(planet.started());
+        QStringList states;
+        waitUntil([&] {
+            states = session.windowStates(planet.window());
+            for (const QString& s : c.present) {
+                if (!states.contains(s)) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        for (const QString& s : c.present) {
+            EXPECT_TRUE(states.contains(s)) << s.toStdString();
+        }
+        for (const QString& s : c.absent) {
+            EXPECT_FALSE(states.contains(s)) << s.toStdString();
+        }
+        planet.process()->kill();
+        planet.process()->waitForFinished(3000);
+    }
+}
