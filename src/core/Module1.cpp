@@ -2,6 +2,8 @@
 
 #include "core/modMain.h"
 #include "framework/cForm.h"
+#include "menu/menuForm.h"
+#include "menu/menuHooks.h"
 #include "placement/frmTimer.h"
 #include "placement/objectRef.h"
 #include "settings/globals.h"
@@ -13,6 +15,7 @@
 #include "widgets/cfMain.h"
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
+#include "widgets/helpForm.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -56,7 +59,9 @@ void unloadAllForms(bool endItAll) {
             planetWidget->Widgets().RemoveAll();
         }
         // The single-instance forms, in the order they go.
+        unloadHelpForm();
         unloadFrmTimer();
+        unloadMenuForm();
         // The about form, then the planet form, and the references to both.
         if (fMain) {
             fMain->unloadForms();
@@ -78,4 +83,5 @@ void installProgramHooks() {
     // window the reload destroys: let that event finish first.
     hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
     hooks.formUnload = Form_Unload;
+    installMenuHooks();
 }

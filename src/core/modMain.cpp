@@ -3,6 +3,9 @@
 #include "core/Module1.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
+#include "menu/mainTooltips.h"
+#include "menu/menuForm.h"
+#include "menu/prefsPlacement.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsFile.h"
@@ -53,7 +56,7 @@ void main_routine() {
     mainScreen();
     handleUnhideMode(commandLine);
     if (gblFirstTimeRun == TRUE_TEXT) {
-        callHook(programHooks().showPrefs);
+        makeProgramPreferencesAvailable();
     }
     checkFirstTime();
     configureTimers();
@@ -107,10 +110,16 @@ void adjustMainControls() {
             planetWidget->setOpacity(Val(gblOpacity) / 100);
             planetWidget->Widget().Refresh();
         }
-        planetWidget->setLocked(gblPreventDragging != QLatin1String("0"));
+        menuForm().setFunctionTicks(gblGaugeFunctions == QLatin1String("1"));
+        menuForm().showEditEntry(gblDebug == QLatin1String("1") ? gblDefaultEditor : QString());
+        const bool locked = gblPreventDragging != QLatin1String("0");
+        menuForm().setLockTick(locked);
+        planetWidget->setLocked(locked);
         fMain->planetForm()->setShowInTaskbar(gblShowTaskbar != QLatin1String("0"));
         setWindowZordering();
+        setMainTooltips();
         setHidingTime();
+        menuForm().setHideCaption(gblHidingMinutes);
     });
 }
 

@@ -1,0 +1,30 @@
+#include "menu/mainTooltips.h"
+
+#include "framework/framework.h"
+#include "settings/globals.h"
+#include "util/errorReport.h"
+#include "util/numberText.h"
+#include "widgets/cwPlanet.h"
+
+namespace {
+constexpr const char* WHERE = "Module Module1";
+}
+
+void setMainTooltips() {
+    guardProc("setMainTooltips", WHERE, [] {
+        if (planetWidget) {
+            planetWidget->Widget().setToolTip(
+                gblEnableTooltips == QLatin1String("1")
+                    ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
+                    : QString());
+        }
+        ChangeToolTipWidgetDefaultSettings(fw::Cairo().ToolTipWidget());
+    });
+}
+
+void ChangeToolTipWidgetDefaultSettings(fw::cWidgetBase& widgetBase) {
+    guardProc("ChangeToolTipWidgetDefaultSettings", WHERE, [&] {
+        widgetBase.setFontName(gblPrefsFont);
+        widgetBase.setFontSize(static_cast<float>(Val(gblPrefsFontSize)));
+    });
+}

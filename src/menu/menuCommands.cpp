@@ -1,0 +1,103 @@
+#include "menu/menuCommands.h"
+
+#include "framework/cForm.h"
+#include "menu/menuForm.h"
+#include "menu/playSound.h"
+#include "menu/prefsPlacement.h"
+#include "placement/frmTimer.h"
+#include "placement/objectRef.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsKeyNames.h"
+#include "util/errorReport.h"
+#include "util/programHooks.h"
+#include "widgets/cfMain.h"
+#include "widgets/cwAbout.h"
+#include "widgets/cwPlanet.h"
+#include "widgets/helpForm.h"
+
+namespace {
+constexpr const char* WHERE = "Form menuForm";
+constexpr const char* WHERE_LOWER_CASE = "form menuForm";
+constexpr const char* WHERE_MODULE = "Module Module1";
+constexpr int MINIMISED = 1;
+constexpr int NORMAL = 0;
+
+const QLatin1String ON("1");
+const QLatin1String OFF("0");
+
+void writeSetting(const char* key, const QString& value) {
+    sPutINISetting(PLANET_SECTION, QLatin1String(key), value, gblSettingsFile);
+}
+
+void setGaugeFunctions(bool on) {
+    menuForm().setFunctionTicks(on);
+    gblGaugeFunctions = on ? ON : OFF;
+    writeSetting(KEY_GAUGE_FUNCTIONS, gblGaugeFunctions);
+}
+} // namespace
+
+void aboutClickEvent() {
+    guardProc("aboutClickEvent", WHERE_MODULE, [] {
+        fw::cForm& form = fObject(fObject(fMain.get()).aboutForm());
+        cwAbout& about = fObject(aboutWidget);
+        form.Move(gblScreenWidthPx / 2 - form.Width() / 2,
+                  gblScreenHeightPx / 2 - form.Height() / 2);
+        form.Show();
+        about.setShow(true);
+        about.Widget().Refresh();
+        if (form.WindowState() == MINIMISED) {
+            form.setWindowState(NORMAL);
+        }
+    });
+}
+
+void mnuAbout_Click() {
+    guardProc("mnuAbout_Click", WHERE_LOWER_CASE, [] { aboutClickEvent(); });
+}
+
+void mnuProgramPreferences_Click() {
+    guardStep("mnuProgramPreferences_Click", WHERE, [] { makeProgramPreferencesAvailable(); });
+}
+
+void mnuHelpSplash_Click() {
+    guardProc("mnuHelpPdf_Click", WHERE, [] {
+        playSound(QStringLiteral("till.wav"));
+        helpForm().showCentred();
+    });
+}
+
+void menuRestart_Click() {
+    guardProc("menuRestart_Click", WHERE, [] { callHook(programHooks().reloadWidget); });
+}
+
+void mnuSwitchOff_Click() {
+    guardProc("mnuSwitchOff_Click", WHERE, [] { setGaugeFunctions(false); });
+}
+
+void mnuTurnFunctionsOn_Click() {
+    guardProc("mnuTurnFunctionsOn_Click", WHERE, [] {
+        playSound(QStringLiteral("ting.wav"));
+        setGaugeFunctions(true);
+    });
+}
+
+void mnuLockWidget_Click() {
+    guardProc("mnuLockWidget_Click_Error", WHERE, [] {
+        playSound(QStringLiteral("lock.wav"));
+        cwPlanet& planet = fObject(planetWidget);
+        const bool lock = gblPreventDragging != ON;
+        menuForm().setLockTick(lock);
+        planet.setLocked(lock);
+        gblPreventDragging = lock ? ON : OFF;
+        writeSetting(KEY_PREVENT_DRAGGING, gblPreventDragging);
+    });
+}
+
+void mnuHideWidget_Click() {
+    guardProc("mnuHideWidget_Click", WHERE, [] { hideWidgetForAWhile(); });
+}
+
+void mnuQuit_Click() {
+    guardProc("mnuQuit_Click", WHERE, [] { callHook(programHooks().formUnload); });
+}

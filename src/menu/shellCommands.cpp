@@ -1,0 +1,59 @@
+#include "menu/shellCommands.h"
+
+#include "platform/services.h"
+#include "settings/globals.h"
+#include "util/errorReport.h"
+#include "util/fileHelpers.h"
+
+namespace {
+constexpr const char* WHERE = "Form menuForm";
+const QString CONFIRMATION_TITLE = QStringLiteral("planet Widget Confirmation Message");
+
+// Hands target to the desktop when it is there. A refused request, or a target
+// that is not there, is explained to the user.
+void openOrExplain(const QString& target, bool present, const QString& failedText,
+                   const QString& absentText) {
+    if (!present) {
+        fMsgBox(absentText, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                CONFIRMATION_TITLE);
+        return;
+    }
+    if (!platform::services().shell->open(target, QString())) {
+        fMsgBox(failedText);
+    }
+}
+
+QString fNoWorkingFolderText(const QString& what, const QString& target) {
+    return QStringLiteral("Having a bit of a problem opening ") + what + QStringLiteral(" - ") +
+           target + QStringLiteral(" It doesn't seem to have a valid working directory set.");
+}
+} // namespace
+
+void mnuHelpHTM_Click() {
+    guardProc("mnuHelpHTM_Click", WHERE, [] {
+        const QString helpFile = fProgramPath(QStringLiteral("\\help\\Help.chm"));
+        if (fFExists(helpFile)) {
+            platform::services().shell->open(helpFile, fProgramFolder());
+        } else {
+            fMsgBox(QStringLiteral(
+                "The help file - planet.html.html- is missing from the help folder."));
+        }
+    });
+}
+
+void mnuAppFolder_Click() {
+    guardProc("mnuAppFolder_Click", WHERE, [] {
+        const QString folder = fProgramFolder();
+        openOrExplain(folder, fDirExists(folder), QStringLiteral("Attempt to open folder failed."),
+                      fNoWorkingFolderText(QStringLiteral("a folder for this widget"), folder));
+    });
+}
+
+void mnuEditWidget_Click() {
+    guardProc("mnuEditWidget_Click", WHERE, [] {
+        openOrExplain(
+            gblDefaultEditor, fFExists(gblDefaultEditor),
+            QStringLiteral("Attempt to open the IDE for this widget failed."),
+            fNoWorkingFolderText(QStringLiteral("an IDE for this widgt"), gblDefaultEditor));
+    });
+}

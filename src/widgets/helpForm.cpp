@@ -1,0 +1,102 @@
+#include "widgets/helpForm.h"
+
+#include "menu/playSound.h"
+#include "settings/globals.h"
+#include "util/errorReport.h"
+#include "util/fileHelpers.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr const char* WHERE = "Form about";
+// The screen globals are measured at start-up; before that a 96 dpi screen is
+// the sensible guess.
+constexpr double DEFAULT_TWIPS_PER_PIXEL = 15;
+
+double fTwipsPerPixel(qint32 measured) {
+    return measured > 0 ? measured : DEFAULT_TWIPS_PER_PIXEL;
+}
+
+// The pixel at which a window of size pixels starts when centred on a screen
+// of screenTwips, computed in twips as the screen is measured.
+int fCentredPixel(qint32 screenTwips, int size, double twipsPerPixel) {
+    const double startTwips = screenTwips / 2.0 - size * twipsPerPixel / 2.0;
+    return static_cast<int>(std::lround(startTwips / twipsPerPixel));
+}
+
+std::unique_ptr<HelpForm>& instance() {
+    static std::unique_ptr<HelpForm> form;
+    // A window must go before the application object does.
+    static const bool cleanUpRegistered = [] {
+        qAddPostRoutine(unloadHelpForm);
+        return true;
+    }();
+    Q_UNUSED(cleanUpRegistered);
+    return form;
+}
+} // namespace
+
+HelpForm::HelpForm() {
+    setObjectName(QStringLiteral("helpForm"));
+    setWindowTitle(QStringLiteral("planet One-Page Help"));
+    setFixedSize(WIDTH_PX, HEIGHT_PX);
+    setCursor(Qt::PointingHandCursor);
+    guardProc("Form_Load", WHERE, [this] {
+        m_picture.load(fProgramPath(QStringLiteral("\\resources\\images\\planet-help.jpg")));
+    });
+}
+
+void HelpForm::showCentred() {
+    const double tppX = fTwipsPerPixel(gblTwipsPerPixelX);
+    const double tppY = fTwipsPerPixel(gblTwipsPerPixelY);
+    move(fCentredPixel(gblScreenWidthTwips, width(), tppX),
+         fCentredPixel(gblScreenHeightTwips, height(), tppY));
+    show();
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    raise();
+    activateWindow();
+}
+
+void HelpForm::picHelp_Click() {
+    guardProc("picHelp_Click", WHERE, [this] {
+        hide();
+        playSound(QStringLiteral("ting.wav"));
+    });
+}
+
+void HelpForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_picture.isNull()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    painter.drawPixmap(rect(), m_picture);
+}
+
+void HelpForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) {
+        picHelp_Click();
+    }
+}
+
+HelpForm& helpForm() {
+    std::unique_ptr<HelpForm>& form = instance();
+    if (!form) {
+        form = std::make_unique<HelpForm>();
+    }
+    return *form;
+}
+
+bool helpFormLoaded() {
+    return instance() != nullptr;
+}
+
+void unloadHelpForm() {
+    instance().reset();
+}

@@ -1,0 +1,159 @@
+// The about panel: the About command, the two fades tick by tick, the click
+// that ends it, and the version line over the picture.
+#include "menuFixture.h"
+
+#include "framework/cForm.h"
+#include "menu/menuCommands.h"
+#include "settings/globals.h"
+#include "widgets/cfMain.h"
+#include "widgets/cwAbout.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+constexpr int FADE_TICKS = 20;
+
+// The about form's content as it would be painted now.
+QImage renderAboutForm() {
+    QWidget* window = fMain->aboutForm()->window();
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Rows holding at least one dark pixel.
+QList<int> darkRows(const QImage& image) {
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100 && qAlpha(image.pixel(x, y)) > 200) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+} // namespace
+
+class About : public MenuFixture {
+protected:
+    fw::cForm& form() { return *fMain->aboutForm(); }
+    int repaints() { return aboutWidget->Widget().refreshCount(); }
+    // Shown and faded fully in, timers stopped.
+    void showFully() {
+        aboutClickEvent();
+        for (int i = 0; i < FADE_TICKS; ++i) {
+            aboutWidget->tmrFadeIn_Timer();
+        }
+        ASSERT_DOUBLE_EQ(aboutWidget->opacity(), 1.0);
+        ASSERT_FALSE(aboutWidget->fadeInTimer().Enabled());
+    }
+};
+
+TEST_F(About, StartsInvisibleWithTwoStoppedTwentyMillisecondTimers) {
+    EXPECT_DOUBLE_EQ(aboutWidget->opacity(), 0.0);
+    EXPECT_FALSE(aboutWidget->show());
+    for (fw::cTimer* timer : {&aboutWidget->fadeInTimer(), &aboutWidget->fadeOutTimer()}) {
+        EXPECT_EQ(timer->Interval(), 20);
+        EXPECT_FALSE(timer->Enabled());
+    }
+    EXPECT_FALSE(form().Visible());
+}
+
+TEST_F(About, TheCommandCentresAndShowsTheFormAndStartsTheFadeIn) {
+    form().Move(5, 5);
+    aboutClickEvent();
+    EXPECT_TRUE(form().Visible());
+    EXPECT_EQ(form().Left(), 960 - 175);
+    EXPECT_EQ(form().Top(), 540 - 337);
+    EXPECT_EQ(form().Width(), 350);
+    EXPECT_EQ(form().Height(), 675);
+    EXPECT_TRUE(aboutWidget->show());
+    EXPECT_TRUE(aboutWidget->fadeInTimer().Enabled());
+    EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled());
+}
+
+TEST_F(About, FadesInOverTwentyTicksRepaintingAllButTheLast) {
+    aboutClickEvent();
+    for (int tick = 1; tick < FADE_TICKS; ++tick) {
+        const int before = repaints();
+        aboutWidget->tmrFadeIn_Timer();
+        EXPECT_NEAR(aboutWidget->opacity(), tick * 0.05, 1e-9) << tick;
+        EXPECT_EQ(repaints(), before + 1) << tick;
+        EXPECT_TRUE(aboutWidget->fadeInTimer().Enabled()) << tick;
+    }
+    const int before = repaints();
+    aboutWidget->tmrFadeIn_Timer();
+    EXPECT_EQ(aboutWidget->opacity(), 1.0);
+    EXPECT_EQ(repaints(), before);
+    EXPECT_FALSE(aboutWidget->fadeInTimer().Enabled());
+}
+
+TEST_F(About, AnyButtonFadesItOutOverTwentyTicksAndTheLastHidesIt) {
+    for (int button : {1, 2, 4}) {
+        showFully();
+        aboutWidget->W_MouseDown(button, 0, 10, 10);
+        ASSERT_TRUE(aboutWidget->fadeOutTimer().Enabled()) << button;
+        for (int tick = 1; tick < FADE_TICKS; ++tick) {
+            const int before = repaints();
+            aboutWidget->tmrFadeOut_Timer();
+            EXPECT_NEAR(aboutWidget->opacity(), 1.0 - tick * 0.05, 1e-9) << tick;
+            EXPECT_EQ(repaints(), before + 1) << tick;
+            EXPECT_TRUE(form().Visible()) << tick;
+        }
+        aboutWidget->tmrFadeOut_Timer();
+        EXPECT_EQ(aboutWidget->opacity(), 0.0) << button;
+        EXPECT_FALSE(form().Visible()) << button;
+        EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled()) << button;
+    }
+}
+
+TEST_F(About, AClickOnTheFormDuringTheFadeInStartsTheFadeOutBesideIt) {
+    aboutClickEvent();
+    for (int tick = 0; tick < 5; ++tick) {
+        aboutWidget->tmrFadeIn_Timer();
+    }
+    QTest::mouseClick(form().window(), Qt::LeftButton, {}, QPoint(175, 500));
+    EXPECT_TRUE(aboutWidget->fadeOutTimer().Enabled());
+    EXPECT_TRUE(aboutWidget->fadeInTimer().Enabled());
+    // The two steps cancel out while both run.
+    aboutWidget->tmrFadeOut_Timer();
+    aboutWidget->tmrFadeIn_Timer();
+    EXPECT_NEAR(aboutWidget->opacity(), 0.25, 1e-9);
+}
+
+TEST_F(About, AboutWhileFullyShownRecentresAndChangesNothingVisible) {
+    showFully();
+    form().Move(40, 40);
+    aboutClickEvent();
+    EXPECT_EQ(form().Left(), 785);
+    EXPECT_EQ(form().Top(), 203);
+    ASSERT_TRUE(aboutWidget->fadeInTimer().Enabled());
+    const int before = repaints();
+    aboutWidget->tmrFadeIn_Timer();
+    EXPECT_EQ(aboutWidget->opacity(), 1.0);
+    EXPECT_EQ(repaints(), before);
+    EXPECT_FALSE(aboutWidget->fadeInTimer().Enabled());
+    EXPECT_TRUE(form().Visible());
+}
+
+TEST_F(About, DrawsTheVersionLineInBlackInTheBandOverThePicture) {
+    useSolidPicture(QStringLiteral("about"), Qt::white, 700);
+    gblPrefsFont = QStringLiteral("DejaVu Sans");
+    showFully();
+    const QList<int> rows = darkRows(renderAboutForm());
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_GE(rows.first(), 296);
+    EXPECT_LE(rows.last(), 334);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^version \\d+\\.\\d+\\.\\d+$"))
+                    .match(cwAbout::fVersionLine())
+                    .hasMatch())
+        << cwAbout::fVersionLine().toStdString();
+
+    aboutWidget->setOpacity(0.0);
+    EXPECT_TRUE(darkRows(renderAboutForm()).isEmpty());
+}
