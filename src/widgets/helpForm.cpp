@@ -40,7 +40,10 @@ std::unique_ptr<HelpForm>& instance() {
 }
 } // namespace
 
-HelpForm::HelpForm() {
+// A fixed picture: the window can be moved, put away or closed, never resized.
+HelpForm::HelpForm()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("helpForm"));
     setWindowTitle(QStringLiteral("planet One-Page Help"));
     setFixedSize(WIDTH_PX, HEIGHT_PX);
