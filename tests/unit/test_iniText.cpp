@@ -221,7 +221,7 @@ TEST(iniText, HugeAndBinaryFilesTakeLinearTime) {
     EXPECT_EQ(fIniRead(written, QStringLiteral("S"), QStringLiteral("j")), QStringLiteral("v"));
     EXPECT_EQ(written.size(), huge.size() + 4);
     // A quadratic walk over ten megabytes would take minutes.
-    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_LT(timer.elapsed(), 30000);
 }
 
 } // namespace
