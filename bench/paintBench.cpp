@@ -1,53 +1,100 @@
-// What the planet costs on screen, against a plain blit of the same size:
-// - a repaint at an unchanged zoom (should be one blit of the cached picture);
-// - one Ctrl + wheel step at zoom 1.2 (one scaling, then the blit).
+// What the planet and the about panel cost on screen, each against a baseline
+// taken in the same run:
+// - a repaint of the planet at an unchanged zoom (should be one blit of the
+//   cached picture) and one Ctrl + wheel step at zoom 1.2 (one scaling, then
+//   the blit), against one blit of the planet picture at that size;
+// - the about panel's fade-in: the paint of each of its 20 frames, and the
+//   whole fade through the message loop with its real 20 ms timer, against
+//   its nominal 0.4 s.
 // Run: build/<preset>/stage/planet_paint_bench (offscreen, no display needed).
+#include "floorScene.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
 #include "settings/globals.h"
 #include "util/fileHelpers.h"
+#include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 
 namespace {
 
-constexpr int FORM_SIZE = 1200;
+constexpr int ABOUT_WIDTH = 350;
+constexpr int ABOUT_HEIGHT = 675;
+constexpr int FADE_TICKS = 20;
+constexpr double NOMINAL_FADE_MS = FADE_TICKS * cwAbout::FADE_INTERVAL_MS;
 
-struct Scene {
+const QString PLANET_PICTURE = QStringLiteral("\\Resources\\images\\ovra.png");
+
+// A form drawn the way Qt draws it on screen, into an image of its size.
+struct FormImage {
     std::unique_ptr<fw::cForm> form;
-    cwPlanet* planet = nullptr;
-    QImage target{FORM_SIZE, FORM_SIZE, QImage::Format_ARGB32_Premultiplied};
+    QImage target;
 
-    explicit Scene(double zoom) {
-        fw::Cairo().ImageList().AddImage(QStringLiteral("planet"),
-                                         fProgramPath(QStringLiteral("\\Resources\\images\\ovra.png")));
-        form = fw::Cairo().Forms().CreateForm(QStringLiteral("bench"), FORM_SIZE, FORM_SIZE);
-        planet = form->Widgets().Add(std::make_unique<cwPlanet>(), QStringLiteral("planet widget"),
-                                     0, 0, 1000, 1000);
-        planet->setOpacity(1.0);
-        planet->setZoom(zoom);
-        paint(); // the first paint also takes the input shape
-    }
+    FormImage(const QString& caption, int width, int height)
+        : form(fw::Cairo().Forms().CreateForm(caption, width, height)),
+          target(width, height, QImage::Format_ARGB32_Premultiplied) {}
     void paint() {
         target.fill(Qt::transparent);
         form->window()->render(&target, QPoint(), QRegion(), QWidget::DrawChildren);
     }
 };
 
-// The baseline: one blit of a picture the size of the planet at zoom 1.2.
+struct PlanetScene : FormImage {
+    cwPlanet* planet = nullptr;
+
+    explicit PlanetScene(double zoom)
+        : FormImage(QStringLiteral("bench"), bench::WINDOW_SIDE, bench::WINDOW_SIDE) {
+        fw::Cairo().ImageList().AddImage(QStringLiteral("planet"), fProgramPath(PLANET_PICTURE));
+        planet = form->Widgets().Add(std::make_unique<cwPlanet>(), QStringLiteral("planet widget"),
+                                     0, 0, 1000, 1000);
+        planet->setOpacity(1.0);
+        planet->setZoom(zoom);
+        paint(); // the first paint also takes the input shape
+    }
+};
+
+struct AboutScene : FormImage {
+    cwAbout* about = nullptr;
+
+    AboutScene() : FormImage(QStringLiteral("bench about"), ABOUT_WIDTH, ABOUT_HEIGHT) {
+        fw::Cairo().ImageList().AddImage(
+            QStringLiteral("about"),
+            fProgramPath(QStringLiteral("\\Resources\\images\\about.png")));
+        about = form->Widgets().Add(std::make_unique<cwAbout>(), QStringLiteral("about"), 0, 0, 470,
+                                    670);
+    }
+};
+
+double fThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+double fWallUs() {
+    using namespace std::chrono;
+    return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The baseline: one blit of the planet picture at the size zoom 1.2 draws it.
 void BM_PlainBlit(benchmark::State& state) {
-    const int side = qRound(570 * 1.2);
-    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(QColor(40, 90, 160, 200));
-    QImage target(FORM_SIZE, FORM_SIZE, QImage::Format_ARGB32_Premultiplied);
+    const int side = bench::fPictureSide(bench::MAX_ZOOM);
+    const QImage picture = QImage(fProgramPath(PLANET_PICTURE))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                               .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage target(bench::WINDOW_SIDE, bench::WINDOW_SIDE, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         target.fill(Qt::transparent);
         QPainter p(&target);
-        p.drawImage(QPoint(18, 32), picture);
+        p.drawImage(bench::fPictureOrigin(bench::MAX_ZOOM), picture);
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }
@@ -55,7 +102,7 @@ void BM_PlainBlit(benchmark::State& state) {
 BENCHMARK(BM_PlainBlit)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanetRepaint(benchmark::State& state) {
-    Scene scene(1.2);
+    PlanetScene scene(bench::MAX_ZOOM);
     for (auto _ : state) {
         scene.planet->Widget().Refresh();
         scene.paint();
@@ -66,7 +113,7 @@ void BM_PlanetRepaint(benchmark::State& state) {
 BENCHMARK(BM_PlanetRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ZoomStep(benchmark::State& state) {
-    Scene scene(1.2);
+    PlanetScene scene(bench::MAX_ZOOM);
     gblIgnoreMouse = QStringLiteral("0");
     scene.planet->setZoomDirection(QStringLiteral("down"));
     bool grow = false;
@@ -79,6 +126,67 @@ void BM_ZoomStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMicrosecond);
+
+// The fade-in's frames as ticks and paints, back to back: what each paint
+// costs, its worst, and all 20 together.
+void BM_FadeInFrames(benchmark::State& state) {
+    AboutScene scene;
+    double worstCpuUs = 0;
+    double worstWallUs = 0;
+    double cpuUs = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        scene.about->setOpacity(0.0);
+        for (int tick = 0; tick < FADE_TICKS; ++tick) {
+            scene.about->tmrFadeIn_Timer();
+            const double cpu0 = fThreadCpuUs();
+            const double wall0 = fWallUs();
+            scene.paint();
+            const double cpu = fThreadCpuUs() - cpu0;
+            worstWallUs = std::max(worstWallUs, fWallUs() - wall0);
+            worstCpuUs = std::max(worstCpuUs, cpu);
+            cpuUs += cpu;
+            ++frames;
+        }
+        benchmark::DoNotOptimize(scene.target.constBits());
+    }
+    state.counters["frame_cpu_us"] = cpuUs / static_cast<double>(std::max(frames, 1L));
+    state.counters["worst_frame_cpu_us"] = worstCpuUs;
+    state.counters["worst_frame_wall_us"] = worstWallUs;
+}
+BENCHMARK(BM_FadeInFrames)->Unit(benchmark::kMicrosecond);
+
+// The real fade-in: the panel shown and asked to fade, its 20 ms timer ticking
+// through the message loop and the form painting on the way, until the last
+// tick stops the timer. Timed on the wall clock against the nominal 0.4 s.
+void BM_FadeInWall(benchmark::State& state) {
+    AboutScene scene;
+    cwAbout& about = *scene.about;
+    QEventLoop loop;
+    about.fadeInTimer().Timer = [&] {
+        about.tmrFadeIn_Timer();
+        if (!about.fadeInTimer().Enabled()) {
+            loop.quit();
+        }
+    };
+    int paints = 0;
+    for (auto _ : state) {
+        about.setOpacity(0.0);
+        scene.form->Show();
+        const int paintsBefore = scene.form->paintCount();
+        about.setShow(true);
+        loop.exec();
+        paints += scene.form->paintCount() - paintsBefore;
+        state.PauseTiming();
+        scene.form->Hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["nominal_ms"] = NOMINAL_FADE_MS;
+    state.counters["paints_per_fade"] =
+        static_cast<double>(paints) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FadeInWall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
 

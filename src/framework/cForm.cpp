@@ -8,13 +8,17 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 
 namespace fw {
 
@@ -34,6 +38,23 @@ cWidgetBase* widgetAt(const cWidgets& widgets, QPointF p) {
         return &base;
     }
     return nullptr;
+}
+
+// Exists only for the start-up benchmark (bench/startupBench.cpp): with
+// PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1 the process ends once its first frame
+// that shows something has reached the display server, so the whole run time
+// of the process is its time to the first frame.
+void endAfterFirstFrameIfAsked(const QRegion& shown) {
+    static const bool asked = qgetenv("PLANET_BENCH_EXIT_AFTER_FIRST_FRAME") == "1";
+    if (!asked || shown.isEmpty()) {
+        return;
+    }
+    // Qt flushes the backing store when this paint returns; end right after.
+    QTimer::singleShot(0, qApp, [] {
+        QGuiApplication::sync();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
 }
 } // namespace
 
@@ -63,6 +84,7 @@ protected:
         m_form->paintAll(p, wholeWindow ? &shape : nullptr);
         if (wholeWindow) {
             updateShape(shape.intersected(rect()));
+            endAfterFirstFrameIfAsked(m_shape);
         }
     }
 

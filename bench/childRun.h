@@ -1,0 +1,22 @@
+#pragma once
+// One program run from start to end, timed from just before it is spawned to
+// the moment its exit is collected, with the peak resident memory the kernel
+// recorded for it.
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace bench {
+
+struct ChildRun {
+    bool ended = false; // false when it could not start or outlived the timeout
+    int exitCode = -1;
+    double wallMs = 0;
+    long peakRssKiB = 0;
+};
+
+// Runs program with args in env; its output goes to logPath (appended).
+ChildRun runToEnd(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                  const QString& logPath, int timeoutMs);
+
+} // namespace bench

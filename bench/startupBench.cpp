@@ -1,0 +1,103 @@
+// Start-up and memory of planet against the floor program, on a private X
+// server with a window manager. Every run is a new process with a fresh
+// settings folder that ends right after its first frame
+// (PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1), so its whole run time is its time
+// to the first frame and its peak resident memory is that of start-up. The
+// two programs take turns, first one then the other leading, so a change in
+// the machine's load hits both alike; medians are compared.
+// Usage: planet_startup_bench [runs of each, at least 10; default 15]
+#include "benchReport.h"
+#include "benchStats.h"
+#include "childRun.h"
+#include "floorScene.h"
+#include "xSession.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int MIN_RUNS = 10;
+constexpr int DEFAULT_RUNS = 15;
+constexpr int RUN_TIMEOUT_MS = 30000;
+
+struct Contender {
+    const char* name;
+    QString program;
+    QStringList args;
+    std::vector<double> wallMs;
+    std::vector<double> peakMiB;
+    int failures = 0;
+};
+
+bool runOnce(Contender& c, const e2e::XSession& session, const QString& logPath, bool keep) {
+    QTemporaryDir config; // a settings folder nobody has used
+    QProcessEnvironment env = session.environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QString::fromLatin1(bench::EXIT_AFTER_FIRST_FRAME), QStringLiteral("1"));
+    const bench::ChildRun run = bench::runToEnd(c.program, c.args, env, logPath, RUN_TIMEOUT_MS);
+    if (!run.ended || run.exitCode != 0) {
+        ++c.failures;
+        return false;
+    }
+    if (keep) {
+        c.wallMs.push_back(run.wallMs);
+        c.peakMiB.push_back(static_cast<double>(run.peakRssKiB) / 1024.0);
+    }
+    return true;
+}
+
+int fRuns(const QStringList& args) {
+    const int asked = args.size() > 1 ? args.at(1).toInt() : DEFAULT_RUNS;
+    return std::max(asked, MIN_RUNS);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int runs = fRuns(QCoreApplication::arguments());
+    const QString folder = QCoreApplication::applicationDirPath();
+    QTemporaryDir logs;
+    const QString logPath = logs.filePath(QStringLiteral("programs.log"));
+
+    e2e::XSession session;
+    if (!session.isReady()) {
+        std::fprintf(stderr, "no X session: %s\n", qPrintable(session.error()));
+        return 1;
+    }
+    Contender planet{"planet", folder + QStringLiteral("/planet"), {}, {}, {}};
+    Contender floor{"floor",
+                    folder + QStringLiteral("/planet_floor"),
+                    {bench::planetPicturePath(folder)},
+                    {},
+                    {}};
+
+    // One run each first, not counted: it fills the file cache for both.
+    runOnce(planet, session, logPath, false);
+    runOnce(floor, session, logPath, false);
+    for (int i = 0; i < runs; ++i) {
+        const bool planetFirst = i % 2 == 0;
+        runOnce(planetFirst ? planet : floor, session, logPath, true);
+        runOnce(planetFirst ? floor : planet, session, logPath, true);
+    }
+    if (planet.failures + floor.failures > 0) {
+        logs.setAutoRemove(false);
+        std::printf("runs that did not reach a first frame: planet %d, floor %d (log: %s)\n",
+                    planet.failures, floor.failures, qPrintable(logPath));
+    }
+
+    std::printf("Start-up to first frame on Xvfb + openbox, %d interleaved runs each\n", runs);
+    const bench::Summary planetStart = bench::fSummary(planet.wallMs);
+    const bench::Summary floorStart = bench::fSummary(floor.wallMs);
+    bench::printPair("start-up (ms)", planetStart, floorStart);
+    bench::printVerdict("start-up, planet / floor", planetStart.median, floorStart.median, 1.3);
+
+    const bench::Summary planetPeak = bench::fSummary(planet.peakMiB);
+    const bench::Summary floorPeak = bench::fSummary(floor.peakMiB);
+    bench::printPair("peak resident (MiB)", planetPeak, floorPeak);
+    bench::printVerdict("memory, planet / floor", planetPeak.median, floorPeak.median, 1.25);
+    return planet.wallMs.empty() || floor.wallMs.empty() ? 1 : 0;
+}
