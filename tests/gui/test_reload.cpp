@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -203,4 +204,20 @@ TEST_F(Reload, AHundredReloadsLeaveNoWindowOrTimerBehind) {
     EXPECT_EQ(countWindows(), afterOne);
     expectOneOfEverything("after a hundred reloads");
     EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(Reload, AHundredReloadsDoNotGrowTheHeap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no such count; LeakSanitizer checks instead";
+#else
+    int reloads = 0;
+    ASSERT_TRUE(runAsEvents(pressesOfF5(5, reloads))); // caches and pictures settle
+    const size_t before = mallinfo2().uordblks;
+    ASSERT_TRUE(runAsEvents(pressesOfF5(100, reloads)));
+    const size_t after = mallinfo2().uordblks;
+    ASSERT_EQ(reloads, 105);
+    // A window, a picture or a form per reload would be megabytes; what is
+    // left is the allocator settling.
+    EXPECT_LT(after, before + 1024 * 1024) << "grew by " << (after - before) << " bytes";
+#endif
 }
