@@ -1,6 +1,7 @@
 #pragma once
 // Recording doubles of every platform service, and the test environment that
 // installs them before each test program runs.
+#include "doubles/qtPrinters.h"
 #include "platform/services.h"
 
 #include <QList>
