@@ -17,8 +17,16 @@ QString fOpenUrl(const QString& target, const QString& workingFolder) {
     if (fHasLinkScheme(target)) {
         return target;
     }
-    const QString path =
-        QDir::isAbsolutePath(target) ? target : QDir(workingFolder).absoluteFilePath(target);
+    // Only a leading "/" makes a path absolute here: Qt's own test also takes a
+    // leading ":" as absolute (its resource paths), which a file name may start with.
+    QString path = target.startsWith(QLatin1Char('/'))
+                       ? target
+                       : QDir(workingFolder).absolutePath() + QLatin1Char('/') + target;
+    // "//name/file" is the local file /name/file here, but a URL would read "name"
+    // as a host (and "///file" as no file at all): keep one leading slash.
+    while (path.startsWith(QLatin1String("//"))) {
+        path.remove(0, 1);
+    }
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 

@@ -25,12 +25,14 @@ QByteArrayView trimmed(QByteArrayView bytes) {
 }
 
 // One line of the file: [begin, end) is its text without the line break,
-// next is where the following line starts.
+// next is where the following line starts. A last line may end in a lone "\r",
+// which is no line break: text added after it would join the same line.
 struct Line {
     qsizetype begin;
     qsizetype end;
     qsizetype next;
-    bool hasBreak() const { return next > end; }
+    bool endsWithFeed;
+    bool hasBreak() const { return endsWithFeed; }
 };
 
 enum class LineKind { Other, Section, Key };
@@ -92,7 +94,7 @@ public:
         const qsizetype feed = bytes.indexOf('\n', pos);
         const qsizetype stop = feed < 0 ? bytes.size() : feed;
         const qsizetype end = (stop > pos && bytes[stop - 1] == '\r') ? stop - 1 : stop;
-        line = {pos, end, feed < 0 ? bytes.size() : feed + 1};
+        line = {pos, end, feed < 0 ? bytes.size() : feed + 1, feed >= 0};
         pos = line.next;
         return true;
     }

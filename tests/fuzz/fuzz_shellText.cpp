@@ -1,0 +1,141 @@
+// User text that leaves the program: a command or file from the settings turned
+// into a login entry's Exec line, an opener's URL or an elevated run's argument.
+// Whatever the text, it must come out as exactly the one argument it was, and
+// never as something another program reads as an option or a second line.
+#include "fuzzFail.h"
+#include "platform/desktopEntry.h"
+#include "platform/shellRequests.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
+#include <QUrl>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+bool fHasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// A desktop entry's string value as a reader of such files undoes it:
+// \s \n \t \r \\ are escapes; any other backslash makes the value unreadable.
+std::optional<QString> fUnescapeValue(const QString& value) {
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != QLatin1Char('\\')) {
+            out += value[i];
+            continue;
+        }
+        if (++i == value.size()) {
+            return std::nullopt;
+        }
+        const char16_t c = value[i].unicode();
+        const char16_t plain = c == u's'    ? u' '
+                               : c == u'n'  ? u'\n'
+                               : c == u't'  ? u'\t'
+                               : c == u'r'  ? u'\r'
+                               : c == u'\\' ? u'\\'
+                                            : 0;
+        if (plain == 0) {
+            return std::nullopt;
+        }
+        out += QChar(plain);
+    }
+    return out;
+}
+
+// One double-quoted Exec argument: inside the quotes " ` $ \ appear only
+// escaped by a backslash, and a percent sign only doubled.
+std::optional<QString> fUnquoteExecArgument(const QString& exec) {
+    if (exec.size() < 2 || !exec.startsWith(QLatin1Char('"')) || !exec.endsWith(QLatin1Char('"'))) {
+        return std::nullopt;
+    }
+    const QString inner = exec.mid(1, exec.size() - 2);
+    const QString reserved = QStringLiteral("\"`$\\");
+    QString out;
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        const QChar c = inner[i];
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%')) {
+            const bool escaped =
+                i + 1 < inner.size() && (c == QLatin1Char('%') ? inner[i + 1] == QLatin1Char('%')
+                                                               : reserved.contains(inner[i + 1]));
+            if (!escaped) {
+                return std::nullopt;
+            }
+            out += inner[++i];
+        } else if (reserved.contains(c)) {
+            return std::nullopt;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void checkDesktopEntry(const QString& text) {
+    const QString value = platform::fEntryValue(text);
+    if (fHasLineBreak(value) || fUnescapeValue(value) != text) {
+        fail("an entry value does not read back", value);
+    }
+    const QString exec = platform::fExecArgument(text);
+    const std::optional<QString> unescaped = fUnescapeValue(exec);
+    if (fHasLineBreak(exec) || !unescaped || fUnquoteExecArgument(*unescaped) != text) {
+        fail("an Exec argument does not read back", exec);
+    }
+}
+
+// A local path with every run of slashes made one: the same file to the system.
+QString fOneSlash(QString path) {
+    static const QRegularExpression slashes(QStringLiteral("/{2,}"));
+    return path.replace(slashes, QStringLiteral("/"));
+}
+
+void checkOpenRequest(const QString& text) {
+    const QString folder = QStringLiteral("/home/user");
+    const std::optional<platform::ProcessRequest> request =
+        platform::fOpenRequestArgs(text, folder);
+    if (!request) {
+        if (!text.isEmpty()) {
+            fail("a target was dropped", text);
+        }
+        return;
+    }
+    const QString url = request->args.value(0);
+    if (request->args.size() != 1 || url.startsWith(QLatin1Char('-'))) {
+        fail("the opener could read its argument as an option", url);
+    }
+    if (url == text) {
+        return; // a link, handed over as it stands
+    }
+    const QString path =
+        text.startsWith(QLatin1Char('/')) ? text : folder + QLatin1Char('/') + text;
+    const QUrl parsed(url);
+    if (!parsed.host().isEmpty() || fOneSlash(parsed.toLocalFile()) != fOneSlash(path)) {
+        fail("the file URL names another file", url + QStringLiteral(" for ") + path);
+    }
+}
+
+void checkRunAsRequest(const QString& text) {
+    const std::optional<platform::ProcessRequest> request = platform::fRunAsRequestArgs(text);
+    if (!request) {
+        return;
+    }
+    const QString arg = request->args.value(0);
+    if (request->args.size() != 1 || arg.startsWith(QLatin1Char('-')) ||
+        (arg != text && arg != QStringLiteral("./") + text)) {
+        fail("the elevated run's argument is not the program", arg);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text =
+        QString::fromUtf8(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    checkDesktopEntry(text);
+    checkOpenRequest(text);
+    checkRunAsRequest(text);
+    return 0;
+}
