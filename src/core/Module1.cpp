@@ -5,7 +5,7 @@
 #include "menu/menuForm.h"
 #include "menu/menuHooks.h"
 #include "placement/frmTimer.h"
-#include "placement/objectRef.h"
+#include "util/objectRef.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"

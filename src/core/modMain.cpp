@@ -6,6 +6,8 @@
 #include "menu/mainTooltips.h"
 #include "menu/menuForm.h"
 #include "menu/prefsPlacement.h"
+#include "placement/displayGeometry.h"
+#include "placement/frmTimer.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsFile.h"
@@ -14,10 +16,9 @@
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "util/numberText.h"
-#include "widgets/cfMain.h"
-#include "placement/displayGeometry.h"
-#include "placement/frmTimer.h"
+#include "util/objectRef.h"
 #include "util/programHooks.h"
+#include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
 
 #include <QCoreApplication>
@@ -92,30 +93,33 @@ void initialiseGlobalVars() {
 void addImagesToImageList() {
     guardProc("addImagesToImageList", WHERE, [] {
         fw::cImageList& images = fw::Cairo().ImageList();
-        images.AddImage(QStringLiteral("about"), fProgramPath(QStringLiteral("\\Resources\\images\\about.png")));
-        images.AddImage(QStringLiteral("planet"), fProgramPath(QStringLiteral("\\Resources\\images\\ovra.png")));
+        images.AddImage(QStringLiteral("about"),
+                        fProgramPath(QStringLiteral("\\Resources\\images\\about.png")));
+        images.AddImage(QStringLiteral("planet"),
+                        fProgramPath(QStringLiteral("\\Resources\\images\\ovra.png")));
     });
 }
 
 void adjustMainControls() {
     guardProc("adjustMainControls", WHERE, [] {
         validateInputs();
-        planetWidget->setZoom(Val(gblGaugeSize) / 100);
+        cwPlanet& planet = fObject(planetWidget);
+        planet.setZoom(Val(gblGaugeSize) / 100);
         if (gblScrollWheelDirection == QLatin1String("0")) {
-            planetWidget->setZoomDirection(QStringLiteral("up"));
+            planet.setZoomDirection(QStringLiteral("up"));
         } else if (gblScrollWheelDirection == QLatin1String("1")) {
-            planetWidget->setZoomDirection(QStringLiteral("down"));
+            planet.setZoomDirection(QStringLiteral("down"));
         }
-        if (!planetWidget->Hidden()) {
-            planetWidget->setOpacity(Val(gblOpacity) / 100);
-            planetWidget->Widget().Refresh();
+        if (!planet.Hidden()) {
+            planet.setOpacity(Val(gblOpacity) / 100);
+            planet.Widget().Refresh();
         }
         menuForm().setFunctionTicks(gblGaugeFunctions == QLatin1String("1"));
         menuForm().showEditEntry(gblDebug == QLatin1String("1") ? gblDefaultEditor : QString());
         const bool locked = gblPreventDragging != QLatin1String("0");
         menuForm().setLockTick(locked);
-        planetWidget->setLocked(locked);
-        fMain->planetForm()->setShowInTaskbar(gblShowTaskbar != QLatin1String("0"));
+        planet.setLocked(locked);
+        fPlanetForm().setShowInTaskbar(gblShowTaskbar != QLatin1String("0"));
         setWindowZordering();
         setMainTooltips();
         setHidingTime();

@@ -5,7 +5,7 @@
 #include "menu/playSound.h"
 #include "menu/prefsPlacement.h"
 #include "placement/frmTimer.h"
-#include "placement/objectRef.h"
+#include "util/objectRef.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"

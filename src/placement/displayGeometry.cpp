@@ -1,7 +1,7 @@
 #include "placement/displayGeometry.h"
 
 #include "framework/cForm.h"
-#include "placement/objectRef.h"
+#include "util/objectRef.h"
 #include "placement/screenRules.h"
 #include "platform/services.h"
 #include "settings/globals.h"

@@ -1,7 +1,7 @@
 #include "placement/frmTimer.h"
 
 #include "placement/displayGeometry.h"
-#include "placement/objectRef.h"
+#include "util/objectRef.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"

@@ -8,30 +8,24 @@ Services& current() {
     return s;
 }
 
+template <class T> void fillSlot(std::unique_ptr<T>& slot, std::unique_ptr<T>& replacement) {
+    if (!slot) {
+        slot = std::move(replacement);
+    }
+}
+
 void fillMissing(Services& s) {
     if (s.messageBox && s.shell && s.screenMetrics && s.desktopWindows && s.sound &&
         s.startAtLogin) {
         return;
     }
     Services linux = linuxServices();
-    if (!s.messageBox) {
-        s.messageBox = std::move(linux.messageBox);
-    }
-    if (!s.shell) {
-        s.shell = std::move(linux.shell);
-    }
-    if (!s.screenMetrics) {
-        s.screenMetrics = std::move(linux.screenMetrics);
-    }
-    if (!s.desktopWindows) {
-        s.desktopWindows = std::move(linux.desktopWindows);
-    }
-    if (!s.sound) {
-        s.sound = std::move(linux.sound);
-    }
-    if (!s.startAtLogin) {
-        s.startAtLogin = std::move(linux.startAtLogin);
-    }
+    fillSlot(s.messageBox, linux.messageBox);
+    fillSlot(s.shell, linux.shell);
+    fillSlot(s.screenMetrics, linux.screenMetrics);
+    fillSlot(s.desktopWindows, linux.desktopWindows);
+    fillSlot(s.sound, linux.sound);
+    fillSlot(s.startAtLogin, linux.startAtLogin);
 }
 } // namespace
 

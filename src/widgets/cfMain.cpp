@@ -9,6 +9,7 @@
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "util/numberText.h"
+#include "util/objectRef.h"
 #include "util/programHooks.h"
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
@@ -35,7 +36,9 @@ int fPixelPosition(double value) {
     return static_cast<int>(std::lround(std::clamp(value, -LIMIT, LIMIT)));
 }
 
-QString environmentValue(const char* name) { return qEnvironmentVariable(name); }
+QString environmentValue(const char* name) {
+    return qEnvironmentVariable(name);
+}
 } // namespace
 
 QString fExpandCommandTokens(const QString& command) {
@@ -56,6 +59,10 @@ QString fExpandCommandTokens(const QString& command) {
     return cmd;
 }
 
+fw::cForm& fPlanetForm() {
+    return fObject(fObject(fMain.get()).planetForm());
+}
+
 void createFormOnCurrentDisplay() {
     constexpr const char* WHERE = "Module modMain";
     fw::cDisplay display;
@@ -74,11 +81,12 @@ void makeVisibleFormElements() {
     constexpr const char* PROC = "makeVisibleFormElements";
     constexpr const char* WHERE = "Module Module1";
     auto readPosition = [](const char* key) {
-        return fPixelPosition(Val(fGetINISetting(PLANET_SECTION, QLatin1String(key), gblSettingsFile)));
+        return fPixelPosition(
+            Val(fGetINISetting(PLANET_SECTION, QLatin1String(key), gblSettingsFile)));
     };
-    guardStep(PROC, WHERE, [&] { fMain->planetForm()->setLeft(readPosition(KEY_MAXIMISE_FORM_X)); });
-    guardStep(PROC, WHERE, [&] { fMain->planetForm()->setTop(readPosition(KEY_MAXIMISE_FORM_Y)); });
-    guardStep(PROC, WHERE, [&] { fMain->planetForm()->Show(); });
+    guardStep(PROC, WHERE, [&] { fPlanetForm().setLeft(readPosition(KEY_MAXIMISE_FORM_X)); });
+    guardStep(PROC, WHERE, [&] { fPlanetForm().setTop(readPosition(KEY_MAXIMISE_FORM_Y)); });
+    guardStep(PROC, WHERE, [&] { fPlanetForm().Show(); });
 }
 
 void setWindowZordering() {
@@ -116,9 +124,8 @@ void cfMain::InitAndShowAsFreeForm(qint32 x, qint32 y, qint32, qint32, const QSt
         fw::cGraphicsRoot& cairo = fw::Cairo();
         m_planetForm = cairo.Forms().CreateForm(caption, 1200, 1200);
         connectPlanetFormEvents();
-        planetWidget = m_planetForm->Widgets().Add(std::make_unique<cwPlanet>(),
-                                                   QStringLiteral("planet widget"), 0, 0, 1000,
-                                                   1000, true);
+        planetWidget = m_planetForm->Widgets().Add(
+            std::make_unique<cwPlanet>(), QStringLiteral("planet widget"), 0, 0, 1000, 1000, true);
         m_planetForm->Move(x, y);
         setWindowZordering();
         m_aboutForm = cairo.Forms().CreateForm(caption, 350, 675);
@@ -153,7 +160,8 @@ void cfMain::planetForm_DblClick() {
     bool stop = false;
     QString cmd;
     guardStep(PROC, WHERE_CLASS, [&] {
-        stop = QString(gblDblClickCommand).remove(QRegularExpression(QStringLiteral("^ +"))).isEmpty();
+        stop =
+            QString(gblDblClickCommand).remove(QRegularExpression(QStringLiteral("^ +"))).isEmpty();
     });
     if (stop) {
         return;
@@ -166,8 +174,7 @@ void cfMain::planetForm_DblClick() {
         });
         return;
     }
-    guardStep(PROC, WHERE_CLASS,
-              [&] { platform::services().shell->runAs(cmd, fProgramFolder()); });
+    guardStep(PROC, WHERE_CLASS, [&] { platform::services().shell->runAs(cmd, fProgramFolder()); });
 }
 
 void cfMain::planetForm_MouseMove(int Button, int, float x, float y) {

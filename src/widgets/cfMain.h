@@ -35,6 +35,9 @@ private:
 // The single host, created on first use.
 extern std::unique_ptr<cfMain> fMain;
 
+// The planet form; error 91 when there is none (between tear-down and rebuild).
+fw::cForm& fPlanetForm();
+
 void createFormOnCurrentDisplay();
 void makeVisibleFormElements();
 void getkeypress(int KeyCode, int Shift);

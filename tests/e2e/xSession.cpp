@@ -1,6 +1,8 @@
 #include "xSession.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
@@ -54,10 +56,12 @@ QStringList waitForLines(const QString& path, int count, int timeoutMs) {
 }
 
 XSession::XSession(bool withCompositor) {
-    if (!m_configDir.isValid()) {
+    if (!m_configDir.isValid() || !QDir(m_configDir.path()).mkdir(QStringLiteral("runtime"))) {
         m_error = QStringLiteral("no temporary folder");
         return;
     }
+    QFile::setPermissions(m_configDir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!startServer()) {
         return;
     }
@@ -109,6 +113,7 @@ QProcessEnvironment XSession::environment() const {
     env.insert(QStringLiteral("DISPLAY"), m_display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configDir.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_configDir.filePath(QStringLiteral("runtime")));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     return env;
 }
@@ -224,11 +229,11 @@ QProcess* XSession::startPlanet(const QString& configDir, const QStringList& arg
 }
 
 QString XSession::waitForWindow(qint64 pid, int timeoutMs) const {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+    auto r = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
-                   timeoutMs)
-        .out.section(QLatin1Char('\n'), 0, 0)
-        .trimmed();
+                   timeoutMs);
+    if (r.out.isEmpty()) { qWarning() << "DEBUG" << r.finished << r.exitCode << r.err << run("sh", {"-c", "for w in $(xdotool search --name 'planet click probe'); do xwininfo -id $w | grep -E 'Map State|geometry'; xprop -id $w WM_STATE _NET_WM_PID; done; xprop -root _NET_CLIENT_LIST _NET_ACTIVE_WINDOW; ps -o pid,stat,etime,cmd -C openbox"}).out << run("ps", {"-o", "pid,stat,etime,cmd", "-p", QString::number(pid)}).out; }
+    return r.out.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {
@@ -260,19 +265,19 @@ QStringList XSession::windowStates(const QString& windowId) const {
 // when the pointer is already there. The server keeps the order of the moves
 // and clicks of one connection anyway.
 bool XSession::moveMouse(QPoint to) const {
-    return xdotool({QStringLiteral("mousemove"), fPoint(to.x()), fPoint(to.y())})
-               .exitCode == 0;
+    return xdotool({QStringLiteral("mousemove"), fPoint(to.x()), fPoint(to.y())}).exitCode == 0;
 }
 
 bool XSession::click(QPoint at, int button) const {
-    return xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()), QStringLiteral("click"), QString::number(button)})
+    return xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()),
+                    QStringLiteral("click"), QString::number(button)})
                .exitCode == 0;
 }
 
 bool XSession::doubleClick(QPoint at, int button) const {
-    return xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                    QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
-                    QString::number(button)})
+    return xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()),
+                    QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                    QStringLiteral("--delay"), QStringLiteral("80"), QString::number(button)})
                .exitCode == 0;
 }
 
@@ -280,9 +285,8 @@ bool XSession::drag(QPoint from, QPoint to, int button) const {
     // Several moves with the button down, so the program sees a real drag and
     // not one jump.
     constexpr int steps = 8;
-    QStringList args{
-        QStringLiteral("mousemove"), fPoint(from.x()), fPoint(from.y()),
-        QStringLiteral("mousedown"), QString::number(button)};
+    QStringList args{QStringLiteral("mousemove"), fPoint(from.x()), fPoint(from.y()),
+                     QStringLiteral("mousedown"), QString::number(button)};
     for (int i = 1; i <= steps; ++i) {
         const QPoint p = from + (to - from) * i / steps;
         args << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")

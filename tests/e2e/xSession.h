@@ -3,6 +3,8 @@
 // optionally a compositing manager, and helpers that drive and inspect it with
 // the ordinary X command-line tools. Every wait is bounded; the destructor ends
 // whatever the session started.
+#include "../doubles/qtPrinters.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -36,7 +38,7 @@ public:
     const QString& display() const { return m_display; }
 
     // The environment programs of this session run with: DISPLAY set, the xcb
-    // platform forced, a config folder of the session's own.
+    // platform forced, config and runtime folders of the session's own.
     QProcessEnvironment environment() const;
 
     // Runs a program to its end (at most timeoutMs) and returns its standard output.
