@@ -1,0 +1,205 @@
+// The real program on a desktop that lets it down: a settings file of junk,
+// pictures and sounds cut short, no sound server, no compositor, and a window
+// manager that goes away and comes back. The widget keeps running and showing.
+#include "planetRun.h"
+#include "xSession.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+QByteArray fJunk(int size) {
+    QRandomGenerator random(6);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes) {
+        b = char(random.bounded(256));
+    }
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program and the files beside it, copied so they can be damaged.
+bool copyProgramFolder(const QString& from, const QString& to) {
+    if (!QFile::copy(from + QStringLiteral("/planet"), to + QStringLiteral("/planet"))) {
+        return false;
+    }
+    for (const QString& folder : {QStringLiteral("resources"), QStringLiteral("help")}) {
+        const QString source = from + QLatin1Char('/') + folder;
+        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = to + QLatin1Char('/') + folder + file.mid(source.size());
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (!QFile::copy(file, target)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool cutInHalf(const QString& path) {
+    const QByteArray bytes = readFile(path);
+    return !bytes.isEmpty() && writeFile(path, bytes.first(bytes.size() / 2));
+}
+
+} // namespace
+
+class FaultsE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+    }
+
+    bool viewable(const QString& window) const {
+        return session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+            .out.contains(QStringLiteral("IsViewable"));
+    }
+    // Running with its window on the screen, once a window manager that is
+    // (re)adopting it has had a moment, and still so a second later.
+    bool keepsShowing(const QProcess* process, const QString& window) const {
+        const auto showing = [&] {
+            return process->state() == QProcess::Running && viewable(window);
+        };
+        if (!waitUntil(showing, 5000)) {
+            return false;
+        }
+        return !waitUntil([&] { return !showing(); }, 1000);
+    }
+    // The id of the window manager's check window; empty while none runs.
+    QString windowManager() const {
+        const QString out =
+            session
+                .run(QStringLiteral("xprop"),
+                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .out;
+        return out.contains(QStringLiteral("window id"))
+                   ? out.section(QLatin1Char('#'), 1).trimmed()
+                   : QString();
+    }
+
+    QTemporaryDir dir;
+    XSession session;
+};
+
+TEST_F(FaultsE2e, ASettingsFileOfJunkStillStartsAndShowsTheWidget) {
+    const QString file = dir.filePath(QStringLiteral("planet/settings.ini"));
+    const QByteArray junk = fJunk(8192);
+    ASSERT_TRUE(writeFile(file, junk));
+    QProcess* planet = session.startPlanet(dir.path());
+    ASSERT_TRUE(planet->waitForStarted(5000));
+    const QString window = session.waitForWindow(planet->processId(), 15000);
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    EXPECT_TRUE(keepsShowing(planet, window));
+    // Only what a first run writes is added; the junk itself is left as it was.
+    const QByteArray after = readFile(file);
+    EXPECT_TRUE(after.startsWith(junk));
+    EXPECT_TRUE(after.mid(junk.size()).contains("[Software\\planet]"));
+    EXPECT_TRUE(after.trimmed().endsWith("firstTimeRun=false"));
+}
+
+TEST_F(FaultsE2e, TruncatedPicturesAndSoundsLeaveTheProgramRunning) {
+    const QString program = dir.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(copyProgramFolder(QStringLiteral(PLANET_STAGE_DIR), program));
+    for (const char* damaged :
+         {"resources/images/ovra.png", "resources/images/about.png", "resources/sounds/lock.wav"}) {
+        ASSERT_TRUE(cutInHalf(program + QLatin1Char('/') + QLatin1String(damaged))) << damaged;
+    }
+    const QString config = dir.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(writeFile(config + QStringLiteral("/planet/settings.ini"),
+                          "[Software\\planet]\nfirstTimeRun=false\nmaximiseFormX=0\n"
+                          "maximiseFormY=0\ngaugeSize=50\n"));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    QProcess* planet = session.start(program + QStringLiteral("/planet"), {}, env);
+    ASSERT_TRUE(planet->waitForStarted(5000));
+    const QString window = session.waitForWindow(planet->processId(), 15000);
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    EXPECT_TRUE(keepsShowing(planet, window));
+}
+
+TEST_F(FaultsE2e, WithoutSoundServerOrCompositorASoundingCommandStillWorks) {
+    // The session runs no compositor, and its private runtime folder holds no
+    // sound server; point the sound client at a socket that is not there either.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+    PlanetRun planet(session, {QStringLiteral("firstTimeRun=false"),
+                               QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
+                               QStringLiteral("gaugeSize=50"), QStringLiteral("enableSounds=1")});
+    qunsetenv("PULSE_SERVER");
+    ASSERT_TRUE(planet.started());
+    const QString pid = QString::number(planet.process()->processId());
+    const auto windowsOfPlanet = [&] {
+        return session
+            .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), pid})
+            .out.count(QLatin1Char('\n'));
+    };
+    ASSERT_TRUE(session.click({150, 150}, 3));
+    ASSERT_TRUE(waitUntil([&] { return windowsOfPlanet() > 1; })) << "the menu did not open";
+    // From the bottom of the menu: Close Widget, Hide Widget, Lock Widget, which
+    // plays its sound.
+    for (int i = 0; i < 3; ++i) {
+        session.xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    }
+    session.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil([&] {
+        return planet.storedValue(QStringLiteral("preventDragging")) == QStringLiteral("1");
+    }));
+    EXPECT_TRUE(keepsShowing(planet.process(), planet.window()));
+}
+
+TEST_F(FaultsE2e, TheWidgetOutlivesItsWindowManagerGoingAndComingBack) {
+    PlanetRun planet(session,
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=200"),
+                      QStringLiteral("maximiseFormY=100"), QStringLiteral("gaugeSize=40")});
+    ASSERT_TRUE(planet.started());
+    const QPoint placed = planet.windowPosition();
+    const QString firstManager = windowManager();
+    ASSERT_FALSE(firstManager.isEmpty());
+
+    // A second window manager takes over; the first one leaves.
+    QProcess* replacement = session.start(
+        QStringLiteral("openbox"), {QStringLiteral("--replace"), QStringLiteral("--sm-disable")});
+    const auto managerOtherThan = [&](const QString& before) {
+        return waitUntil([&] {
+            const QString now = windowManager();
+            return !now.isEmpty() && now != before;
+        });
+    };
+    ASSERT_TRUE(managerOtherThan(firstManager));
+    const QString secondManager = windowManager();
+    EXPECT_TRUE(keepsShowing(planet.process(), planet.window())) << "after a replacement";
+
+    // It dies: for a while there is no window manager at all.
+    replacement->kill();
+    replacement->waitForFinished(5000);
+    EXPECT_TRUE(keepsShowing(planet.process(), planet.window())) << "without a window manager";
+
+    // And a new one comes up and adopts the widget where it was.
+    QProcess* comeback = session.start(
+        QStringLiteral("openbox"), {QStringLiteral("--replace"), QStringLiteral("--sm-disable")});
+    ASSERT_TRUE(managerOtherThan(secondManager));
+    EXPECT_TRUE(keepsShowing(planet.process(), planet.window())) << "after a restart";
+    EXPECT_EQ(planet.windowPosition(), placed);
+    EXPECT_EQ(comeback->state(), QProcess::Running);
+}
