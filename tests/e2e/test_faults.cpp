@@ -15,12 +15,10 @@ using namespace e2e;
 
 namespace {
 
+// Random bytes, the same on every run; size is a multiple of four.
 QByteArray fJunk(int size) {
-    QRandomGenerator random(6);
     QByteArray bytes(size, Qt::Uninitialized);
-    for (char& b : bytes) {
-        b = char(random.bounded(256));
-    }
+    QRandomGenerator(6).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
     return bytes;
 }
 

@@ -42,12 +42,10 @@ QByteArray planetSection(const QByteArray& lines) {
     return "[Software\\planet]\r\n" + lines;
 }
 
+// Random bytes, the same on every run; count is a multiple of four.
 QByteArray randomBytes(int count) {
-    QRandomGenerator random(61);
     QByteArray bytes(count, Qt::Uninitialized);
-    for (char& b : bytes) {
-        b = char(random.bounded(256));
-    }
+    QRandomGenerator(61).fillRange(reinterpret_cast<quint32*>(bytes.data()), count / 4);
     return bytes;
 }
 
