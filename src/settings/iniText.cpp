@@ -62,7 +62,7 @@ ParsedLine fParseLine(QByteArrayView text) {
 }
 
 bool fNameMatches(QByteArrayView stored, const QString& wanted) {
-    return fDecodeText(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+    return fDecodeTextPart(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 QString fValueText(QByteArrayView stored) {
@@ -70,7 +70,7 @@ QString fValueText(QByteArrayView stored) {
         stored.back() == stored.front()) {
         stored = stored.sliced(1, stored.size() - 2);
     }
-    QString value = fDecodeText(stored);
+    QString value = fDecodeTextPart(stored);
     if (value.size() > INI_MAX_VALUE_LENGTH) {
         qsizetype keep = INI_MAX_VALUE_LENGTH;
         if (value[keep - 1].isHighSurrogate()) {

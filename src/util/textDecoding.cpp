@@ -22,13 +22,22 @@ QString fDecodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-} // namespace
-
-QString fDecodeText(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+QString fDecode(QByteArrayView bytes, QStringDecoder::Flags flags) {
+    QStringDecoder utf8(QStringDecoder::Utf8, flags);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) {
         return text;
     }
     return fDecodeWindows1252(bytes);
+}
+
+} // namespace
+
+QString fDecodeText(QByteArrayView bytes) {
+    return fDecode(bytes, QStringDecoder::Flag::Stateless);
+}
+
+QString fDecodeTextPart(QByteArrayView bytes) {
+    return fDecode(bytes,
+                   QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
 }

@@ -30,6 +30,17 @@ TEST(fuzzFindings, AKeyWrittenAfterALastLineEndingInALoneCarriageReturnReadsBack
     }
 }
 
+TEST(fuzzFindings, AValueOrKeyStartingWithAByteOrderMarkKeepsIt) {
+    const QString bom = QStringLiteral("\uFEFF");
+    const QByteArray written = fIniWrite("[Software\\planet]\n", section, QStringLiteral("opacity"),
+                                         bom + QStringLiteral("[x]"));
+    EXPECT_EQ(fIniRead(written, section, QStringLiteral("opacity")), bom + QStringLiteral("[x]"));
+    // Inside a file those bytes are part of the name, not a byte-order mark.
+    const QByteArray file = "[Software\\planet]\n\xEF\xBB\xBFopacity=5\n";
+    EXPECT_EQ(fIniRead(file, section, QStringLiteral("opacity")), QString());
+    EXPECT_EQ(fIniRead(file, section, bom + QStringLiteral("opacity")), QStringLiteral("5"));
+}
+
 TEST(fuzzFindings, OddLocalPathsOpenTheFileTheyName) {
     const struct {
         QString target;
