@@ -5,6 +5,7 @@
 #include "platform/x11Display.h"
 #include "platform/x11WindowState.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QVariant>
 #include <QWidget>
@@ -15,9 +16,9 @@ namespace platform {
 
 namespace {
 // The wishes are stored on the window itself so they live exactly as long.
+constexpr const char* kLevelProperty = "_platformWindowLevel";
 constexpr const char* kSkipTaskbarProperty = "_platformSkipTaskbar";
 constexpr const char* kInputShapeProperty = "_platformInputShape";
-constexpr const char* kShapeAfterMapProperty = "_platformShapeAfterMap";
 
 xcb_window_t fXWindow(QWidget* window) {
     return static_cast<xcb_window_t>(window->winId());
@@ -34,15 +35,34 @@ void applySkipTaskbar(xcb_connection_t* conn, QWidget* window) {
                         skip.toBool());
 }
 
+// Qt keeps ABOVE / BELOW itself while the window is shown and writes them
+// before each mapping; this only repairs what a window manager dropped.
+void applyLevelStates(xcb_connection_t* conn, QWidget* window) {
+    const QVariant level = window->property(kLevelProperty);
+    if (!level.isValid()) {
+        return;
+    }
+    const xcb_atom_t above = x11::fAtom(conn, "_NET_WM_STATE_ABOVE");
+    const xcb_atom_t below = x11::fAtom(conn, "_NET_WM_STATE_BELOW");
+    const int value = level.toInt();
+    x11::setNetWmStates(conn, fXWindow(window), {above}, value == 2);
+    x11::setNetWmStates(conn, fXWindow(window), {below}, value == 0);
+}
+
 void setShape(xcb_connection_t* conn, xcb_window_t window, xcb_shape_kind_t kind,
               const std::vector<xcb_rectangle_t>& rects) {
     xcb_shape_rectangles(conn, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
                          static_cast<uint32_t>(rects.size()), rects.data());
 }
 
-void applyInputShape(xcb_connection_t* conn, QWidget* window, const QRegion& shape) {
+void applyInputShape(xcb_connection_t* conn, QWidget* window) {
+    const QVariant shape = window->property(kInputShapeProperty);
+    if (!shape.isValid() || !x11::fShapeExtensionPresent(conn)) {
+        return;
+    }
     const xcb_window_t id = fXWindow(window);
-    const std::vector<xcb_rectangle_t> rects = fShapeRects(shape, window->devicePixelRatioF());
+    const std::vector<xcb_rectangle_t> rects =
+        fShapeRects(shape.value<QRegion>(), window->devicePixelRatioF());
     setShape(conn, id, XCB_SHAPE_SK_INPUT, rects);
     // Without a compositor the transparent part of the window would show as
     // black, so the window is cut to the same shape. With one, the alpha
@@ -65,11 +85,13 @@ void X11DesktopWindows::setWindowLevel(QWidget* window, int level) {
         }
         // QWidget::setWindowFlags would hide the window; telling the widget and
         // its native window separately keeps it on screen. Qt's X11 backend
-        // then maintains ABOVE / BELOW itself, also each time it maps the window.
+        // then sets ABOVE / BELOW itself, also each time it maps the window.
         window->overrideWindowFlags(*flags);
         if (QWindow* handle = window->windowHandle()) {
             handle->setFlags(*flags);
         }
+        window->setProperty(kLevelProperty, level);
+        watch(window);
     });
 }
 
@@ -90,9 +112,9 @@ void X11DesktopWindows::setShowInTaskbar(QWidget* window, bool show) {
 void X11DesktopWindows::setInputShape(QWidget* window, const QRegion& shape) {
     quietly([&] {
         xcb_connection_t* conn = x11::fX11Connection();
-        if (window && conn && x11::fShapeExtensionPresent(conn)) {
+        if (window && conn) {
             window->setProperty(kInputShapeProperty, QVariant::fromValue(shape));
-            applyInputShape(conn, window, shape);
+            applyInputShape(conn, window);
             watch(window);
         }
     });
@@ -100,46 +122,57 @@ void X11DesktopWindows::setInputShape(QWidget* window, const QRegion& shape) {
 
 void X11DesktopWindows::watch(QWidget* window) {
     window->installEventFilter(this);
-    if (QWindow* handle = window->windowHandle()) {
-        handle->installEventFilter(this);
+    if (!m_nativeFilterInstalled) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        m_nativeFilterInstalled = true;
     }
 }
 
+// Show arrives before the window is mapped, so the taskbar states are written
+// to the property the window manager reads when it takes the window over.
 bool X11DesktopWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        quietly([&] {
+            if (xcb_connection_t* conn = x11::fX11Connection()) {
+                applySkipTaskbar(conn, static_cast<QWidget*>(watched));
+            }
+        });
+    }
+    return false;
+}
+
+// What was written before the mapping is not always what the window manager
+// goes by: a window shown again at once may still be in the middle of being
+// let go (which erases its states), and a shape set before the window manager
+// watched the window never reaches it. So each time a window manager marks
+// one of our windows as managed (WM_STATE), everything is applied again.
+bool X11DesktopWindows::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    constexpr uint8_t kSentByOtherClient = 0x80;
+    if ((event->response_type & ~kSentByOtherClient) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
     quietly([&] {
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         xcb_connection_t* conn = x11::fX11Connection();
-        if (!conn) {
-            return;
-        }
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            onShow(conn, static_cast<QWidget*>(watched));
-        } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            onExpose(conn, static_cast<QWindow*>(watched));
+        if (conn && notify->state == XCB_PROPERTY_NEW_VALUE &&
+            notify->atom == x11::fAtom(conn, "WM_STATE")) {
+            onManaged(conn, notify->window);
         }
     });
     return false;
 }
 
-// Show arrives before the window is mapped, so the taskbar states are written
-// to the property the window manager reads when it takes the window over.
-void X11DesktopWindows::onShow(xcb_connection_t* conn, QWidget* window) {
-    watch(window); // its native window may be new
-    applySkipTaskbar(conn, window);
-    if (window->property(kInputShapeProperty).isValid()) {
-        window->setProperty(kShapeAfterMapProperty, true);
+void X11DesktopWindows::onManaged(xcb_connection_t* conn, xcb_window_t id) {
+    QWidget* window = QWidget::find(id);
+    if (window && x11::fIsManaged(conn, id)) {
+        applyLevelStates(conn, window);
+        applySkipTaskbar(conn, window);
+        applyInputShape(conn, window);
     }
-}
-
-// A window manager learns of an input shape from the shape change event,
-// which it only asks for once it manages the window; a shape set before that
-// would be lost on it, so the first exposure after each show sets it again.
-void X11DesktopWindows::onExpose(xcb_connection_t* conn, QWindow* handle) {
-    QWidget* window = handle->isExposed() ? QWidget::find(handle->winId()) : nullptr;
-    if (!window || !window->property(kShapeAfterMapProperty).toBool()) {
-        return;
-    }
-    window->setProperty(kShapeAfterMapProperty, false);
-    applyInputShape(conn, window, window->property(kInputShapeProperty).value<QRegion>());
 }
 
 } // namespace platform

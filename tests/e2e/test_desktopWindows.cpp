@@ -75,23 +75,30 @@ TEST_F(DesktopWindowsE2e, WindowLevelShowsAsAboveOrBelowBeforeAndAfterMapping) {
     }
 }
 
-TEST_F(DesktopWindowsE2e, TaskbarWishSurvivesHidingAndCanBeUndoneWhileShown) {
+TEST_F(DesktopWindowsE2e, StatesSurviveHidingAndTheTaskbarCanBeUndoneWhileShown) {
     XSession session;
     ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-    const QStringList skipping = fSorted({kSkipTaskbar, kSkipPager});
-    ClickProbe probe(session, logPath(QStringLiteral("log")), {QStringLiteral("--skip-taskbar")});
+    const QStringList all = fSorted({kAbove, kSkipTaskbar, kSkipPager});
+    ClickProbe probe(
+        session, logPath(QStringLiteral("log")),
+        {QStringLiteral("--skip-taskbar"), QStringLiteral("--level"), QStringLiteral("2")});
     ASSERT_FALSE(probe.window().isEmpty());
-    EXPECT_EQ(fStatesSettled(session, probe.window(), skipping), skipping);
+    EXPECT_EQ(fStatesSettled(session, probe.window(), all), all);
 
-    ASSERT_TRUE(probe.command(QStringLiteral("hide")));
-    ASSERT_TRUE(probe.command(QStringLiteral("show")));
-    ASSERT_FALSE(session.waitForWindow(probe.processId()).isEmpty());
-    EXPECT_EQ(fStatesSettled(session, probe.window(), skipping), skipping);
+    // Shown again at once, while the window manager may still be letting go of
+    // the hidden window.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(probe.command(QStringLiteral("hide")));
+        ASSERT_TRUE(probe.command(QStringLiteral("show")));
+        ASSERT_FALSE(session.waitForWindow(probe.processId()).isEmpty());
+        EXPECT_EQ(fStatesSettled(session, probe.window(), all), all);
+    }
 
     ASSERT_TRUE(probe.command(QStringLiteral("taskbar 1")));
-    EXPECT_EQ(fStatesSettled(session, probe.window(), {}), QStringList());
+    EXPECT_EQ(fStatesSettled(session, probe.window(), {kAbove}), QStringList{kAbove});
     ASSERT_TRUE(probe.command(QStringLiteral("taskbar 0")));
-    EXPECT_EQ(fStatesSettled(session, probe.window(), skipping), skipping);
+    EXPECT_EQ(fStatesSettled(session, probe.window(), all), all);
 }
 
 namespace {

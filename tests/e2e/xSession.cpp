@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
@@ -65,18 +64,22 @@ XSession::XSession(bool withCompositor) {
     if (!startServer()) {
         return;
     }
-    if (!startAndWait(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")},
-                      QStringLiteral("window manager"),
-                      {QStringLiteral("xprop"), QStringLiteral("-root"),
-                       QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                      QStringLiteral("window id"))) {
+    // openbox drops map requests that come in while it is still starting up,
+    // after it has already claimed the screen; the command it runs once its
+    // start-up is complete is the only sure sign that it is ready.
+    const QString wmReady = m_configDir.filePath(QStringLiteral("openbox-ready"));
+    if (!startAndWait(QStringLiteral("openbox"),
+                      {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                       QStringLiteral("touch '%1'").arg(wmReady)},
+                      QStringLiteral("window manager"), [&] { return QFile::exists(wmReady); })) {
         return;
     }
     if (withCompositor) {
-        startAndWait(
-            QStringLiteral("xcompmgr"), {}, QStringLiteral("compositor"),
-            {QStringLiteral("xwininfo"), QStringLiteral("-root"), QStringLiteral("-children")},
-            QStringLiteral("\"xcompmgr\""));
+        startAndWait(QStringLiteral("xcompmgr"), {}, QStringLiteral("compositor"), [this] {
+            return run(QStringLiteral("xwininfo"),
+                       {QStringLiteral("-root"), QStringLiteral("-children")})
+                .out.contains(QStringLiteral("\"xcompmgr\""));
+        });
     }
 }
 
@@ -162,7 +165,7 @@ bool XSession::startServer() {
 }
 
 bool XSession::startAndWait(const QString& program, const QStringList& args, const QString& what,
-                            const QStringList& probe, const QString& readyText) {
+                            const std::function<bool()>& isReady) {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
     logTo(*process, program);
@@ -170,10 +173,7 @@ bool XSession::startAndWait(const QString& program, const QStringList& args, con
     const bool started = process->waitForStarted(kStartTimeoutMs);
     const QProcess* raw = process.get();
     m_session.push_back(std::move(process));
-    const auto ready = [&] {
-        return raw->state() != QProcess::Running ||
-               run(probe.first(), probe.mid(1), 2000).out.contains(readyText);
-    };
+    const auto ready = [&] { return raw->state() != QProcess::Running || isReady(); };
     if (!started || !waitUntil(ready, kStartTimeoutMs) || raw->state() != QProcess::Running) {
         m_error = QStringLiteral("the %1 (%2) did not come up; see %3")
                       .arg(what, program, m_configDir.filePath(program + QStringLiteral(".log")));
@@ -228,21 +228,32 @@ QProcess* XSession::startPlanet(const QString& configDir, const QStringList& arg
     return start(QStringLiteral(PLANET_EXE), args, env);
 }
 
+// xdotool's own --sync gives up for good when a window vanishes in the middle
+// of its search (BadWindow); searching again until the deadline does not.
+QString XSession::fFirstWindow(const QStringList& searchArgs, int timeoutMs) const {
+    QString window;
+    waitUntil(
+        [&] {
+            window =
+                xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} +
+                            searchArgs,
+                        2000)
+                    .out.section(QLatin1Char('\n'), 0, 0)
+                    .trimmed();
+            return !window.isEmpty();
+        },
+        timeoutMs);
+    return window;
+}
+
 QString XSession::waitForWindow(qint64 pid, int timeoutMs) const {
-    auto r = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
-                   timeoutMs);
-    if (r.out.isEmpty()) { qWarning() << "DEBUG" << r.finished << r.exitCode << r.err << run("sh", {"-c", "for w in $(xdotool search --name 'planet click probe'); do xwininfo -id $w | grep -E 'Map State|geometry'; xprop -id $w WM_STATE _NET_WM_PID; done; xprop -root _NET_CLIENT_LIST _NET_ACTIVE_WINDOW; ps -o pid,stat,etime,cmd -C openbox"}).out << run("ps", {"-o", "pid,stat,etime,cmd", "-p", QString::number(pid)}).out; }
-    return r.out.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return fFirstWindow({QStringLiteral("--pid"), QString::number(pid)}, timeoutMs);
 }
 
 QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$')},
-                   timeoutMs)
-        .out.section(QLatin1Char('\n'), 0, 0)
-        .trimmed();
+    return fFirstWindow({QStringLiteral("--name"),
+                         QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$')},
+                        timeoutMs);
 }
 
 QStringList XSession::windowStates(const QString& windowId) const {

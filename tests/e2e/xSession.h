@@ -75,7 +75,8 @@ public:
 private:
     bool startServer();
     bool startAndWait(const QString& program, const QStringList& args, const QString& what,
-                      const QStringList& probe, const QString& readyText);
+                      const std::function<bool()>& isReady);
+    QString fFirstWindow(const QStringList& searchArgs, int timeoutMs) const;
     void logTo(QProcess& process, const QString& name);
     void stop(QProcess& process);
 
