@@ -1,7 +1,6 @@
 #include "clickProbe.h"
 
 #include <QDeadlineTimer>
-#include <QDebug>
 
 namespace e2e {
 
@@ -11,7 +10,6 @@ ClickProbe::ClickProbe(XSession& session, const QString& logPath, const QStringL
       m_log(logPath) {
     if (m_process->state() == QProcess::Running) {
         m_window = session.waitForWindow(m_process->processId());
-        if (m_window.isEmpty()) { qWarning() << "PROBE" << m_process->state() << m_process->readAllStandardOutput(); }
     }
 }
 
