@@ -76,14 +76,22 @@ int main(int argc, char** argv) {
 
     std::printf("Idle for %d s on Xvfb + openbox, planet and floor side by side\n", seconds);
     bench::printPair("processor time (ms)", fOne(planetUse.cpuMs()), fOne(floorUse.cpuMs()));
-    bench::printVerdict("idle processor, planet / floor", planetUse.cpuMs(), floorUse.cpuMs(),
-                        CPU_GOAL);
     const double planetWakeups = static_cast<double>(planetUse.wakeups());
     const double floorWakeups = static_cast<double>(floorUse.wakeups());
     bench::printPair("wakeups", fOne(planetWakeups), fOne(floorWakeups));
+    if (floorUse.cpuMs() > 0) {
+        bench::printVerdict("idle processor, planet / floor", planetUse.cpuMs(), floorUse.cpuMs(),
+                            CPU_GOAL);
+    } else {
+        std::printf("  idle processor, planet / floor: no ratio, the floor used no processor "
+                    "time at all\n");
+    }
     const int ticks = fTimerTicks(seconds);
-    std::printf("  planet's timer ticks in the period: %d; wakeups beyond floor + ticks: %.0f\n",
-                ticks, planetWakeups - floorWakeups - ticks);
+    const double beyond = planetWakeups - floorWakeups - ticks;
+    std::printf("  planet's timer ticks in the period: %d, %.3f ms of processor time each\n", ticks,
+                ticks > 0 ? planetUse.cpuMs() / ticks : 0.0);
+    std::printf("  wakeups beyond the floor's and the timers' ticks: %.0f   goal <= 0   %s\n",
+                beyond, beyond <= 0 ? "met" : "MISSED");
     printThreads("planet", planetUse);
     printThreads("floor", floorUse);
     return 0;

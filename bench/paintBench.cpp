@@ -12,6 +12,7 @@
 #include "framework/framework.h"
 #include "settings/globals.h"
 #include "util/fileHelpers.h"
+#include "verdictReporter.h"
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
 
@@ -23,6 +24,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,9 @@ struct PlanetScene : FormImage {
         planet->setOpacity(1.0);
         planet->setZoom(zoom);
         paint(); // the first paint also takes the input shape
+        // A size planned ahead from an earlier scene is made now, not inside
+        // another benchmark's timing.
+        QCoreApplication::processEvents();
     }
 };
 
@@ -73,9 +79,11 @@ struct AboutScene : FormImage {
     }
 };
 
-double fThreadCpuUs() {
+// Processor time of every thread: Qt blends large pictures and scales
+// smoothly on a pool of threads.
+double fProcessCpuUs() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
@@ -99,33 +107,83 @@ void BM_PlainBlit(benchmark::State& state) {
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(BM_PlainBlit)->Unit(benchmark::kMicrosecond);
+// Processor time of the whole process (see fProcessCpuUs).
+BENCHMARK(BM_PlainBlit)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_PlanetRepaint(benchmark::State& state) {
     PlanetScene scene(bench::MAX_ZOOM);
+    const int scalingsBefore = fw::Cairo().ImageList().scalingsDone();
     for (auto _ : state) {
         scene.planet->Widget().Refresh();
         scene.paint();
         benchmark::DoNotOptimize(scene.target.constBits());
     }
-    state.counters["scalings"] = fw::Cairo().ImageList().scalingsDone();
+    state.counters["scalings"] = fw::Cairo().ImageList().scalingsDone() - scalingsBefore;
 }
-BENCHMARK(BM_PlanetRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanetRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
+// Ctrl + wheel one line at a time, down from zoom 1.2 to 1.1 and up again, so
+// every step is a new size, as a user turning the wheel makes them.
+class WheelSweep {
+public:
+    explicit WheelSweep(PlanetScene& scene) : m_scene(scene) {
+        gblIgnoreMouse = QStringLiteral("0");
+        scene.planet->setZoomDirection(QStringLiteral("down"));
+    }
+    void step() {
+        m_scene.planet->W_MouseWheel(CTRL_ONLY, 0, m_lines, 0, 0);
+        m_scene.paint();
+        if (m_scene.planet->Zoom() >= bench::MAX_ZOOM - 1e-9 || m_scene.planet->Zoom() <= LOW) {
+            m_lines = -m_lines;
+        }
+    }
+
+private:
+    static constexpr int CTRL_ONLY = 8;
+    static constexpr double LOW = 1.1 + 1e-9;
+    PlanetScene& m_scene;
+    int m_lines = -1; // towards the user: smaller
+};
+
+// A step inside a turn of the wheel: the message loop runs between steps, as
+// it does between wheel clicks, and may prepare the next size; that idle work
+// is not the step's and is timed apart.
 void BM_ZoomStep(benchmark::State& state) {
     PlanetScene scene(bench::MAX_ZOOM);
-    gblIgnoreMouse = QStringLiteral("0");
-    scene.planet->setZoomDirection(QStringLiteral("down"));
-    bool grow = false;
+    WheelSweep sweep(scene);
+    const int scalingsBefore = fw::Cairo().ImageList().scalingsDone();
+    double idleCpuUs = 0;
     for (auto _ : state) {
-        // One wheel line down and one up, alternately: every step is a new size.
-        scene.planet->W_MouseWheel(8, 0, grow ? 1 : -1, 0, 0);
-        grow = !grow;
-        scene.paint();
+        sweep.step();
+        benchmark::DoNotOptimize(scene.target.constBits());
+        state.PauseTiming();
+        const double cpu0 = fProcessCpuUs();
+        QCoreApplication::processEvents();
+        idleCpuUs += fProcessCpuUs() - cpu0;
+        state.ResumeTiming();
+    }
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["scalings_per_step"] =
+        (fw::Cairo().ImageList().scalingsDone() - scalingsBefore) / steps;
+    state.counters["idle_cpu_us_per_step"] = idleCpuUs / steps;
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The same steps with no idle time between them: every step scales.
+void BM_ZoomStepCold(benchmark::State& state) {
+    PlanetScene scene(bench::MAX_ZOOM);
+    WheelSweep sweep(scene);
+    const int scalingsBefore = fw::Cairo().ImageList().scalingsDone();
+    for (auto _ : state) {
+        sweep.step();
         benchmark::DoNotOptimize(scene.target.constBits());
     }
+    state.counters["scalings_per_step"] =
+        (fw::Cairo().ImageList().scalingsDone() - scalingsBefore) /
+        static_cast<double>(state.iterations());
+    QCoreApplication::processEvents(); // nothing planned here is left for the next benchmark
 }
-BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomStepCold)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The fade-in's frames as ticks and paints, back to back: what each paint
 // costs, its worst, and all 20 together.
@@ -139,10 +197,10 @@ void BM_FadeInFrames(benchmark::State& state) {
         scene.about->setOpacity(0.0);
         for (int tick = 0; tick < FADE_TICKS; ++tick) {
             scene.about->tmrFadeIn_Timer();
-            const double cpu0 = fThreadCpuUs();
+            const double cpu0 = fProcessCpuUs();
             const double wall0 = fWallUs();
             scene.paint();
-            const double cpu = fThreadCpuUs() - cpu0;
+            const double cpu = fProcessCpuUs() - cpu0;
             worstWallUs = std::max(worstWallUs, fWallUs() - wall0);
             worstCpuUs = std::max(worstCpuUs, cpu);
             cpuUs += cpu;
@@ -188,6 +246,22 @@ void BM_FadeInWall(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeInWall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+// Repeated, in random order, unless told otherwise: the machines are shared
+// and a change of load must hit a figure and its baseline alike.
+std::vector<char*> fArguments(int argc, char** argv) {
+    static char repetitions[] = "--benchmark_repetitions=10";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    const bool told = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string_view(a).starts_with("--benchmark_repetitions");
+    });
+    if (!told) {
+        args.push_back(repetitions);
+        args.push_back(interleaving);
+    }
+    return args;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -195,8 +269,16 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    std::vector<char*> args = fArguments(argc, argv);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    bench::VerdictReporter reporter(
+        {{"zoom step / blit", "BM_ZoomStep", "BM_PlainBlit", 1.5},
+         {"zoom step, nothing ready / blit", "BM_ZoomStepCold", "BM_PlainBlit", 1.5},
+         {"repaint / blit", "BM_PlanetRepaint", "BM_PlainBlit", 1.5}},
+        {{"fade-in wall time (ms)", "BM_FadeInWall", nullptr, false, 450},
+         {"worst fade frame paint (us)", "BM_FadeInFrames", "worst_frame_cpu_us", true, 10000}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

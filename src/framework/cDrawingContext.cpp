@@ -43,13 +43,15 @@ void cDrawingContext::RenderSurfaceContent(const QString& key, double x, double 
     const qreal dpr = m_painter.device() ? m_painter.device()->devicePixelRatioF() : 1.0;
     const QRectF target = t.mapRect(QRectF(x, y, w, h));
     const QPoint devicePos(qRound(target.left() * dpr), qRound(target.top() * dpr));
-    const QSize deviceSize(qRound(target.width() * dpr), qRound(target.height() * dpr));
-    const QImage& image = m_images.scaled(key, deviceSize, alpha, dpr);
+    const QImage& image = m_images.scaled(key, target.size() * dpr, alpha, dpr);
     if (image.isNull()) {
         return;
     }
     m_painter.save();
     m_painter.resetTransform();
+    // Pixel for pixel, smoothing has nothing to do, and with the hint on Qt
+    // leaves its plain blit for a slower general path.
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     m_painter.drawImage(QPointF(devicePos.x() / dpr, devicePos.y() / dpr), image);
     m_painter.restore();
     if (m_shape) {

@@ -4,10 +4,19 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 
 namespace fw {
 
 namespace {
+// The size drawn now, the one before (a step back is common) and the one ahead.
+constexpr std::size_t KEPT_COPIES = 3;
+
+QSize fPixels(QSizeF size) {
+    return {qRound(size.width()), qRound(size.height())};
+}
+
 const QImage& nullImage() {
     static const QImage empty;
     return empty;
@@ -39,53 +48,120 @@ bool cImageList::Exists(const QString& key) const {
     return it != m_entries.constEnd() && !it->source.isNull();
 }
 
-QSize cImageList::ImageSize(const QString& key) const { return source(key).size(); }
+QSize cImageList::ImageSize(const QString& key) const {
+    return source(key).size();
+}
 
-void cImageList::Clear() { m_entries.clear(); }
+void cImageList::Clear() {
+    m_entries.clear();
+}
 
 const QImage& cImageList::source(const QString& key) const {
     auto it = m_entries.constFind(key);
     return it == m_entries.constEnd() ? nullImage() : it->source;
 }
 
-const QImage& cImageList::scaled(const QString& key, QSize deviceSize, double alpha, qreal dpr) {
-    auto it = m_entries.find(key);
-    if (it == m_entries.end() || it->source.isNull() || deviceSize.isEmpty() || !(alpha > 0)) {
-        return nullImage();
-    }
-    Entry& e = *it;
-    if (e.cachedSize == deviceSize && e.cachedAlpha == alpha && !e.cached.isNull() &&
-        e.cached.devicePixelRatio() == dpr) {
-        return e.cached;
-    }
+cImageList::Copy cImageList::makeCopy(const Entry& e, QSize deviceSize, double alpha, qreal dpr) {
     ++m_scalings;
-    e.cached = e.source.size() == deviceSize
-                   ? e.source.copy()
-                   : e.source.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Copy copy;
+    copy.alpha = alpha;
+    copy.image = e.source.size() == deviceSize
+                     ? e.source.copy()
+                     : e.source.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (alpha < 1.0) {
         // Premultiplied pixels: scaling every channel by alpha is the blend.
-        QPainter p(&e.cached);
+        QPainter p(&copy.image);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.fillRect(e.cached.rect(), QColor(0, 0, 0, qBound(0, qRound(alpha * 255), 255)));
+        p.fillRect(copy.image.rect(), QColor(0, 0, 0, qBound(0, qRound(alpha * 255), 255)));
     }
-    e.cached.setDevicePixelRatio(dpr);
-    e.shapeKnown = false;
-    e.cachedSize = deviceSize;
-    e.cachedAlpha = alpha;
-    return e.cached;
+    copy.image.setDevicePixelRatio(dpr);
+    return copy;
+}
+
+const QImage& cImageList::scaled(const QString& key, QSizeF deviceSize, double alpha, qreal dpr) {
+    auto it = m_entries.find(key);
+    const QSize pixels = fPixels(deviceSize);
+    if (it == m_entries.end() || it->source.isNull() || pixels.isEmpty() || !(alpha > 0)) {
+        return nullImage();
+    }
+    std::vector<Copy>& copies = it->copies;
+    if (!copies.empty() &&
+        (copies.front().alpha != alpha || copies.front().image.devicePixelRatio() != dpr)) {
+        copies.clear(); // another blend or screen: no kept size is of use
+    }
+    const bool resized = !copies.empty() && copies.front().image.size() != pixels;
+    auto hit = std::find_if(copies.begin(), copies.end(),
+                            [&](const Copy& c) { return c.image.size() == pixels; });
+    if (hit == copies.end()) {
+        copies.insert(copies.begin(), makeCopy(*it, pixels, alpha, dpr));
+    } else {
+        std::rotate(copies.begin(), hit, hit + 1);
+    }
+    if (copies.size() > KEPT_COPIES) {
+        copies.resize(KEPT_COPIES);
+    }
+    if (resized) {
+        // A resize in progress: the next step most likely goes the same way
+        // and as far. A jump (a size typed in) foresees nothing beyond the source.
+        const QSize next = fPixels(deviceSize * 2 - it->asked);
+        if (!next.isEmpty() && next.boundedTo(it->source.size().expandedTo(pixels)) == next) {
+            planAhead({key, next, alpha, dpr});
+        }
+    }
+    it->asked = deviceSize;
+    return copies.front().image;
+}
+
+void cImageList::planAhead(const Ahead& next) {
+    m_ahead = next;
+    if (m_aheadPosted) {
+        return;
+    }
+    m_aheadPosted = true;
+    // After the paint that asked for it has reached the screen.
+    QTimer::singleShot(0, &m_lifetime, [this] {
+        m_aheadPosted = false;
+        scaleAhead();
+    });
+}
+
+void cImageList::scaleAhead() {
+    auto it = m_entries.find(m_ahead.key);
+    if (it == m_entries.end() || it->source.isNull() || m_ahead.size.isEmpty() ||
+        it->copies.empty()) {
+        return;
+    }
+    std::vector<Copy>& copies = it->copies;
+    const Copy& drawn = copies.front();
+    const bool stillWanted =
+        drawn.alpha == m_ahead.alpha && drawn.image.devicePixelRatio() == m_ahead.dpr &&
+        std::none_of(copies.begin(), copies.end(),
+                     [&](const Copy& c) { return c.image.size() == m_ahead.size; });
+    if (!stillWanted) {
+        return;
+    }
+    Copy ahead = makeCopy(*it, m_ahead.size, m_ahead.alpha, m_ahead.dpr);
+    ahead.shape = fAlphaRegion(ahead.image);
+    ahead.shapeKnown = true;
+    // Behind the copy on screen, ahead of older sizes.
+    copies.insert(copies.begin() + 1, std::move(ahead));
+    if (copies.size() > KEPT_COPIES) {
+        copies.resize(KEPT_COPIES);
+    }
 }
 
 const QRegion& cImageList::scaledShape(const QString& key) {
     static const QRegion none;
     auto it = m_entries.find(key);
-    if (it == m_entries.end() || it->cached.isNull()) {
+    if (it == m_entries.end() || it->copies.empty()) {
         return none;
     }
-    if (!it->shapeKnown) {
-        it->cachedShape = fAlphaRegion(it->cached);
-        it->shapeKnown = true;
+    Copy& drawn = it->copies.front();
+    if (!drawn.shapeKnown) {
+        drawn.shape = fAlphaRegion(drawn.image);
+        drawn.shapeKnown = true;
     }
-    return it->cachedShape;
+    return drawn.shape;
 }
 
 } // namespace fw

@@ -2,10 +2,16 @@
 // Pictures by key. Each file is decoded once; what is drawn is a copy scaled to
 // the exact device size and blended with the alpha, kept until either changes,
 // so a repaint at an unchanged zoom is one plain blit.
+//
+// While a picture is being resized step by step (Ctrl + wheel), the last few
+// sizes are kept and the next size in the same direction is scaled ahead, once
+// the message loop is idle, so the next step is a blit as well.
 #include <QHash>
 #include <QImage>
+#include <QObject>
 #include <QRegion>
 #include <QString>
+#include <vector>
 
 namespace fw {
 
@@ -19,10 +25,11 @@ public:
     QSize ImageSize(const QString& key) const; // 0 x 0 for an empty key
     void Clear();
 
-    // The picture scaled to deviceSize with every pixel's alpha multiplied by
-    // alpha, tagged with the device pixel ratio; a null image when the key is
-    // empty or nothing would show.
-    const QImage& scaled(const QString& key, QSize deviceSize, double alpha, qreal dpr = 1.0);
+    // The picture scaled to deviceSize (rounded to whole pixels) with every
+    // pixel's alpha multiplied by alpha, tagged with the device pixel ratio; a
+    // null image when the key is empty or nothing would show. The unrounded size
+    // lets the next step of a resize be foreseen exactly.
+    const QImage& scaled(const QString& key, QSizeF deviceSize, double alpha, qreal dpr = 1.0);
     const QImage& source(const QString& key) const;
     // The opaque part of the last scaled copy of key, in its device pixels.
     const QRegion& scaledShape(const QString& key);
@@ -30,17 +37,35 @@ public:
     int scalingsDone() const { return m_scalings; } // for benchmarks and tests
 
 private:
+    struct Copy {
+        QImage image; // size and device pixel ratio are the image's own
+        double alpha = -1;
+        QRegion shape;
+        bool shapeKnown = false;
+    };
     struct Entry {
         QString path;
         QImage source;
-        QImage cached;
-        QSize cachedSize;
-        double cachedAlpha = -1;
-        QRegion cachedShape;
-        bool shapeKnown = false;
+        // The copy drawn last first; all share one alpha and device pixel ratio.
+        std::vector<Copy> copies;
+        QSizeF asked; // the unrounded size of the copy drawn last
     };
+    struct Ahead {
+        QString key;
+        QSize size;
+        double alpha = 0;
+        qreal dpr = 1.0;
+    };
+
+    Copy makeCopy(const Entry& entry, QSize deviceSize, double alpha, qreal dpr);
+    void planAhead(const Ahead& next);
+    void scaleAhead();
+
     QHash<QString, Entry> m_entries;
     int m_scalings = 0;
+    Ahead m_ahead;
+    bool m_aheadPosted = false;
+    QObject m_lifetime; // cancels a planned scaling when the list goes
 };
 
 } // namespace fw

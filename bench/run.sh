@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the release preset and runs every benchmark, each figure against its
+# baseline from the same run: start-up and memory against the floor program
+# (Xvfb + openbox), idle cost beside the floor for 60 s, the paint costs
+# (zoom step, repaint, about fade) offscreen, and memory across 100 reloads.
+# Takes about five minutes. BUILD_DIR overrides the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+build=${BUILD_DIR:-build/release}
+if [ -z "${BUILD_DIR:-}" ]; then
+  cmake --preset release
+else
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANET_TESTS=OFF
+fi
+cmake --build "$build" -j "$(nproc)" --target planet planet_floor planet_startup_bench \
+  planet_idle_bench planet_paint_bench planet_reload_bench
+stage="$build/stage"
+
+echo "== start-up and memory against the floor"
+"$stage/planet_startup_bench" 15
+echo
+echo "== idle cost against the floor"
+"$stage/planet_idle_bench" 60
+echo
+echo "== paint costs"
+"$stage/planet_paint_bench"
+echo
+echo "== memory across reloads"
+"$stage/planet_reload_bench" 100

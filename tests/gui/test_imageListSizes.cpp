@@ -1,0 +1,108 @@
+// The image list while a picture is resized step by step: recent sizes are
+// kept, the next size in the same direction is scaled once the loop is idle,
+// and nothing is scaled ahead that no step is heading for.
+#include "framework/alphaShape.h"
+#include "framework/cImageList.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int SOURCE_SIDE = 320;
+
+class ImageListSizes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A disc on a transparent square, so the shape is not the whole copy.
+        QImage disc(SOURCE_SIDE, SOURCE_SIDE, QImage::Format_ARGB32_Premultiplied);
+        disc.fill(Qt::transparent);
+        QPainter p(&disc);
+        p.setBrush(QColor(40, 90, 160));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(disc.rect().adjusted(20, 20, -20, -20));
+        p.end();
+        ASSERT_TRUE(disc.save(dir.filePath(QStringLiteral("disc.png"))));
+        images.AddImage(KEY, dir.filePath(QStringLiteral("disc.png")));
+    }
+
+    // Draws at each side (device pixels, unrounded) in turn; the scalings made.
+    int draw(const std::vector<double>& sides, double alpha = 1.0) {
+        const int before = images.scalingsDone();
+        for (double side : sides) {
+            last = images.scaled(KEY, QSizeF(side, side), alpha);
+        }
+        return images.scalingsDone() - before;
+    }
+    int idle() {
+        const int before = images.scalingsDone();
+        QCoreApplication::processEvents();
+        return images.scalingsDone() - before;
+    }
+
+    const QString KEY = QStringLiteral("disc");
+    QTemporaryDir dir;
+    fw::cImageList images;
+    QImage last;
+};
+
+TEST_F(ImageListSizes, TheNextStepOfAResizeIsReadyWhenItComes) {
+    // Steps of 11.4 pixels, as one wheel line at the planet's size makes them:
+    // rounded they alternate 11 and 12, so the step must be foreseen unrounded.
+    EXPECT_EQ(draw({228.0, 216.6}), 2);
+    EXPECT_EQ(idle(), 1) << "the next size is scaled while nothing else happens";
+    EXPECT_EQ(draw({205.2}), 0);
+    EXPECT_EQ(last.size(), QSize(205, 205));
+    EXPECT_EQ(images.scaledShape(KEY), fw::fAlphaRegion(last));
+    EXPECT_EQ(idle(), 1);
+    EXPECT_EQ(draw({193.8}), 0);
+    EXPECT_EQ(last.size(), QSize(194, 194));
+}
+
+TEST_F(ImageListSizes, SteppingBackAndForthScalesEachSizeOnce) {
+    EXPECT_EQ(draw({228.0, 216.6, 228.0, 216.6, 228.0}), 2);
+    EXPECT_EQ(last.size(), QSize(228, 228));
+    EXPECT_EQ(images.scaledShape(KEY), fw::fAlphaRegion(last));
+}
+
+struct NothingAheadCase {
+    const char* name;
+    std::vector<double> sides;
+    int scalings; // while drawing; none may follow when idle
+};
+
+class NothingAhead : public ImageListSizes,
+                     public ::testing::WithParamInterface<NothingAheadCase> {};
+
+TEST_P(NothingAhead, NoScalingFollowsWhenIdle) {
+    EXPECT_EQ(draw(GetParam().sides), GetParam().scalings);
+    EXPECT_EQ(idle(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NothingAhead,
+    ::testing::Values(NothingAheadCase{"FirstDraw", {228.0}, 1},
+                      NothingAheadCase{"RepaintAtOneSize", {228.0, 228.0, 228.0}, 1},
+                      NothingAheadCase{"JumpPastTheSourceSize", {100.0, 300.0}, 2},
+                      NothingAheadCase{"ShrinkTowardsNothing", {40.0, 15.0}, 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ImageListSizes, AnotherAlphaBlendsAgainAndForgetsKeptSizes) {
+    draw({228.0, 216.6});
+    EXPECT_EQ(draw({228.0}, 0.5), 1) << "kept sizes were blended with the old alpha";
+    const QRgb centre = last.pixel(114, 114);
+    EXPECT_NEAR(qAlpha(centre), 128, 1);
+    EXPECT_EQ(draw({216.6}, 0.5), 1);
+}
+
+TEST_F(ImageListSizes, ClearingWhileAStepIsPlannedScalesNothing) {
+    draw({228.0, 216.6});
+    images.Clear();
+    EXPECT_EQ(idle(), 0);
+    EXPECT_TRUE(images.scaled(KEY, QSizeF(205.2, 205.2), 1.0).isNull());
+}
+
+} // namespace
