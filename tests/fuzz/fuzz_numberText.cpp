@@ -93,7 +93,11 @@ void checkNumberText15(double v) {
         fail("fNumberText15 wrote an unexpected form", text);
     }
     // Fifteen significant digits, then Val's own rounding to the nearest double.
-    if (!fClose(Val(text), v, 5e-15 + 2 * std::numeric_limits<double>::epsilon())) {
+    // Only the very largest doubles round up to a text beyond the double range.
+    const double back = Val(text);
+    constexpr double roundsOutOfRange = 1.797693134862315e308;
+    if (std::isinf(back) ? std::fabs(v) < roundsOutOfRange
+                         : !fClose(back, v, 5e-15 + 2 * std::numeric_limits<double>::epsilon())) {
         fail("fNumberText15 does not read back", text);
     }
 }
