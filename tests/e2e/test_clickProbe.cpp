@@ -23,13 +23,13 @@ protected:
 
 TEST_F(ClickProbeE2e, RecordsEachPressWithItsScreenPositionAndButton) {
     ClickProbe probe(session, logPath("presses"),
-                     {QStringLiteral("--geometry"), QStringLiteral("300x200+100+100")});
+                     {QStringLiteral("--geometry"), QStringLiteral("320x240+500+400")});
     ASSERT_FALSE(probe.window().isEmpty());
-    ASSERT_TRUE(session.click({150, 160}, 1));
-    ASSERT_TRUE(session.click({390, 290}, 3));
-    ASSERT_TRUE(session.click({700, 700}, 1)); // outside the probe
+    ASSERT_TRUE(session.click({510, 420}, 1));
+    ASSERT_TRUE(session.click({810, 630}, 3));
+    ASSERT_TRUE(session.click({300, 300}, 1)); // outside the probe
     EXPECT_EQ(probe.presses(2),
-              (QStringList{QStringLiteral("150 160 1"), QStringLiteral("390 290 3")}));
+              (QStringList{QStringLiteral("510 420 1"), QStringLiteral("810 630 3")}));
 }
 
 TEST_F(ClickProbeE2e, ScreenMetricsServiceMeasuresTheSessionScreen) {

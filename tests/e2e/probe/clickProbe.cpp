@@ -110,6 +110,12 @@ bool runCommand(const QString& line, QWidget& window, platform::IDesktopWindows&
 } // namespace
 
 int main(int argc, char** argv) {
+    // Taken before QApplication sees them: on X11 it removes --geometry and
+    // --title from argv for its own use.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
     QApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption geometry(QStringLiteral("geometry"), {}, QStringLiteral("WxH+X+Y"));
@@ -122,7 +128,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption skipTaskbar(QStringLiteral("skip-taskbar"), {});
     const QCommandLineOption shapeEmpty(QStringLiteral("input-shape-empty"), {});
     parser.addOptions({geometry, log, title, color, level, skipTaskbar, shapeEmpty});
-    parser.process(app);
+    parser.process(arguments);
 
     platform::Services services = platform::linuxServices();
     platform::IDesktopWindows& desktop = *services.desktopWindows;
