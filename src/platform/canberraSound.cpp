@@ -11,7 +11,6 @@ namespace platform {
 namespace {
 // Every sound uses the same id, so cancelling it stops whatever still plays.
 constexpr uint32_t kSoundId = 1;
-constexpr const char* kEnd = nullptr;
 } // namespace
 
 CanberraSound::~CanberraSound() {
@@ -45,7 +44,7 @@ void CanberraSound::playAsync(const QString& wavPath) {
         }
         const QByteArray path = QFile::encodeName(wavPath);
         ca_context_cancel(context, kSoundId);
-        ca_context_play(context, kSoundId, CA_PROP_MEDIA_FILENAME, path.constData(), kEnd);
+        ca_context_play(context, kSoundId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr);
     });
 }
 
