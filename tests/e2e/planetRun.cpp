@@ -6,7 +6,8 @@
 
 namespace e2e {
 
-PlanetRun::PlanetRun(XSession& session, const QStringList& settingsLines, const QStringList& args)
+PlanetRun::PlanetRun(XSession& session, const QStringList& settingsLines, const QStringList& args,
+                     const QProcessEnvironment& extraEnv)
     : m_session(session) {
     QDir(m_config.path()).mkpath(QStringLiteral("planet"));
     QFile file(settingsPath());
@@ -17,7 +18,9 @@ PlanetRun::PlanetRun(XSession& session, const QStringList& settingsLines, const 
         }
     }
     file.close();
-    m_process = session.startPlanet(m_config.path(), args);
+    QProcessEnvironment env = extraEnv;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+    m_process = session.start(QStringLiteral(PLANET_EXE), args, env);
     if (m_process && m_process->waitForStarted(5000)) {
         m_window = session.waitForWindow(m_process->processId(), 15000);
     }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,7 +16,8 @@ class PlanetRun {
 public:
     // Writes settingsLines under the program's section, starts planet and
     // waits (bounded) for its window.
-    PlanetRun(XSession& session, const QStringList& settingsLines, const QStringList& args = {});
+    PlanetRun(XSession& session, const QStringList& settingsLines, const QStringList& args = {},
+              const QProcessEnvironment& extraEnv = {});
 
     bool started() const { return !m_window.isEmpty(); }
     const QString& window() const { return m_window; }

@@ -22,6 +22,14 @@ QStringList cornerPlanet(int gaugeSize, const QStringList& more = {}) {
            more;
 }
 
+// Both stored coordinates as the program writes them (one after the other).
+bool waitForPosition(const PlanetRun& planet, const QString& x, const QString& y) {
+    return waitUntil([&] {
+        return planet.storedValue(QStringLiteral("maximiseFormX")) == x &&
+               planet.storedValue(QStringLiteral("maximiseFormY")) == y;
+    });
+}
+
 // The painted planet's width on screen, once it has settled.
 int planetWidth(const XSession& session, const QTemporaryDir& dir, const QString& name) {
     // Give the last repaint a moment to reach the screen; compare two shots.
@@ -52,8 +60,7 @@ TEST_F(PlanetWindowE2e, ADragMovesTheWindowAndStoresWhereItWasDropped) {
     PlanetRun planet(session, cornerPlanet(50));
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
-    EXPECT_TRUE(waitUntil([&] { return planet.storedValue(QStringLiteral("maximiseFormX")) == QStringLiteral(" 300"); }));
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 200"));
+    EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 300"), QStringLiteral(" 200")));
     EXPECT_EQ(planet.windowPosition(), QPoint(300, 200));
 }
 
@@ -71,8 +78,8 @@ TEST_F(PlanetWindowE2e, IgnoringTheMouseKeepsTheWindowButTheReleaseStoresItsPlac
     PlanetRun planet(session, cornerPlanet(50, {QStringLiteral("ignoreMouse=1")}));
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
-    EXPECT_TRUE(waitUntil([&] { return planet.storedValue(QStringLiteral("maximiseFormX")) == QStringLiteral(" 0"); }));
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 0"));
+    // The file held "0" before: the blank shows the program wrote it.
+    EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 0"), QStringLiteral(" 0")));
     EXPECT_EQ(planet.windowPosition(), QPoint(0, 0));
 }
 
