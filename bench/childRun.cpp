@@ -51,6 +51,10 @@ bool waitForEnd(pid_t pid, int timeoutMs) {
     return ready > 0;
 }
 
+double fMs(const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
+
 } // namespace
 
 ChildRun runToEnd(const QString& program, const QStringList& args, const QProcessEnvironment& env,
@@ -84,6 +88,7 @@ ChildRun runToEnd(const QString& program, const QStringList& args, const QProces
     }
     const auto end = std::chrono::steady_clock::now();
     run.wallMs = std::chrono::duration<double, std::milli>(end - start).count();
+    run.cpuMs = fMs(usage.ru_utime) + fMs(usage.ru_stime);
     run.peakRssKiB = usage.ru_maxrss;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;

@@ -12,6 +12,7 @@ struct ChildRun {
     bool ended = false; // false when it could not start or outlived the timeout
     int exitCode = -1;
     double wallMs = 0;
+    double cpuMs = 0; // user and system time of the process and all its threads
     long peakRssKiB = 0;
 };
 

@@ -3,7 +3,8 @@
 # baseline from the same run: start-up and memory against the floor program
 # (Xvfb + openbox), idle cost beside the floor for 60 s, the paint costs
 # (zoom step, repaint, about fade) offscreen, and memory across 100 reloads.
-# Takes about five minutes. BUILD_DIR overrides the build folder.
+# Takes about five minutes. BUILD_DIR names another build folder; one that is
+# already configured is used as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ bash scripts/install-deps.sh
 build=${BUILD_DIR:-build/release}
 if [ -z "${BUILD_DIR:-}" ]; then
   cmake --preset release
-else
+elif [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANET_TESTS=OFF
 fi
 cmake --build "$build" -j "$(nproc)" --target planet planet_floor planet_startup_bench \
@@ -19,7 +20,7 @@ cmake --build "$build" -j "$(nproc)" --target planet planet_floor planet_startup
 stage="$build/stage"
 
 echo "== start-up and memory against the floor"
-"$stage/planet_startup_bench" 15
+"$stage/planet_startup_bench" 21
 echo
 echo "== idle cost against the floor"
 "$stage/planet_idle_bench" 60

@@ -24,10 +24,14 @@ constexpr int DEFAULT_RUNS = 15;
 constexpr int RUN_TIMEOUT_MS = 30000;
 
 struct Contender {
+    Contender(const char* n, QString p, QStringList a)
+        : name(n), program(std::move(p)), args(std::move(a)) {}
+
     const char* name;
     QString program;
     QStringList args;
     std::vector<double> wallMs;
+    std::vector<double> cpuMs;
     std::vector<double> peakMiB;
     int failures = 0;
 };
@@ -44,9 +48,20 @@ bool runOnce(Contender& c, const e2e::XSession& session, const QString& logPath,
     }
     if (keep) {
         c.wallMs.push_back(run.wallMs);
+        c.cpuMs.push_back(run.cpuMs);
         c.peakMiB.push_back(static_cast<double>(run.peakRssKiB) / 1024.0);
     }
     return true;
+}
+
+// The median of planet's run over the floor's run of the same turn: a load
+// that changes slowly cancels out of each pair.
+double fPairedRatio(const std::vector<double>& planet, const std::vector<double>& floor) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(planet.size(), floor.size()); ++i) {
+        ratios.push_back(bench::fRatio(planet[i], floor[i]));
+    }
+    return bench::fSummary(ratios).median;
 }
 
 int fRuns(const QStringList& args) {
@@ -68,12 +83,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X session: %s\n", qPrintable(session.error()));
         return 1;
     }
-    Contender planet{"planet", folder + QStringLiteral("/planet"), {}, {}, {}};
-    Contender floor{"floor",
-                    folder + QStringLiteral("/planet_floor"),
-                    {bench::planetPicturePath(folder)},
-                    {},
-                    {}};
+    Contender planet("planet", folder + QStringLiteral("/planet"), {});
+    Contender floor("floor", folder + QStringLiteral("/planet_floor"),
+                    {bench::planetPicturePath(folder)});
 
     // One run each first, not counted: it fills the file cache for both.
     runOnce(planet, session, logPath, false);
@@ -94,6 +106,14 @@ int main(int argc, char** argv) {
     const bench::Summary floorStart = bench::fSummary(floor.wallMs);
     bench::printPair("start-up (ms)", planetStart, floorStart);
     bench::printVerdict("start-up, planet / floor", planetStart.median, floorStart.median, 1.3);
+
+    std::printf("  %-28s median %.3f (each planet run over the floor run beside it)\n",
+                "start-up, run by run", fPairedRatio(planet.wallMs, floor.wallMs));
+    const bench::Summary planetCpu = bench::fSummary(planet.cpuMs);
+    const bench::Summary floorCpu = bench::fSummary(floor.cpuMs);
+    bench::printPair("processor time (ms)", planetCpu, floorCpu);
+    std::printf("  %-28s ratio %.3f   (the work itself, whatever the load)\n",
+                "processor, planet / floor", bench::fRatio(planetCpu.median, floorCpu.median));
 
     const bench::Summary planetPeak = bench::fSummary(planet.peakMiB);
     const bench::Summary floorPeak = bench::fSummary(floor.peakMiB);
