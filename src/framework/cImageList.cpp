@@ -32,6 +32,12 @@ QImage decode(const QString& filePath) {
 }
 } // namespace
 
+cImageList::cImageList() {
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SETTLE_MS);
+    QObject::connect(&m_settle, &QTimer::timeout, &m_lifetime, [this] { settleSizes(); });
+}
+
 void cImageList::AddImage(const QString& key, const QString& filePath) {
     auto it = m_entries.find(key);
     if (it != m_entries.end() && it->path == filePath && !it->source.isNull()) {
@@ -101,6 +107,7 @@ const QImage& cImageList::scaled(const QString& key, QSizeF deviceSize, double a
         copies.resize(KEPT_COPIES);
     }
     if (resized) {
+        m_settle.start();
         // A resize in progress: the next step most likely goes the same way
         // and as far. A jump (a size typed in) foresees nothing beyond the source.
         const QSize next = fPixels(deviceSize * 2 - it->asked);
@@ -147,6 +154,15 @@ void cImageList::scaleAhead() {
     copies.insert(copies.begin() + 1, std::move(ahead));
     if (copies.size() > KEPT_COPIES) {
         copies.resize(KEPT_COPIES);
+    }
+}
+
+void cImageList::settleSizes() {
+    m_settle.stop();
+    for (Entry& e : m_entries) {
+        if (e.copies.size() > 1) {
+            e.copies.resize(1);
+        }
     }
 }
 

@@ -5,18 +5,26 @@
 //
 // While a picture is being resized step by step (Ctrl + wheel), the last few
 // sizes are kept and the next size in the same direction is scaled ahead, once
-// the message loop is idle, so the next step is a blit as well.
+// the message loop is idle, so the next step is a blit as well. When the
+// resizing has rested a while, only the size on screen is kept.
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <vector>
 
 namespace fw {
 
 class cImageList {
 public:
+    static constexpr int SETTLE_MS = 1500;
+
+    cImageList();
+    cImageList(const cImageList&) = delete;
+    cImageList& operator=(const cImageList&) = delete;
+
     // Adds (or replaces) the picture under key. A missing or unreadable file
     // leaves the key empty: drawing it draws nothing. Adding the same file again
     // keeps the decoded picture.
@@ -35,6 +43,10 @@ public:
     const QRegion& scaledShape(const QString& key);
 
     int scalingsDone() const { return m_scalings; } // for benchmarks and tests
+    // A resize is under way and its extra sizes are still kept.
+    bool settling() const { return m_settle.isActive(); }
+    // The settle timer's tick: drops every size but the one drawn last.
+    void settleSizes();
 
 private:
     struct Copy {
@@ -66,6 +78,7 @@ private:
     Ahead m_ahead;
     bool m_aheadPosted = false;
     QObject m_lifetime; // cancels a planned scaling when the list goes
+    QTimer m_settle;
 };
 
 } // namespace fw

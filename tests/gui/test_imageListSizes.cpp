@@ -1,6 +1,7 @@
 // The image list while a picture is resized step by step: recent sizes are
 // kept, the next size in the same direction is scaled once the loop is idle,
-// and nothing is scaled ahead that no step is heading for.
+// nothing is scaled ahead that no step is heading for, and a rested resize
+// keeps only the size on screen.
 #include "framework/alphaShape.h"
 #include "framework/cImageList.h"
 
@@ -66,6 +67,17 @@ TEST_F(ImageListSizes, SteppingBackAndForthScalesEachSizeOnce) {
     EXPECT_EQ(draw({228.0, 216.6, 228.0, 216.6, 228.0}), 2);
     EXPECT_EQ(last.size(), QSize(228, 228));
     EXPECT_EQ(images.scaledShape(KEY), fw::fAlphaRegion(last));
+}
+
+TEST_F(ImageListSizes, ARestedResizeKeepsOnlyTheSizeOnScreen) {
+    draw({228.0, 216.6});
+    idle();
+    EXPECT_TRUE(images.settling());
+    images.settleSizes();
+    EXPECT_FALSE(images.settling());
+    EXPECT_EQ(draw({216.6}), 0) << "the size on screen stays";
+    EXPECT_EQ(draw({205.2}), 1) << "the size scaled ahead was let go";
+    EXPECT_EQ(draw({228.0}), 1) << "the size before was let go";
 }
 
 struct NothingAheadCase {
