@@ -57,10 +57,23 @@ protected:
 
     QImage shot(const QString& name) { return session.screenshot(dir.filePath(name)); }
 
+    // The screen once two shots in a row agree: the planet's first paint may
+    // still be on its way when the window is found.
+    QImage settledShot(const QString& name) {
+        QImage last = shot(name);
+        waitUntil([&] {
+            const QImage now = shot(name);
+            const bool same = now == last;
+            last = now;
+            return same;
+        });
+        return last;
+    }
+
     // Right-clicks the planet and waits until the screen shows the menu; the
     // area the menu took up.
     QRect openMenu() {
-        const QImage before = shot(QStringLiteral("before-menu.png"));
+        const QImage before = settledShot(QStringLiteral("before-menu.png"));
         EXPECT_TRUE(session.click(ON_THE_PLANET, 3));
         QRect menu;
         waitUntil([&] {
@@ -107,7 +120,7 @@ TEST_F(MenuE2e, ChoosingCloseWidgetStoresThePositionAndEnds) {
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
                       QStringLiteral("maximiseFormX=40"), QStringLiteral("maximiseFormY=30")});
     ASSERT_TRUE(planet.started());
-    const QImage before = shot(QStringLiteral("before-menu.png"));
+    const QImage before = settledShot(QStringLiteral("before-menu.png"));
     ASSERT_TRUE(session.click({190, 180}, 3));
     ASSERT_TRUE(waitUntil(
         [&] { return fDifference(before, shot(QStringLiteral("menu.png"))).height() > 200; }));
@@ -122,7 +135,7 @@ TEST_F(MenuE2e, ChoosingCloseWidgetStoresThePositionAndEnds) {
 TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
     PlanetRun planet(session, cornerPlanet());
     ASSERT_TRUE(planet.started());
-    const QImage desktop = shot(QStringLiteral("desktop.png"));
+    const QImage desktop = settledShot(QStringLiteral("desktop.png"));
     ASSERT_FALSE(openMenu().isNull());
     choose("Down", 1);
 
@@ -138,7 +151,13 @@ TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
         << fDifference(desktop, shown).x() << "," << fDifference(desktop, shown).y();
 
     ASSERT_TRUE(session.click(ABOUT_PANEL.center()));
+    QRect left;
     EXPECT_TRUE(waitUntil(
-        [&] { return fDifference(desktop, shot(QStringLiteral("after.png"))).isNull(); }, 5000));
+        [&] {
+            left = fDifference(desktop, shot(QStringLiteral("after.png")));
+            return left.isNull();
+        },
+        5000))
+        << left.x() << "," << left.y() << " " << left.width() << "x" << left.height();
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }
