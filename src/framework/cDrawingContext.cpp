@@ -10,10 +10,18 @@ namespace fw {
 cDrawingContext::cDrawingContext(QPainter& painter, cImageList& images)
     : m_painter(painter), m_images(images) {}
 
-void cDrawingContext::Save() { m_painter.save(); }
-void cDrawingContext::Restore() { m_painter.restore(); }
-void cDrawingContext::TranslateDrawings(double dx, double dy) { m_painter.translate(dx, dy); }
-void cDrawingContext::ScaleDrawings(double sx, double sy) { m_painter.scale(sx, sy); }
+void cDrawingContext::Save() {
+    m_painter.save();
+}
+void cDrawingContext::Restore() {
+    m_painter.restore();
+}
+void cDrawingContext::TranslateDrawings(double dx, double dy) {
+    m_painter.translate(dx, dy);
+}
+void cDrawingContext::ScaleDrawings(double sx, double sy) {
+    m_painter.scale(sx, sy);
+}
 
 void cDrawingContext::RenderSurfaceContent(const QString& key, double x, double y, double w,
                                            double h, double alpha) {

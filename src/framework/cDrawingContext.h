@@ -26,8 +26,7 @@ public:
     void RenderSurfaceContent(const QString& key, double x, double y, double w = 0, double h = 0,
                               double alpha = 1.0);
 
-    void SelectFont(const QString& family, double pointSize, bool bold, bool italic,
-                    QColor colour);
+    void SelectFont(const QString& family, double pointSize, bool bold, bool italic, QColor colour);
     // Text in a box; flags are Qt::Alignment and Qt::TextFlag values.
     void DrawText(double x, double y, double w, double h, const QString& text, int flags,
                   double alpha = 1.0);

@@ -13,9 +13,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -114,16 +114,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (m_form->MouseMove) {
             m_form->MouseMove(fButtonMask(e->buttons()), fShiftMask(e->modifiers()),
-                             static_cast<float>(e->position().x()),
-                             static_cast<float>(e->position().y()));
+                              static_cast<float>(e->position().x()),
+                              static_cast<float>(e->position().y()));
         }
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (m_form->MouseUp) {
             m_form->MouseUp(fButtonCode(e->button()), fShiftMask(e->modifiers()),
-                           static_cast<float>(e->position().x()),
-                           static_cast<float>(e->position().y()));
+                            static_cast<float>(e->position().x()),
+                            static_cast<float>(e->position().y()));
         }
     }
 
@@ -142,8 +142,8 @@ protected:
         // Turning away from the user gives negative lines.
         const int lines = -notches * QApplication::wheelScrollLines();
         const QPointF p = e->position();
-        w->W_MouseWheel(fWheelKeys(e->buttons(), e->modifiers()), e->angleDelta().y(), lines,
-                        p.x(), p.y());
+        w->W_MouseWheel(fWheelKeys(e->buttons(), e->modifiers()), e->angleDelta().y(), lines, p.x(),
+                        p.y());
     }
 
     void keyPressEvent(QKeyEvent* e) override {
@@ -211,14 +211,28 @@ cForm::~cForm() {
     Unload();
 }
 
-QWidget* cForm::window() const { return m_window.get(); }
+QWidget* cForm::window() const {
+    return m_window.get();
+}
 
-int cForm::Left() const { return m_window ? m_window->x() : 0; }
-int cForm::Top() const { return m_window ? m_window->y() : 0; }
-int cForm::Width() const { return m_window ? m_window->width() : 0; }
-int cForm::Height() const { return m_window ? m_window->height() : 0; }
-void cForm::setLeft(int left) { Move(left, Top()); }
-void cForm::setTop(int top) { Move(Left(), top); }
+int cForm::Left() const {
+    return m_window ? m_window->x() : 0;
+}
+int cForm::Top() const {
+    return m_window ? m_window->y() : 0;
+}
+int cForm::Width() const {
+    return m_window ? m_window->width() : 0;
+}
+int cForm::Height() const {
+    return m_window ? m_window->height() : 0;
+}
+void cForm::setLeft(int left) {
+    Move(left, Top());
+}
+void cForm::setTop(int top) {
+    Move(Left(), top);
+}
 
 void cForm::Move(int left, int top) {
     if (m_window) {
@@ -226,7 +240,9 @@ void cForm::Move(int left, int top) {
     }
 }
 
-WId cForm::hWnd() const { return m_window ? m_window->winId() : 0; }
+WId cForm::hWnd() const {
+    return m_window ? m_window->winId() : 0;
+}
 
 int cForm::WindowState() const {
     if (!m_window) {
@@ -256,7 +272,9 @@ void cForm::setShowInTaskbar(bool show) {
     }
 }
 
-bool cForm::Visible() const { return m_window && m_window->isVisible(); }
+bool cForm::Visible() const {
+    return m_window && m_window->isVisible();
+}
 
 void cForm::Show() {
     if (m_window) {

@@ -22,12 +22,16 @@ int cFormCollection::Run() {
     return code;
 }
 
-void cFormCollection::registerForm(cForm* form) { m_forms.push_back(form); }
+void cFormCollection::registerForm(cForm* form) {
+    m_forms.push_back(form);
+}
 
 void cFormCollection::unregisterForm(cForm* form) {
     m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), form), m_forms.end());
 }
 
-cFormCollection& formRegistry() { return Cairo().Forms(); }
+cFormCollection& formRegistry() {
+    return Cairo().Forms();
+}
 
 } // namespace fw

@@ -15,13 +15,15 @@ void requireApplication() {
 }
 } // namespace
 
-int cDisplays::Count() const { return static_cast<int>(QGuiApplication::screens().size()); }
+int cDisplays::Count() const {
+    return static_cast<int>(QGuiApplication::screens().size());
+}
 
 cDisplay cDisplays::Item(int index) const {
     const auto screens = QGuiApplication::screens();
-    QScreen* screen = index == 1 ? QGuiApplication::primaryScreen()
+    QScreen* screen = index == 1                              ? QGuiApplication::primaryScreen()
                       : index >= 1 && index <= screens.size() ? screens.at(index - 1)
-                                                               : nullptr;
+                                                              : nullptr;
     if (!screen) {
         return {};
     }

@@ -1,12 +1,12 @@
 #include "placement/displayGeometry.h"
 
 #include "framework/cForm.h"
-#include "util/objectRef.h"
 #include "placement/screenRules.h"
 #include "platform/services.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "util/numberText.h"
+#include "util/objectRef.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
 

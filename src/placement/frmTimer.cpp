@@ -1,11 +1,11 @@
 #include "placement/frmTimer.h"
 
 #include "placement/displayGeometry.h"
-#include "util/objectRef.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
+#include "util/objectRef.h"
 #include "widgets/cwPlanet.h"
 
 #include <QSize>

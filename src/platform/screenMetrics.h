@@ -7,7 +7,7 @@ namespace platform {
 class IScreenMetrics {
 public:
     virtual ~IScreenMetrics() = default;
-    virtual QSize sizePx() const = 0; // 0 x 0 when there is no screen
+    virtual QSize sizePx() const = 0;    // 0 x 0 when there is no screen
     virtual int logicalDpiX() const = 0; // 0 when unknown
     virtual int logicalDpiY() const = 0;
 };

@@ -19,7 +19,9 @@ constexpr int WHEEL_CTRL_ONLY = 8; // the Ctrl flag alone: no Shift, no button h
 constexpr int RIGHT_BUTTON = 2;
 } // namespace
 
-cwPlanet::cwPlanet() { Class_Initialize(); }
+cwPlanet::cwPlanet() {
+    Class_Initialize();
+}
 
 void cwPlanet::Class_Initialize() {
     guardProc("Class_Initialize", WHERE, [&] {

@@ -24,8 +24,12 @@ bool RecordingShell::runAs(const QString& program, const QString& workingFolder)
     return result;
 }
 
-void RecordingDesktopWindows::setWindowLevel(QWidget*, int level) { levels << level; }
-void RecordingDesktopWindows::setShowInTaskbar(QWidget*, bool show) { taskbar << show; }
+void RecordingDesktopWindows::setWindowLevel(QWidget*, int level) {
+    levels << level;
+}
+void RecordingDesktopWindows::setShowInTaskbar(QWidget*, bool show) {
+    taskbar << show;
+}
 void RecordingDesktopWindows::setInputShape(QWidget* window, const QRegion& shape) {
     lastShapedWindow = window;
     lastShape = shape;
@@ -57,6 +61,8 @@ Doubles installFreshDoubles() {
     return d;
 }
 
-void Environment::SetUp() { installFreshDoubles(); }
+void Environment::SetUp() {
+    installFreshDoubles();
+}
 
 } // namespace testdoubles

@@ -35,17 +35,17 @@ QString PlanetRun::storedValue(const QString& key) const {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const QRegularExpression line(QStringLiteral("^\\s*%1\\s*=(.*?)\\r?$")
-                                      .arg(QRegularExpression::escape(key)),
-                                  QRegularExpression::CaseInsensitiveOption |
-                                      QRegularExpression::MultilineOption);
+    const QRegularExpression line(
+        QStringLiteral("^\\s*%1\\s*=(.*?)\\r?$").arg(QRegularExpression::escape(key)),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     const auto match = line.match(QString::fromUtf8(file.readAll()));
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QPoint PlanetRun::windowPosition() const {
     const QString out =
-        m_session.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window})
+        m_session
+            .xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window})
             .out;
     const auto x = QRegularExpression(QStringLiteral("X=(-?\\d+)")).match(out);
     const auto y = QRegularExpression(QStringLiteral("Y=(-?\\d+)")).match(out);

@@ -36,7 +36,8 @@ int planetWidth(const XSession& session, const QTemporaryDir& dir, const QString
     int width = -1;
     waitUntil(
         [&] {
-            const int now = fChangedArea(session.screenshot(dir.filePath(name)), BACKGROUND).width();
+            const int now =
+                fChangedArea(session.screenshot(dir.filePath(name)), BACKGROUND).width();
             const bool settled = now == width;
             width = now;
             return settled;
@@ -138,8 +139,9 @@ TEST_F(PlanetWindowE2e, WindowLevelAndTaskbarShowAsWindowStates) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level.toStdString());
-        PlanetRun planet(session, cornerPlanet(25, {QStringLiteral("windowLevel=") + c.level,
-                                                    QStringLiteral("showTaskbar=") + c.showTaskbar}));
+        PlanetRun planet(session,
+                         cornerPlanet(25, {QStringLiteral("windowLevel=") + c.level,
+                                           QStringLiteral("showTaskbar=") + c.showTaskbar}));
         ASSERT_TRUE(planet.started());
         QStringList states;
         waitUntil([&] {

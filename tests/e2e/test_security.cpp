@@ -57,8 +57,8 @@ protected:
     QString openerLog() const { return dir.filePath(QStringLiteral("xdg-open.args")); }
     QProcessEnvironment recordingPath() const {
         QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"),
-                   dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') +
+                                               qEnvironmentVariable("PATH"));
         return env;
     }
 

@@ -57,8 +57,10 @@ TEST_F(HostForm, DroppingSavesThePositionUnlessLockedOrPreferencesShow) {
         {"preferences open", false, "0", true, true, false},
     };
     for (const auto& c : cases) {
-        sPutINISetting(PLANET_SECTION, QStringLiteral("maximiseFormX"), std::nullopt, gblSettingsFile);
-        sPutINISetting(PLANET_SECTION, QStringLiteral("maximiseFormY"), std::nullopt, gblSettingsFile);
+        sPutINISetting(PLANET_SECTION, QStringLiteral("maximiseFormX"), std::nullopt,
+                       gblSettingsFile);
+        sPutINISetting(PLANET_SECTION, QStringLiteral("maximiseFormY"), std::nullopt,
+                       gblSettingsFile);
         form().Move(412, 8);
         planetWidget->setLocked(c.locked);
         gblIgnoreMouse = c.ignoreMouse;
@@ -68,7 +70,8 @@ TEST_F(HostForm, DroppingSavesThePositionUnlessLockedOrPreferencesShow) {
         EXPECT_EQ(form().Top(), c.moves ? -8 : 8) << c.name;
         // Written in the Str form: a blank before a number that is not negative.
         const QString expectedY = c.moves ? QStringLiteral("-8") : QStringLiteral(" 8");
-        EXPECT_EQ(settingsText().contains(QStringLiteral("maximiseFormX= 412")), c.writes) << c.name;
+        EXPECT_EQ(settingsText().contains(QStringLiteral("maximiseFormX= 412")), c.writes)
+            << c.name;
         EXPECT_EQ(settingsText().contains(QStringLiteral("maximiseFormY=") + expectedY), c.writes)
             << c.name;
     }
@@ -142,12 +145,11 @@ TEST_F(HostForm, KeysArmAndDisarmTheFileOpeningDoubleClick) {
         bool armed;
         int reloads;
     } cases[] = {
-        {17, 2, true, 0},  // Ctrl alone
-        {16, 1, true, 0},  // Shift alone
-        {16, 0, true, 0},
-        {65, 0, false, 0}, // a plain key disarms
-        {65, 4, true, 0},  // any key with Alt arms
-        {116, 0, false, 1}, // F5 reloads
+        {17, 2, true, 0},                      // Ctrl alone
+        {16, 1, true, 0},                      // Shift alone
+        {16, 0, true, 0},   {65, 0, false, 0}, // a plain key disarms
+        {65, 4, true, 0},                      // any key with Alt arms
+        {116, 0, false, 1},                    // F5 reloads
     };
     for (const auto& c : cases) {
         fMain->planetForm_KeyDown(c.key, c.shift);

@@ -46,8 +46,8 @@ TEST_F(PlanetWidget, ZoomIsClampedToItsInclusiveBounds) {
     const struct {
         double asked;
         double stored;
-    } cases[] = {{1.2, 1.2}, {1.25, 1.2}, {0.05, 0.05}, {0.04, 0.05}, {0, 0.05}, {-3, 0.05},
-                 {0.5, 0.5}};
+    } cases[] = {{1.2, 1.2}, {1.25, 1.2}, {0.05, 0.05}, {0.04, 0.05},
+                 {0, 0.05},  {-3, 0.05},  {0.5, 0.5}};
     for (const auto& c : cases) {
         planetWidget->setZoom(0.3);
         planetWidget->setZoom(c.asked);
@@ -86,11 +86,11 @@ TEST_F(PlanetWidget, CtrlWheelResizesInTheNamedDirectionAndRecordsTheSize) {
         double zoom;
         QString gaugeSize;
     } cases[] = {
-        {"down", CTRL, "0", 3, 0.25, 0.31, "31"},  // toward the user grows
+        {"down", CTRL, "0", 3, 0.25, 0.31, "31"}, // toward the user grows
         {"down", CTRL, "0", -3, 0.25, 0.19, "19"},
-        {"up", CTRL, "0", -3, 0.25, 0.31, "31"},   // away from the user grows
-        {"", CTRL, "0", 1, 0.25, 0.27, "27"},      // never set: behaves as down
-        {"down", CTRL, "0", 3, 1.2, 1.2, "120"},   // at the top, still recorded
+        {"up", CTRL, "0", -3, 0.25, 0.31, "31"}, // away from the user grows
+        {"", CTRL, "0", 1, 0.25, 0.27, "27"},    // never set: behaves as down
+        {"down", CTRL, "0", 3, 1.2, 1.2, "120"}, // at the top, still recorded
         {"down", CTRL, "0", -9, 0.05, 0.05, "5"},
         {"down", CTRL | SHIFT, "0", 3, 0.25, 0.25, "unchanged"},
         {"down", CTRL | LEFT_BUTTON, "0", 3, 0.25, 0.25, "unchanged"},
