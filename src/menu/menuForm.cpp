@@ -4,6 +4,7 @@
 #include "menu/menuCommands.h"
 #include "menu/shellCommands.h"
 #include "util/errorReport.h"
+#include "util/singleInstance.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -73,22 +74,6 @@ const MenuEntry MENU_ENTRIES[] = {
 // A spacer must still take up a line, which an empty text would not.
 const QString SPACER_TEXT = QStringLiteral(" ");
 
-// The form may outlive the running program only as far as the application
-// object's own end, where its menu still can, and must, be deleted.
-void unloadBeforeTheApplicationEnds() {
-    unloadMenuForm();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-std::unique_ptr<MenuForm>& instance() {
-    static std::unique_ptr<MenuForm> form;
-    static const bool cleanUpRegistered = [] {
-        qAddPostRoutine(unloadBeforeTheApplicationEnds);
-        return true;
-    }();
-    Q_UNUSED(cleanUpRegistered);
-    return form;
-}
 } // namespace
 
 void MenuForm::DeleteLater::operator()(QMenu* menu) const {
@@ -166,19 +151,15 @@ void MenuForm::setHideCaption(int minutes) {
 }
 
 MenuForm& menuForm() {
-    std::unique_ptr<MenuForm>& form = instance();
-    if (!form) {
-        form = std::make_unique<MenuForm>();
-    }
-    return *form;
+    return SingleInstance<MenuForm>::get();
 }
 
 bool menuFormLoaded() {
-    return instance() != nullptr;
+    return SingleInstance<MenuForm>::loaded();
 }
 
 void unloadMenuForm() {
-    instance().reset();
+    SingleInstance<MenuForm>::unload();
 }
 
 void popupMainMenu() {

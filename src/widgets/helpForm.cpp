@@ -4,6 +4,7 @@
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
+#include "util/singleInstance.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -28,16 +29,6 @@ int fCentredPixel(qint32 screenTwips, int size, double twipsPerPixel) {
     return static_cast<int>(std::lround(startTwips / twipsPerPixel));
 }
 
-std::unique_ptr<HelpForm>& instance() {
-    static std::unique_ptr<HelpForm> form;
-    // A window must go before the application object does.
-    static const bool cleanUpRegistered = [] {
-        qAddPostRoutine(unloadHelpForm);
-        return true;
-    }();
-    Q_UNUSED(cleanUpRegistered);
-    return form;
-}
 } // namespace
 
 // A fixed picture: the window can be moved, put away or closed, never resized.
@@ -89,17 +80,13 @@ void HelpForm::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 HelpForm& helpForm() {
-    std::unique_ptr<HelpForm>& form = instance();
-    if (!form) {
-        form = std::make_unique<HelpForm>();
-    }
-    return *form;
+    return SingleInstance<HelpForm>::get();
 }
 
 bool helpFormLoaded() {
-    return instance() != nullptr;
+    return SingleInstance<HelpForm>::loaded();
 }
 
 void unloadHelpForm() {
-    instance().reset();
+    SingleInstance<HelpForm>::unload();
 }
