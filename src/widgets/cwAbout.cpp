@@ -65,13 +65,19 @@ void cwAbout::setShow(bool value) {
     guardProc("show", WHERE, [&] {
         m_show = value;
         if (m_show) {
+            // Two fades running at once cancel out step for step and leave the
+            // panel half shown for good: the one asked for last wins.
+            tmrFadeOut->setEnabled(false);
             tmrFadeIn->setEnabled(true);
         }
     });
 }
 
 void cwAbout::W_MouseDown(int, int, double, double) {
-    guardProc("W_MouseDown", WHERE, [this] { tmrFadeOut->setEnabled(true); });
+    guardProc("W_MouseDown", WHERE, [this] {
+        tmrFadeIn->setEnabled(false); // see setShow: the later fade wins
+        tmrFadeOut->setEnabled(true);
+    });
 }
 
 void cwAbout::tmrFadeIn_Timer() {

@@ -112,18 +112,37 @@ TEST_F(About, AnyButtonFadesItOutOverTwentyTicksAndTheLastHidesIt) {
     }
 }
 
-TEST_F(About, AClickOnTheFormDuringTheFadeInStartsTheFadeOutBesideIt) {
+TEST_F(About, AClickDuringTheFadeInTurnsItIntoAFadeOut) {
     aboutClickEvent();
     for (int tick = 0; tick < 5; ++tick) {
         aboutWidget->tmrFadeIn_Timer();
     }
     QTest::mouseClick(form().window(), Qt::LeftButton, {}, QPoint(175, 500));
+    // Both running would cancel out step for step and leave the panel half shown.
     EXPECT_TRUE(aboutWidget->fadeOutTimer().Enabled());
-    EXPECT_TRUE(aboutWidget->fadeInTimer().Enabled());
-    // The two steps cancel out while both run.
+    EXPECT_FALSE(aboutWidget->fadeInTimer().Enabled());
+    for (int tick = 0; tick < 5; ++tick) {
+        aboutWidget->tmrFadeOut_Timer();
+    }
+    EXPECT_TRUE(form().Visible());
     aboutWidget->tmrFadeOut_Timer();
-    aboutWidget->tmrFadeIn_Timer();
-    EXPECT_NEAR(aboutWidget->opacity(), 0.25, 1e-9);
+    EXPECT_FALSE(form().Visible());
+    EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled());
+}
+
+TEST_F(About, AboutDuringTheFadeOutFadesInAgain) {
+    showFully();
+    QTest::mouseClick(form().window(), Qt::RightButton, {}, QPoint(175, 500));
+    aboutWidget->tmrFadeOut_Timer();
+    aboutClickEvent();
+    EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled());
+    EXPECT_TRUE(aboutWidget->fadeInTimer().Enabled());
+    for (int tick = 0; tick < 2; ++tick) {
+        aboutWidget->tmrFadeIn_Timer();
+    }
+    EXPECT_EQ(aboutWidget->opacity(), 1.0);
+    EXPECT_FALSE(aboutWidget->fadeInTimer().Enabled());
+    EXPECT_TRUE(form().Visible());
 }
 
 TEST_F(About, AboutWhileFullyShownRecentresAndChangesNothingVisible) {
