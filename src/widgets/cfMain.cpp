@@ -14,7 +14,6 @@
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -160,8 +159,8 @@ void cfMain::planetForm_DblClick() {
     bool stop = false;
     QString cmd;
     guardStep(PROC, WHERE_CLASS, [&] {
-        stop =
-            QString(gblDblClickCommand).remove(QRegularExpression(QStringLiteral("^ +"))).isEmpty();
+        stop = std::all_of(gblDblClickCommand.cbegin(), gblDblClickCommand.cend(),
+                           [](QChar c) { return c == QLatin1Char(' '); });
     });
     if (stop) {
         return;
