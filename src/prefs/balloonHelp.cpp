@@ -34,7 +34,6 @@ void BalloonHelp::showFor(QWidget* control, const QString& title, const QString&
     m_text = text;
     const QString wrapped = FormatTooltipText(text, kTooltipWrapWidth);
     m_balloon = std::make_unique<BalloonTip>(title, wrapped.split(QStringLiteral("\r\n")));
-    m_balloon->installEventFilter(this);
     control->installEventFilter(this);
     pointerMoved();
 }
@@ -45,6 +44,7 @@ void BalloonHelp::hide() {
     if (m_balloon) {
         m_balloon->hide();
     }
+    m_hadItsTurn = true;
 }
 
 void BalloonHelp::destroy() {
@@ -84,34 +84,32 @@ void BalloonHelp::initialDelayElapsed() {
 }
 
 void BalloonHelp::autoPopElapsed() {
-    m_autoPopTimer.stop();
-    if (m_balloon) {
-        m_balloon->hide();
-    }
-    m_hadItsTurn = true;
+    hide();
 }
 
 // The tail points at the pointer while it is on the control, otherwise at
 // the middle of the control's lower edge.
+bool BalloonHelp::pointerOnControl() const {
+    return m_control && m_control->rect().contains(m_control->mapFromGlobal(QCursor::pos()));
+}
+
 QPoint BalloonHelp::anchor() const {
-    const QPoint pointer = QCursor::pos();
-    if (m_control->rect().contains(m_control->mapFromGlobal(pointer))) {
-        return pointer;
+    if (pointerOnControl()) {
+        return QCursor::pos();
     }
     return m_control->mapToGlobal(QPoint(m_control->width() / 2, m_control->height()));
 }
 
 bool BalloonHelp::eventFilter(QObject* watched, QEvent* event) {
-    if (m_balloon && watched == m_balloon.get()) {
-        if (event->type() == QEvent::Hide) {
-            m_autoPopTimer.stop(); // clicked away, or put away by us
-            m_hadItsTurn = true;
-        }
-        return false;
-    }
     if (watched == m_control) {
         switch (event->type()) {
         case QEvent::Leave:
+            // The balloon appearing over the control can make the desktop
+            // report a leave while the pointer has not moved.
+            if (!pointerOnControl()) {
+                pointerLeft();
+            }
+            break;
         case QEvent::Hide:
             pointerLeft();
             break;

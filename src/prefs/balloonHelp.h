@@ -44,6 +44,7 @@ private:
     void pointerMoved();
     void pointerLeft();
     void release();
+    bool pointerOnControl() const;
     QPoint anchor() const;
 
     QPointer<QWidget> m_control;

@@ -1,9 +1,6 @@
 #include "balloonTip.h"
 
-#include "platform/services.h"
-
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -26,7 +23,10 @@ constexpr int kTailInset = 26;
 } // namespace
 
 BalloonTip::BalloonTip(const QString& title, const QStringList& lines)
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), m_title(title), m_lines(lines) {
+    // Transparent for input: the balloon appears under the pointer, and taking
+    // the pointer from the control would make the control put it away again.
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput),
+      m_title(title), m_lines(lines) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(QToolTip::font());
@@ -90,9 +90,10 @@ void BalloonTip::pointAt(const QPoint& anchor) {
                        m_tailOnTop ? 0 : size.height() - 1);
     setGeometry(QRect(QPoint(left, top), size));
     // Without a compositor the corners would show black: the window is cut to
-    // the balloon's outline.
-    platform::services().desktopWindows->setInputShape(
-        this, QRegion(outline().toFillPolygon().toPolygon()));
+    // the outline, with a pixel to spare so the soft edge stays whole.
+    QPainterPathStroker edge;
+    edge.setWidth(2);
+    setMask(QRegion(outline().united(edge.createStroke(outline())).toFillPolygon().toPolygon()));
     update();
 }
 
@@ -126,9 +127,4 @@ void BalloonTip::paintEvent(QPaintEvent*) {
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += body.lineSpacing();
     }
-}
-
-void BalloonTip::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    hide();
 }

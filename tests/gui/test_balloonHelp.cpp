@@ -1,7 +1,6 @@
 // Balloon help: one balloon window at a time, bound to the control that asked
 // last; shown after the pointer rests, put away after a while, on leaving or
 // on a click.
-#include "doubles/testServices.h"
 #include "prefs/balloonHelp.h"
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolTip>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -31,7 +31,6 @@ int balloonWindows() {
 class BalloonHelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        doubles = testdoubles::installFreshDoubles();
         window = std::make_unique<QWidget>();
         window->setGeometry(100, 100, 400, 300);
         outer = new QWidget(window.get());
@@ -43,11 +42,11 @@ protected:
     }
 
     void leave(QWidget* control) {
+        QCursor::setPos(control->mapToGlobal(QPoint(control->width() + 20, 0)));
         QEvent event(QEvent::Leave);
         QApplication::sendEvent(control, &event);
     }
 
-    testdoubles::Doubles doubles{};
     std::unique_ptr<QWidget> window;
     QWidget* outer = nullptr;
     QWidget* inner = nullptr;
@@ -137,14 +136,8 @@ TEST_F(BalloonHelpTest, GoesAwayWhenThePointerLeavesOrClicks) {
     help.initialDelayElapsed();
     QTest::mouseClick(outer, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(help.balloon()->isVisible());
-
-    leave(outer);
     help.showFor(outer, kTitle, kText);
-    help.initialDelayElapsed();
-    QTest::mouseClick(help.balloon(), Qt::LeftButton, {}, QPoint(40, 40));
-    EXPECT_FALSE(help.balloon()->isVisible());
-    help.showFor(outer, kTitle, kText);
-    EXPECT_FALSE(help.initialTimer().isActive());
+    EXPECT_FALSE(help.initialTimer().isActive()) << "not again before the pointer leaves";
 }
 
 TEST_F(BalloonHelpTest, TheTimersShowItWhenThePointerRests) {
@@ -195,12 +188,14 @@ TEST_F(BalloonHelpTest, PaintsTheBodyInTheTooltipColoursAndCutsTheCorners) {
     EXPECT_EQ(QColor(middle), QToolTip::palette().color(QPalette::ToolTipBase));
     EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << "rounded, so the corner stays clear";
 
-    EXPECT_EQ(doubles.desktopWindows->lastShapedWindow, balloon);
-    const QRegion shape = doubles.desktopWindows->lastShape;
+    const QRegion shape = balloon->mask();
     EXPECT_TRUE(shape.contains(QPoint(balloon->width() / 2, balloon->height() / 2)));
     EXPECT_TRUE(shape.contains(balloon->tailTip() + QPoint(0, 4)));
     EXPECT_FALSE(shape.contains(QPoint(0, 0)));
     EXPECT_FALSE(shape.contains(QPoint(balloon->width() - 1, balloon->height() - 1)));
+    // It appears under the pointer; were it to take the pointer, the control
+    // would see it leave and put the balloon away at once.
+    EXPECT_TRUE(balloon->windowFlags().testFlag(Qt::WindowTransparentForInput));
 }
 
 } // namespace
