@@ -140,6 +140,17 @@ TEST_F(BalloonHelpTest, GoesAwayWhenThePointerLeavesOrClicks) {
     EXPECT_FALSE(help.initialTimer().isActive()) << "not again before the pointer leaves";
 }
 
+TEST_F(BalloonHelpTest, StaysWhenTheDesktopReportsALeaveWithThePointerStillOnTheControl) {
+    // A balloon mapped under the pointer can draw a leave from the desktop.
+    QCursor::setPos(outer->mapToGlobal(QPoint(60, 40)));
+    help.showFor(outer, kTitle, kText);
+    help.initialDelayElapsed();
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(outer, &event);
+    EXPECT_TRUE(help.balloon()->isVisible());
+    EXPECT_TRUE(help.autoPopTimer().isActive());
+}
+
 TEST_F(BalloonHelpTest, TheTimersShowItWhenThePointerRests) {
     QElapsedTimer clock;
     clock.start();
