@@ -50,13 +50,13 @@ const std::array<ShadeFiles, 2> kShades{{
 
 constexpr std::array<int, 5> kSizeWords{600, 730, 834, 940, 1010};
 constexpr int kPressedSizeWord = 600;
-constexpr int kPixelsPerSizeWordTwip = 2; // device pixels per 96-dpi pixel
-constexpr int kTwipsPerPixel = 15;        // at 96 dpi
+constexpr int kDevicePixelRatio = 2; // drawn for a 2x screen
+constexpr int kTwipsPerPixel = 15;   // at 96 dpi
 constexpr int kJpegQuality = 95;
 
 int pixelsFor(int sizeWord) {
     return static_cast<int>(
-        std::lround(sizeWord * kPixelsPerSizeWordTwip / static_cast<double>(kTwipsPerPixel)));
+        std::lround(sizeWord * kDevicePixelRatio / static_cast<double>(kTwipsPerPixel)));
 }
 
 bool writeIcon(const QString& path, const QImage& icon) {
