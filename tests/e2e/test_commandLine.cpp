@@ -111,3 +111,16 @@ TEST_F(CommandLineSessionE2e, InsideAWaylandSessionItRunsThroughTheXServer) {
     const QString err = QString::fromUtf8(planet.readAllStandardError());
     EXPECT_FALSE(err.contains(QStringLiteral("wayland"), Qt::CaseInsensitive)) << err.toStdString();
 }
+
+TEST_F(CommandLineSessionE2e, UnhideStillReachesTheProgramWhenThePlatformIsChosenForIt) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QProcessEnvironment env = fBareEnvironment(config.path());
+    env.insert(QStringLiteral("DISPLAY"), session.display());
+    const Ended ended = fRunPlanet(env, {QStringLiteral("unhide")});
+    EXPECT_TRUE(ended.normalExit);
+    EXPECT_EQ(ended.exitCode, 0);
+    QFile file(config.filePath(QStringLiteral("planet/settings.ini")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("unhide=true"));
+}
