@@ -73,78 +73,84 @@ double fFloorStartupMs(const e2e::XSession& session, const QString& folder,
     return bench::fSummary(wallMs).median;
 }
 
+struct Timings {
+    std::vector<double> afterEndMs; // below 0: back before the second process ended
+    std::vector<double> afterStartMs;
+    int failures = 0;
+};
+
+// One cycle: hide through the menu, run "planet unhide" to its end, wait for the planet.
+void measureOneUnhide(const e2e::XSession& session, const e2e::PlanetRun& planet,
+                      bench::ShapeWatch& shape, const QString& logPath, Timings& timings) {
+    if (!hideThroughTheMenu(session, planet.process()->processId(), shape)) {
+        ++timings.failures;
+        return;
+    }
+    QProcessEnvironment env = session.environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), planet.configDir());
+    shape.reset();
+    const Clock::time_point started = Clock::now();
+    const bench::ChildRun second = bench::runToEnd(
+        QStringLiteral(PLANET_EXE), {QStringLiteral("unhide")}, env, logPath, RUN_TIMEOUT_MS);
+    const Clock::time_point ended = Clock::now();
+    if (!second.ended ||
+        !e2e::waitUntil([&] { return shape.shownAt().has_value(); }, SHOW_TIMEOUT_MS)) {
+        ++timings.failures;
+        return;
+    }
+    const Clock::time_point shown = *shape.shownAt();
+    timings.afterEndMs.push_back(fMsBetween(ended, shown));
+    timings.afterStartMs.push_back(fMsBetween(started, shown));
+}
+
+void printTimings(const Timings& timings, double floorMs, int cycles) {
+    std::printf("\"planet unhide\" to the planet on screen, %d cycles, Xvfb + openbox\n", cycles);
+    const bench::Summary fromEnd = bench::fSummary(timings.afterEndMs);
+    const bench::Summary floor{floorMs, floorMs, floorMs};
+    bench::printPair("after unhide ended (ms)", fromEnd, floor);
+    bench::printPair("after unhide started (ms)", bench::fSummary(timings.afterStartMs), floor);
+    std::printf("  %-28s worst %.1f ms   goal <= %.0f ms   %s\n", "after unhide ended",
+                fromEnd.high, GOAL_MS,
+                !timings.afterEndMs.empty() && fromEnd.high <= GOAL_MS ? "met" : "MISSED");
+    std::printf("  (floor: the floor program's start-up to its first frame, median of %d)\n",
+                FLOOR_RUNS - 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const int cycles = args.size() > 1 ? std::max(1, args.at(1).toInt()) : DEFAULT_CYCLES;
-    const QString folder = QCoreApplication::applicationDirPath();
-    QTemporaryDir logs;
-    const QString logPath = logs.filePath(QStringLiteral("programs.log"));
-
     e2e::XSession session;
     if (!session.isReady()) {
         std::fprintf(stderr, "no X session: %s\n", qPrintable(session.error()));
         return 1;
     }
-    const double floorMs = fFloorStartupMs(session, folder, logPath);
+    QTemporaryDir logs;
+    const QString logPath = logs.filePath(QStringLiteral("programs.log"));
+    const double floorMs =
+        fFloorStartupMs(session, QCoreApplication::applicationDirPath(), logPath);
 
     // In the corner, half size, hidden for an hour once hidden.
     e2e::PlanetRun planet(session,
                           {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
                            QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50"),
                            QStringLiteral("hidingTime=5")});
-    if (!planet.started()) {
-        std::fprintf(stderr, "the planet's window did not appear\n");
-        return 1;
-    }
     bench::ShapeWatch shape(session.display(), planet.window());
-    if (!shape.isWatching()) {
-        std::fprintf(stderr, "cannot watch the window's shape\n");
+    if (!planet.started() || !shape.isWatching()) {
+        std::fprintf(stderr, "no planet window to watch\n");
         return 1;
     }
-    const qint64 pid = planet.process()->processId();
-    QProcessEnvironment env = session.environment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), planet.configDir());
-
-    std::vector<double> afterEndMs;
-    std::vector<double> afterStartMs;
-    int failures = 0;
+    Timings timings;
     for (int i = 0; i < cycles; ++i) {
-        if (!hideThroughTheMenu(session, pid, shape)) {
-            ++failures;
-            continue;
-        }
-        shape.reset();
-        const Clock::time_point started = Clock::now();
-        const bench::ChildRun second = bench::runToEnd(
-            QStringLiteral(PLANET_EXE), {QStringLiteral("unhide")}, env, logPath, RUN_TIMEOUT_MS);
-        const Clock::time_point ended = Clock::now();
-        if (!second.ended ||
-            !e2e::waitUntil([&] { return shape.shownAt().has_value(); }, SHOW_TIMEOUT_MS)) {
-            ++failures;
-            continue;
-        }
-        const Clock::time_point shown = *shape.shownAt();
-        afterEndMs.push_back(fMsBetween(ended, shown)); // below 0: back before the end
-        afterStartMs.push_back(fMsBetween(started, shown));
+        measureOneUnhide(session, planet, shape, logPath, timings);
     }
-    if (failures > 0) {
+    if (timings.failures > 0) {
         logs.setAutoRemove(false);
-        std::printf("cycles that did not complete: %d (log: %s)\n", failures, qPrintable(logPath));
+        std::printf("cycles that did not complete: %d (log: %s)\n", timings.failures,
+                    qPrintable(logPath));
     }
-
-    std::printf("\"planet unhide\" to the planet on screen, %d cycles, Xvfb + openbox\n", cycles);
-    const bench::Summary fromEnd = bench::fSummary(afterEndMs);
-    const bench::Summary fromStart = bench::fSummary(afterStartMs);
-    const bench::Summary floor{floorMs, floorMs, floorMs};
-    bench::printPair("after unhide ended (ms)", fromEnd, floor);
-    bench::printPair("after unhide started (ms)", fromStart, floor);
-    std::printf("  %-28s worst %.1f ms   goal <= %.0f ms   %s\n", "after unhide ended",
-                fromEnd.high, GOAL_MS,
-                !afterEndMs.empty() && fromEnd.high <= GOAL_MS ? "met" : "MISSED");
-    std::printf("  (floor: the floor program's start-up to its first frame, median of %d)\n",
-                FLOOR_RUNS - 1);
-    return afterEndMs.empty() ? 1 : 0;
+    printTimings(timings, floorMs, cycles);
+    return timings.afterEndMs.empty() ? 1 : 0;
 }
