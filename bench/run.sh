@@ -2,7 +2,8 @@
 # Builds the release preset and runs every benchmark, each figure against its
 # baseline from the same run: start-up and memory against the floor program
 # (Xvfb + openbox), idle cost beside the floor for 60 s, the paint costs
-# (zoom step, repaint, about fade) offscreen, and memory across 100 reloads.
+# (zoom step, repaint, about fade) offscreen, memory across 100 reloads, and
+# how soon "planet unhide" brings a hidden planet back.
 # Takes about five minutes. BUILD_DIR names another build folder; one that is
 # already configured is used as it is.
 set -euo pipefail
@@ -16,7 +17,7 @@ elif [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANET_TESTS=OFF
 fi
 cmake --build "$build" -j "$(nproc)" --target planet planet_floor planet_startup_bench \
-  planet_idle_bench planet_paint_bench planet_reload_bench
+  planet_idle_bench planet_paint_bench planet_reload_bench planet_unhide_bench
 stage="$build/stage"
 
 echo "== start-up and memory against the floor"
@@ -24,6 +25,9 @@ echo "== start-up and memory against the floor"
 echo
 echo "== idle cost against the floor"
 "$stage/planet_idle_bench" 60
+echo
+echo "== planet unhide to the planet on screen, beside the floor's start-up"
+"$stage/planet_unhide_bench" 10
 echo
 echo "== paint costs"
 "$stage/planet_paint_bench"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev libxkbcommon-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins
-  libgl-dev libxcb1-dev libxcb-shape0-dev
+  libgl-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev
   libcanberra-dev libjpeg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

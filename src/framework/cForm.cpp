@@ -67,6 +67,9 @@ public:
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_NoSystemBackground);
         setMouseTracking(true);
+        // A desktop widget is almost never the active window; Qt shows the
+        // tooltips of an inactive one only when asked to.
+        setAttribute(Qt::WA_AlwaysShowToolTips);
         setFocusPolicy(Qt::StrongFocus);
         setFixedSize(width, height);
     }

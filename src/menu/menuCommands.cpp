@@ -95,7 +95,7 @@ void mnuLockWidget_Click() {
 }
 
 void mnuHideWidget_Click() {
-    guardProc("mnuHideWidget_Click", WHERE, [] { hideWidgetForAWhile(); });
+    hideWidgetForAWhile({"mnuHideWidget_Click", WHERE, true});
 }
 
 void mnuQuit_Click() {

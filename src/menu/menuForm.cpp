@@ -52,7 +52,7 @@ const MenuEntry MENU_ENTRIES[] = {
     {&MenuForm::mnuHelpHTM, "mnuHelpHTM", "Open Help CHM", Kind::Command, Parent::Online,
      mnuHelpHTM_Click},
     {&MenuForm::blank2, "blank2", "", Kind::Spacer, Parent::Main, nullptr},
-    {&MenuForm::mnuAppFolder, "mnuAppFolder", "Reveal Widget in Windows Explorer", Kind::Command,
+    {&MenuForm::mnuAppFolder, "mnuAppFolder", "Reveal Widget in File Manager", Kind::Command,
      Parent::Main, mnuAppFolder_Click},
     {&MenuForm::blank4, "blank4", "", Kind::Spacer, Parent::Main, nullptr},
     {&MenuForm::menuRestart, "menuRestart", "Reload Widget (F5)", Kind::Command, Parent::Main,

@@ -71,8 +71,9 @@ void mainScreen() {
         if (fHiddenInOrientation(rule)) {
             hideInThisOrientation();
         }
-        const QPoint back = fPulledBackOnScreen(QPoint(form.Left(), form.Top()),
-                                                QSize(gblScreenWidthPx, gblScreenHeightPx));
+        const QPoint back =
+            fKeptOnScreen(QPoint(form.Left(), form.Top()),
+                          QSize(gblScreenWidthPx, gblScreenHeightPx), screenMetrics().monitorsPx());
         if (back != QPoint(form.Left(), form.Top())) {
             form.Move(back.x(), back.y());
         }

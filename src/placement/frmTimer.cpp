@@ -54,6 +54,7 @@ frmTimerForm::frmTimerForm() {
     revealWidgetTimer.Timer = [this] { revealWidgetTimer_Timer(); };
     rotationTimer.Timer = [this] { rotationTimer_Timer(); };
     settingsTimer.Timer = [this] { settingsTimer_Timer(); };
+    settingsWatch.Changed = [this] { settingsTimer_Timer(); };
 }
 
 frmTimerForm::~frmTimerForm() {
@@ -78,6 +79,7 @@ void unloadFrmTimer() {
     theTimerForm->revealWidgetTimer.setEnabled(false);
     theTimerForm->rotationTimer.setEnabled(false);
     theTimerForm->settingsTimer.setEnabled(false);
+    theTimerForm->settingsWatch.stop();
     theTimerForm.reset();
 }
 
@@ -129,6 +131,8 @@ void frmTimerForm::settingsTimer_Timer() {
 void configureTimers() {
     guardStep("configureTimers", WHERE_MODULE, [] { frmTimer().rotationTimer.setEnabled(true); });
     guardStep("configureTimers", WHERE_MODULE, [] { frmTimer().settingsTimer.setEnabled(true); });
+    guardStep("configureTimers", WHERE_MODULE,
+              [] { frmTimer().settingsWatch.start(gblSettingsDir); });
 }
 
 void setHidingTime() {
@@ -141,9 +145,20 @@ void setHidingTime() {
     });
 }
 
+void hideWidgetForAWhile(const HidingCaller& caller) {
+    using Step = void (*)();
+    constexpr std::array<Step, 3> steps{
+        [] { fObject(planetWidget).setHidden(true); },
+        [] { frmTimer().revealWidgetTimer.setEnabled(true); },
+        [] { writeWidgetHidden("1"); },
+    };
+    for (const Step step : steps) {
+        if (!guardStep(caller.procedure, caller.where, step) && caller.stopAtFirstFailure) {
+            return;
+        }
+    }
+}
+
 void hideWidgetForAWhile() {
-    constexpr const char* PROC = "hideWidgetForAWhile";
-    guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(true); });
-    guardStep(PROC, WHERE_FORM, [] { frmTimer().revealWidgetTimer.setEnabled(true); });
-    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden("1"); });
+    hideWidgetForAWhile({"hideWidgetForAWhile", WHERE_FORM, false});
 }

@@ -74,3 +74,25 @@ QPoint fPulledBackOnScreen(QPoint position, QSize screenPx) {
     }
     return p;
 }
+
+namespace {
+// None of the pull-back tests would fire against this monitor's edges.
+bool fLiesOnMonitor(QPoint position, const QRect& monitor) {
+    const QPoint p = position - monitor.topLeft();
+    return p.x() >= 0 && p.y() >= 0 && p.x() <= monitor.width() - PULL_BACK_MARGIN &&
+           p.y() <= monitor.height() - PULL_BACK_MARGIN;
+}
+} // namespace
+
+QPoint fKeptOnScreen(QPoint position, QSize screenPx, const QList<QRect>& monitors) {
+    if (monitors.size() < 2) {
+        return fPulledBackOnScreen(position, screenPx);
+    }
+    for (const QRect& monitor : monitors) {
+        if (fLiesOnMonitor(position, monitor)) {
+            return position;
+        }
+    }
+    const QPoint primary = monitors.first().topLeft();
+    return primary + fPulledBackOnScreen(position - primary, screenPx);
+}

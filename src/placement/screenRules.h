@@ -3,7 +3,9 @@
 // per pixel, orientation, the per-orientation position and hiding settings,
 // and pulling a position back onto the screen.
 #include <QLatin1String>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -36,3 +38,9 @@ bool fHiddenInOrientation(const OrientationRule& rule);
 
 // Each test looks at the position as the tests before it left it.
 QPoint fPulledBackOnScreen(QPoint position, QSize screenPx);
+
+// Where the widget belongs on a desktop of one or more monitors (the primary
+// first). With one monitor, fPulledBackOnScreen on the primary screen. With
+// several, a top-left corner that lies on a monitor (by the same tests against
+// its edges) stays, and any other is pulled back onto the primary screen.
+QPoint fKeptOnScreen(QPoint position, QSize screenPx, const QList<QRect>& monitors);

@@ -34,4 +34,18 @@ int LinuxScreenMetrics::logicalDpiY() const {
     return screen ? fRoundedDpi(screen->logicalDotsPerInchY()) : 0;
 }
 
+QList<QRect> LinuxScreenMetrics::monitorsPx() const {
+    const QScreen* primary = fPrimaryScreen();
+    if (!primary) {
+        return {};
+    }
+    QList<QRect> monitors{primary->geometry()};
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            monitors << screen->geometry();
+        }
+    }
+    return monitors;
+}
+
 } // namespace platform

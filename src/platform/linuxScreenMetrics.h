@@ -9,6 +9,7 @@ public:
     QSize sizePx() const override;
     int logicalDpiX() const override;
     int logicalDpiY() const override;
+    QList<QRect> monitorsPx() const override;
 };
 
 } // namespace platform

@@ -2,9 +2,11 @@
 
 #include "platform/desktopWindowRules.h"
 #include "platform/quietly.h"
+#include "platform/x11CompositorWatch.h"
 #include "platform/x11Display.h"
 #include "platform/x11WindowState.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QVariant>
@@ -125,6 +127,9 @@ void X11DesktopWindows::watch(QWidget* window) {
     if (!m_nativeFilterInstalled) {
         QCoreApplication::instance()->installNativeEventFilter(this);
         m_nativeFilterInstalled = true;
+        if (xcb_connection_t* conn = x11::fX11Connection()) {
+            x11::watchCompositorSelections(conn);
+        }
     }
 }
 
@@ -151,6 +156,11 @@ bool X11DesktopWindows::nativeEventFilter(const QByteArray& eventType, void* mes
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (xcb_connection_t* conn = x11::fX11Connection();
+        conn && x11::fIsCompositorChange(conn, event)) {
+        quietly([&] { onCompositorChange(conn); });
+        return false;
+    }
     constexpr uint8_t kSentByOtherClient = 0x80;
     if ((event->response_type & ~kSentByOtherClient) != XCB_PROPERTY_NOTIFY) {
         return false;
@@ -172,6 +182,17 @@ void X11DesktopWindows::onManaged(xcb_connection_t* conn, xcb_window_t id) {
         applyLevelStates(conn, window);
         applySkipTaskbar(conn, window);
         applyInputShape(conn, window);
+    }
+}
+
+// A compositor that stops would leave the transparent part of each window
+// black, and one that starts would be handed windows cut to their shape:
+// every shaped window is cut or uncut again at once.
+void X11DesktopWindows::onCompositorChange(xcb_connection_t* conn) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() && window->property(kInputShapeProperty).isValid()) {
+            applyInputShape(conn, window);
+        }
     }
 }
 

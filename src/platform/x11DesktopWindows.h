@@ -18,7 +18,7 @@ public:
     // the window manager drops a window's states when it is hidden.
     void setShowInTaskbar(QWidget* window, bool show) override;
     // Kept too. All three are applied again whenever a window manager takes
-    // the window over.
+    // the window over; the shape also whenever a compositing manager starts or stops.
     void setInputShape(QWidget* window, const QRegion& shape) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -29,6 +29,7 @@ protected:
 private:
     void watch(QWidget* window);
     void onManaged(xcb_connection_t* conn, xcb_window_t id);
+    void onCompositorChange(xcb_connection_t* conn);
 
     bool m_nativeFilterInstalled = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 
 #include <QList>
+#include <QRect>
 #include <QStringList>
 #include <deque>
 #include <gtest/gtest.h>
@@ -46,7 +47,12 @@ public:
     QSize sizePx() const override { return size; }
     int logicalDpiX() const override { return dpiX; }
     int logicalDpiY() const override { return dpiY; }
+    // The one screen of size unless monitors are listed.
+    QList<QRect> monitorsPx() const override {
+        return monitors.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), size)} : monitors;
+    }
     QSize size{1920, 1080};
+    QList<QRect> monitors;
     int dpiX = 96;
     int dpiY = 96;
 };

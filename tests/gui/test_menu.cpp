@@ -76,7 +76,7 @@ TEST_F(Menu, HasItsEntriesInOrderWithTheirCaptions) {
         {"mnuFacebook", "Chat about the widget on Facebook", true, 1},
         {"mnuHelpHTM", "Open Help CHM", true, 1},
         {"blank2", " ", false, 0},
-        {"mnuAppFolder", "Reveal Widget in Windows Explorer", true, 0},
+        {"mnuAppFolder", "Reveal Widget in File Manager", true, 0},
         {"blank4", " ", false, 0},
         {"menuRestart", "Reload Widget (F5)", true, 0},
         {"mnuEditWidget", "Edit Widget using...", false, 0}, // hidden until debugging
@@ -580,4 +580,20 @@ TEST_F(Menu, HideWidgetHidesThePlanetUntilTheRevealTimerBringsItBack) {
     EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
     EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
+}
+
+TEST_F(Menu, HideWidgetReportsUnderItsOwnNameAndStopsAtTheFirstFailure) {
+    const QString hiddenBefore = gblWidgetHidden;
+    const QString storedBefore = storedSetting(KEY_WIDGET_HIDDEN);
+    ASSERT_NE(hiddenBefore, QStringLiteral("1"));
+    fMain->unloadForms();
+    triggerEntry(&MenuForm::mnuHideWidget);
+    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+    EXPECT_TRUE(doubles.messageBox->calls[0].text.startsWith(QStringLiteral("Error 91 (")));
+    EXPECT_TRUE(doubles.messageBox->calls[0].text.endsWith(
+        QLatin1String(") in procedure mnuHideWidget_Click of Form menuForm")))
+        << doubles.messageBox->calls[0].text.toStdString();
+    EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(gblWidgetHidden, hiddenBefore);
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), storedBefore);
 }

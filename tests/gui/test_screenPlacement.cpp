@@ -80,6 +80,18 @@ TEST_F(ScreenPlacement, PullsTheWindowBackOntoTheScreen) {
     }
 }
 
+TEST_F(ScreenPlacement, APlanetOnTheSecondMonitorStaysThereAndOneOffBothComesBack) {
+    doubles.screenMetrics->monitors = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
+    placeForm({2500, 300});
+    mainScreen();
+    EXPECT_EQ(formPosition(), QPoint(2500, 300));
+    EXPECT_EQ(gblAspectRatio, QStringLiteral("landscape")) << "from the primary screen";
+
+    placeForm({4000, 300});
+    mainScreen();
+    EXPECT_EQ(formPosition(), QPoint(1770, 300));
+}
+
 TEST_F(ScreenPlacement, LandscapePlacementWithoutALeftOffsetKeepsTheSavedPosition) {
     gblWidgetLandscape = QStringLiteral("1");
     gblLandscapeHoffset.clear();

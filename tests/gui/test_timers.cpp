@@ -11,6 +11,8 @@
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
 
+#include <QTest>
+
 class Timers : public PlacementFixture {
 protected:
     void SetUp() override {
@@ -173,6 +175,20 @@ TEST_F(Timers, AnUnhideRequestInTheFileShowsTheWidgetAndIsRemoved) {
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
 }
 
+TEST_F(Timers, ARequestIsSeenAsSoonAsTheSettingsFolderChangesWithoutATick) {
+    configureTimers();
+    ASSERT_TRUE(frmTimer().settingsWatch.Enabled());
+    frmTimer().settingsTimer.setEnabled(false); // only the folder watch can see it now
+    hideWidgetForAWhile();
+    QTest::qWait(50); // the hiding's own write changes nothing else
+    ASSERT_TRUE(planetWidget->Hidden());
+
+    // Replaces the file, as a second instance does.
+    storeSetting(KEY_UNHIDE, QStringLiteral("true"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !planetWidget->Hidden(); }, 5000));
+    EXPECT_TRUE(storedSetting(KEY_UNHIDE).isEmpty());
+}
+
 TEST_F(Timers, OnlyTheExactWordTrueIsARequest) {
     for (const char* value : {"True", "1", "yes", " false"}) {
         hideWidgetForAWhile();
@@ -197,4 +213,14 @@ TEST_F(Timers, TicksWithoutAPlanetReportAndCarryOn) {
     EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("0"));
     EXPECT_TRUE(storedSetting(KEY_UNHIDE).isEmpty());
+}
+
+TEST_F(Timers, TheTimerFormsOwnHidingReportsEachFailedStepAndCarriesOn) {
+    fMain->unloadForms();
+    hideWidgetForAWhile();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral(
+                              "Error 91 (Object variable or With block variable not set) in "
+                              "procedure hideWidgetForAWhile of Form frmTimer")});
+    EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
 }

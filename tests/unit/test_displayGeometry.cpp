@@ -58,6 +58,40 @@ TEST(ScreenRules, EachTestPullsBackThePositionTheTestsBeforeItLeft) {
     }
 }
 
+TEST(ScreenRules, OnSeveralMonitorsACornerOnAnyOfThemStaysAndOthersComeToThePrimary) {
+    const QSize primary(1920, 1080);
+    const QList<QRect> sideBySide{{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}};
+    const QList<QRect> leftOfPrimary{{0, 0, 1920, 1080}, {-1280, -200, 1280, 1024}};
+    const QList<QRect> primaryOnTheRight{{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}};
+    const struct {
+        QPoint saved;
+        QList<QRect> monitors;
+        QPoint placed;
+    } cases[] = {
+        // One monitor (or none known): the single-screen rules, untouched.
+        {{2500, 300}, {}, {1770, 300}},
+        {{2500, 300}, {{0, 0, 1920, 1080}}, {1770, 300}},
+        {{-5, -7}, {{0, 0, 1920, 1080}}, {10, 0}},
+        // On the second monitor, its own 50 px margins included.
+        {{2500, 300}, sideBySide, {2500, 300}},
+        {{1920, 0}, sideBySide, {1920, 0}},
+        {{3790, 1030}, sideBySide, {3790, 1030}},
+        // On no monitor: the written rules against the primary.
+        {{3791, 300}, sideBySide, {1770, 300}},
+        {{1900, 500}, sideBySide, {1770, 500}}, // in the primary's margin, short of the second
+        {{2500, 1031}, sideBySide, {1770, 930}},
+        {{-5, -7}, sideBySide, {10, 0}},
+        {{-1000, -100}, leftOfPrimary, {-1000, -100}},
+        {{-1000, -300}, leftOfPrimary, {10, 0}},
+        {{100, 100}, primaryOnTheRight, {100, 100}},
+        {{-5, 100}, primaryOnTheRight, {1930, 100}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fKeptOnScreen(c.saved, primary, c.monitors), c.placed)
+            << c.saved.x() << "," << c.saved.y() << " on " << c.monitors.size() << " monitors";
+    }
+}
+
 class OrientationRules : public ::testing::Test {
 protected:
     void SetUp() override {
