@@ -2,8 +2,8 @@
 
 #include "framework/cForm.h"
 #include "menu/menuForm.h"
-#include "menu/playSound.h"
-#include "menu/prefsPlacement.h"
+#include "widgets/playSound.h"
+#include "prefs/prefsPlacement.h"
 #include "placement/frmTimer.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"

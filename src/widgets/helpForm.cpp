@@ -1,6 +1,6 @@
 #include "widgets/helpForm.h"
 
-#include "menu/playSound.h"
+#include "widgets/playSound.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"

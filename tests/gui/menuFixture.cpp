@@ -2,7 +2,7 @@
 
 #include "menu/menuForm.h"
 #include "menu/menuHooks.h"
-#include "menu/prefsWindow.h"
+#include "prefs/prefsWindow.h"
 #include "placement/frmTimer.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"

@@ -9,7 +9,7 @@
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
-#include "menu/playSound.h"
+#include "widgets/playSound.h"
 #include "settings/globals.h"
 #include "settings/iniText.h"
 #include "settings/settingsKeyNames.h"

@@ -2,7 +2,7 @@
 #include "menuFixture.h"
 
 #include "menu/menuCommands.h"
-#include "menu/playSound.h"
+#include "widgets/playSound.h"
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
 #include "widgets/cwPlanet.h"

@@ -1,7 +1,7 @@
-#include "menu/prefsPlacement.h"
+#include "prefs/prefsPlacement.h"
 
 #include "framework/cForm.h"
-#include "menu/prefsWindow.h"
+#include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "widgets/cfMain.h"

@@ -1,4 +1,4 @@
-#include "menu/playSound.h"
+#include "widgets/playSound.h"
 
 #include "platform/services.h"
 #include "settings/globals.h"

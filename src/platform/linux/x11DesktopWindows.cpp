@@ -1,9 +1,9 @@
-#include "platform/x11DesktopWindows.h"
+#include "platform/linux/x11DesktopWindows.h"
 
-#include "platform/desktopWindowRules.h"
+#include "platform/linux/desktopWindowRules.h"
 #include "platform/quietly.h"
-#include "platform/x11Display.h"
-#include "platform/x11WindowState.h"
+#include "platform/linux/x11Display.h"
+#include "platform/linux/x11WindowState.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "menu/mainTooltips.h"
+#include "widgets/mainTooltips.h"
 
 #include "framework/framework.h"
 #include "settings/globals.h"
