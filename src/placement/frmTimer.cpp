@@ -3,23 +3,22 @@
 #include "placement/displayGeometry.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/settingFlags.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
 #include "util/objectRef.h"
+#include "util/singleInstance.h"
 #include "widgets/cwPlanet.h"
 
 #include <QSize>
 #include <array>
 #include <limits>
-#include <memory>
 
 namespace {
 constexpr const char* WHERE_FORM = "Form frmTimer";
 constexpr const char* WHERE_MODULE = "Module modMain";
 constexpr int TICKS_PER_MINUTE = 12;
-const QLatin1String TRUE_TEXT("true");
 
-std::unique_ptr<frmTimerForm> theTimerForm;
 int liveTimerForms = 0;
 
 struct HidingChoice {
@@ -35,8 +34,8 @@ constexpr std::array<HidingChoice, 6> HIDING_CHOICES{{
     {QLatin1String("5"), 60},
 }};
 
-void writeWidgetHidden(const char* value) {
-    gblWidgetHidden = QLatin1String(value);
+void writeWidgetHidden(const QString& value) {
+    gblWidgetHidden = value;
     sPutINISetting(PLANET_SECTION, QLatin1String(KEY_WIDGET_HIDDEN), gblWidgetHidden,
                    gblSettingsFile);
 }
@@ -65,20 +64,18 @@ int frmTimerForm::instances() {
 }
 
 frmTimerForm& frmTimer() {
-    if (!theTimerForm) {
-        theTimerForm = std::make_unique<frmTimerForm>();
-    }
-    return *theTimerForm;
+    return SingleInstance<frmTimerForm>::get();
 }
 
 void unloadFrmTimer() {
-    if (!theTimerForm) {
+    if (!SingleInstance<frmTimerForm>::loaded()) {
         return;
     }
-    theTimerForm->revealWidgetTimer.setEnabled(false);
-    theTimerForm->rotationTimer.setEnabled(false);
-    theTimerForm->settingsTimer.setEnabled(false);
-    theTimerForm.reset();
+    frmTimerForm& form = frmTimer();
+    form.revealWidgetTimer.setEnabled(false);
+    form.rotationTimer.setEnabled(false);
+    form.settingsTimer.setEnabled(false);
+    SingleInstance<frmTimerForm>::unload();
 }
 
 void frmTimerForm::revealWidgetTimer_Timer() {
@@ -93,7 +90,7 @@ void frmTimerForm::revealWidgetTimer_Timer() {
     guardStep(PROC, WHERE_FORM, [] { gblRevealTicks = 0; });
     guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(false); });
     guardStep(PROC, WHERE_FORM, [this] { revealWidgetTimer.setEnabled(false); });
-    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden("0"); });
+    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden(SETTING_OFF); });
 }
 
 void frmTimerForm::rotationTimer_Timer() {
@@ -117,7 +114,7 @@ void frmTimerForm::settingsTimer_Timer() {
     guardStep(PROC, WHERE_FORM, [] {
         gblUnhide = fGetINISetting(PLANET_SECTION, QLatin1String(KEY_UNHIDE), gblSettingsFile);
     });
-    if (gblUnhide != TRUE_TEXT) {
+    if (!fSettingTrue(gblUnhide)) {
         return;
     }
     guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(false); });
@@ -145,5 +142,5 @@ void hideWidgetForAWhile() {
     constexpr const char* PROC = "hideWidgetForAWhile";
     guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(true); });
     guardStep(PROC, WHERE_FORM, [] { frmTimer().revealWidgetTimer.setEnabled(true); });
-    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden("1"); });
+    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden(SETTING_ON); });
 }
