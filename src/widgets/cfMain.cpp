@@ -12,6 +12,7 @@
 #include "util/numberText.h"
 #include "util/objectRef.h"
 #include "util/programHooks.h"
+#include "util/singleInstance.h"
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
 #include "widgets/planetKeys.h"
@@ -19,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-std::unique_ptr<cfMain> fMain;
+std::unique_ptr<cfMain>& fMain = SingleInstance<cfMain>::slot();
 
 namespace {
 constexpr const char* WHERE_CLASS = "Class Module cfMain";

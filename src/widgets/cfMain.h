@@ -32,8 +32,9 @@ private:
     float m_dragOriginY = 0;
 };
 
-// The single host, created on first use.
-extern std::unique_ptr<cfMain> fMain;
+// The single host, made by start-up and, like the other single-instance forms,
+// gone before the application is.
+extern std::unique_ptr<cfMain>& fMain;
 
 // The planet form; error 91 when there is none (between tear-down and rebuild).
 fw::cForm& fPlanetForm();
