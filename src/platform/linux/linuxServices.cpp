@@ -3,9 +3,9 @@
 #include "platform/linux/linuxMessageBox.h"
 #include "platform/linux/linuxScreenMetrics.h"
 #include "platform/linux/linuxShell.h"
-#include "platform/services.h"
 #include "platform/linux/x11DesktopWindows.h"
 #include "platform/linux/xdgStartAtLogin.h"
+#include "platform/services.h"
 
 namespace platform {
 

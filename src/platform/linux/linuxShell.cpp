@@ -1,7 +1,7 @@
 #include "platform/linux/linuxShell.h"
 
-#include "platform/quietly.h"
 #include "platform/linux/shellRequests.h"
+#include "platform/quietly.h"
 
 #include <QProcess>
 #include <QStandardPaths>

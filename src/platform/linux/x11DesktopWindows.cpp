@@ -1,9 +1,9 @@
 #include "platform/linux/x11DesktopWindows.h"
 
 #include "platform/linux/desktopWindowRules.h"
-#include "platform/quietly.h"
 #include "platform/linux/x11Display.h"
 #include "platform/linux/x11WindowState.h"
+#include "platform/quietly.h"
 
 #include <QCoreApplication>
 #include <QEvent>
