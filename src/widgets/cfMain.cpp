@@ -143,8 +143,10 @@ void cfMain::planetForm_MouseMove(int Button, int, float x, float y) {
         return;
     }
     guardStep(PROC, WHERE_CLASS, [&] {
-        m_planetForm->Move(fPixelPosition(m_planetForm->Left() + x - m_dragOriginX),
-                           fPixelPosition(m_planetForm->Top() + y - m_dragOriginY));
+        const auto left = static_cast<float>(m_planetForm->Left());
+        const auto top = static_cast<float>(m_planetForm->Top());
+        m_planetForm->Move(fPixelPosition(left + x - m_dragOriginX),
+                           fPixelPosition(top + y - m_dragOriginY));
     });
 }
 
