@@ -1,7 +1,7 @@
 // Start-up and memory of planet against the floor program, on a private X
 // server with a window manager. Every run is a new process with a fresh
-// settings folder that ends right after its first frame
-// (PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1), so its whole run time is its time
+// settings folder that ends right after its first frame (planet_first_frame,
+// and the floor with PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1), so its whole run time is its time
 // to the first frame and its peak resident memory is that of start-up. The
 // two programs take turns, first one then the other leading, so a change in
 // the machine's load hits both alike; medians are compared.
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X session: %s\n", qPrintable(session.error()));
         return 1;
     }
-    Contender planet("planet", folder + QStringLiteral("/planet"), {});
+    Contender planet("planet", folder + QStringLiteral("/planet_first_frame"), {});
     Contender floor("floor", folder + QStringLiteral("/planet_floor"),
                     {bench::planetPicturePath(folder)});
 

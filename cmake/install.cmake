@@ -20,3 +20,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/planet.desktop
   DESTINATION share/applications)
 install(FILES ${PLANET_STAGE_DIR}/resources/images/planet.png
   DESTINATION share/icons/hicolor/256x256/apps)
+
+# The licence the about panel states, where packagers and users look for it.
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION share/doc/planet)

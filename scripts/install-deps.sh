@@ -13,6 +13,7 @@ packages=(
   fp-utils
   xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick
   fonts-dejavu-core xdg-utils ccache
+  clang-format clang-tidy
 )
 
 missing=()

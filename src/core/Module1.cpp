@@ -38,15 +38,7 @@ std::function<void()>& programEnd() {
 void Form_Unload() {
     constexpr const char* PROC = "Form_Unload";
     constexpr const char* WHERE_FORM = "Class Module cfMain";
-    auto planetForm = []() -> fw::cForm& { return fObject(fObject(fMain.get()).planetForm()); };
-    guardStep(PROC, WHERE_FORM, [&] { gblMaximiseFormX = fStrSingle(planetForm().Left()); });
-    guardStep(PROC, WHERE_FORM, [&] { gblMaximiseFormY = fStrSingle(planetForm().Top()); });
-    guardStep(PROC, WHERE_FORM, [] {
-        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
-                       gblSettingsFile);
-        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_Y), gblMaximiseFormY,
-                       gblSettingsFile);
-    });
+    savePlanetPosition(PROC);
     guardStep(PROC, WHERE_FORM, [] { unloadAllForms(true); });
 }
 

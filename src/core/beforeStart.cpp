@@ -1,7 +1,7 @@
 #include "core/beforeStart.h"
 
 #include "planetVersion.h"
-#include "platform/x11Reachable.h"
+#include "platform/linux/x11Reachable.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,15 +1,16 @@
 #include "core/modMain.h"
 
 #include "core/Module1.h"
+#include "core/startupSteps.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
-#include "menu/mainTooltips.h"
 #include "menu/menuForm.h"
-#include "menu/prefsPlacement.h"
 #include "placement/displayGeometry.h"
 #include "placement/frmTimer.h"
+#include "prefs/prefsPlacement.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/settingFlags.h"
 #include "settings/settingsFile.h"
 #include "settings/settingsKeyNames.h"
 #include "settings/settingsKeys.h"
@@ -20,6 +21,7 @@
 #include "util/programHooks.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
+#include "widgets/mainTooltips.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -27,7 +29,6 @@
 
 namespace {
 constexpr const char* WHERE = "Module modMain";
-const QLatin1String TRUE_TEXT("true");
 } // namespace
 
 int Main() {
@@ -56,7 +57,7 @@ void main_routine() {
     adjustMainControls();
     mainScreen();
     handleUnhideMode(commandLine);
-    if (gblFirstTimeRun == TRUE_TEXT) {
+    if (fSettingTrue(gblFirstTimeRun)) {
         makeProgramPreferencesAvailable();
     }
     checkFirstTime();
@@ -114,12 +115,12 @@ void adjustMainControls() {
             planet.setOpacity(Val(gblOpacity) / 100);
             planet.Widget().Refresh();
         }
-        menuForm().setFunctionTicks(gblGaugeFunctions == QLatin1String("1"));
-        menuForm().showEditEntry(gblDebug == QLatin1String("1") ? gblDefaultEditor : QString());
-        const bool locked = gblPreventDragging != QLatin1String("0");
+        menuForm().setFunctionTicks(fSettingOn(gblGaugeFunctions));
+        menuForm().showEditEntry(fSettingOn(gblDebug) ? gblDefaultEditor : QString());
+        const bool locked = fSettingNotOff(gblPreventDragging);
         menuForm().setLockTick(locked);
         planet.setLocked(locked);
-        fPlanetForm().setShowInTaskbar(gblShowTaskbar != QLatin1String("0"));
+        fPlanetForm().setShowInTaskbar(fSettingNotOff(gblShowTaskbar));
         setWindowZordering();
         setMainTooltips();
         setHidingTime();
@@ -129,8 +130,8 @@ void adjustMainControls() {
 
 void checkFirstTime() {
     guardProc("checkFirstTime", WHERE, [] {
-        if (gblFirstTimeRun == TRUE_TEXT) {
-            gblFirstTimeRun = QStringLiteral("false");
+        if (fSettingTrue(gblFirstTimeRun)) {
+            gblFirstTimeRun = SETTING_FALSE;
             sPutINISetting(PLANET_SECTION, QLatin1String(KEY_FIRST_TIME_RUN), gblFirstTimeRun,
                            gblSettingsFile);
         }
@@ -141,7 +142,7 @@ void handleUnhideMode(const QString& commandLine) {
     if (commandLine != QLatin1String("unhide")) {
         return;
     }
-    guardStep("handleUnhideMode", WHERE, [] { gblUnhide = TRUE_TEXT; });
+    guardStep("handleUnhideMode", WHERE, [] { gblUnhide = SETTING_TRUE; });
     guardStep("handleUnhideMode", WHERE, [] {
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_UNHIDE), gblUnhide, gblSettingsFile);
     });

@@ -17,10 +17,14 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
-#include <cstdio>
-#include <cstdlib>
+#include <utility>
 
 namespace fw {
+
+std::function<void()>& onFirstFrame() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 namespace {
 // The visible widget under a form point, children before parents, later
@@ -40,20 +44,16 @@ cWidgetBase* widgetAt(const cWidgets& widgets, QPointF p) {
     return nullptr;
 }
 
-// Exists only for the start-up benchmark (bench/startupBench.cpp): with
-// PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1 the process ends once its first frame
-// that shows something has reached the display server, so the whole run time
-// of the process is its time to the first frame.
-void endAfterFirstFrameIfAsked(const QRegion& shown) {
-    static const bool asked = qgetenv("PLANET_BENCH_EXIT_AFTER_FIRST_FRAME") == "1";
-    if (!asked || shown.isEmpty()) {
+// Qt flushes the backing store when a paint returns: the first frame that shows
+// something has reached the display server right after that.
+void reportFirstFrame(const QRegion& shown) {
+    std::function<void()>& hook = onFirstFrame();
+    if (!hook || shown.isEmpty()) {
         return;
     }
-    // Qt flushes the backing store when this paint returns; end right after.
-    QTimer::singleShot(0, qApp, [] {
+    QTimer::singleShot(0, qApp, [firstFrame = std::exchange(hook, nullptr)] {
         QGuiApplication::sync();
-        std::fflush(nullptr);
-        std::_Exit(0);
+        firstFrame();
     });
 }
 } // namespace
@@ -87,7 +87,7 @@ protected:
         m_form->paintAll(p, wholeWindow ? &shape : nullptr);
         if (wholeWindow) {
             updateShape(shape.intersected(rect()));
-            endAfterFirstFrameIfAsked(m_shape);
+            reportFirstFrame(m_shape);
         }
     }
 
@@ -249,22 +249,22 @@ WId cForm::hWnd() const {
 
 int cForm::WindowState() const {
     if (!m_window) {
-        return 0;
+        return WINDOW_NORMAL;
     }
     const Qt::WindowStates s = m_window->windowState();
     if (s & Qt::WindowMinimized) {
-        return 1;
+        return WINDOW_MINIMISED;
     }
-    return (s & Qt::WindowMaximized) ? 2 : 0;
+    return (s & Qt::WindowMaximized) ? WINDOW_MAXIMISED : WINDOW_NORMAL;
 }
 
 void cForm::setWindowState(int state) {
     if (!m_window) {
         return;
     }
-    const Qt::WindowState wanted = state == 1   ? Qt::WindowMinimized
-                                   : state == 2 ? Qt::WindowMaximized
-                                                : Qt::WindowNoState;
+    const Qt::WindowState wanted = state == WINDOW_MINIMISED   ? Qt::WindowMinimized
+                                   : state == WINDOW_MAXIMISED ? Qt::WindowMaximized
+                                                               : Qt::WindowNoState;
     m_window->setWindowState(wanted);
 }
 

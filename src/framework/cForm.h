@@ -17,6 +17,9 @@ namespace fw {
 class cFormWindow;
 class cImageList;
 
+// The values of a form's WindowState.
+enum FormWindowState : int { WINDOW_NORMAL = 0, WINDOW_MINIMISED = 1, WINDOW_MAXIMISED = 2 };
+
 class cForm {
 public:
     cForm(const QString& caption, int width, int height, cImageList& images);
@@ -38,7 +41,7 @@ public:
     int Height() const;
     void Move(int left, int top);
     WId hWnd() const;
-    int WindowState() const; // 1 minimised, 0 normal, 2 maximised
+    int WindowState() const; // a FormWindowState
     void setWindowState(int state);
     bool ShowInTaskbar() const { return m_showInTaskbar; }
     void setShowInTaskbar(bool show);
@@ -67,5 +70,9 @@ private:
     bool m_showInTaskbar = true;
     int m_paints = 0;
 };
+
+// Called once, just after the first frame of any form that shows something has
+// reached the display server; nothing is called while it is empty.
+std::function<void()>& onFirstFrame();
 
 } // namespace fw

@@ -46,7 +46,7 @@ void cImageList::AddImage(const QString& key, const QString& filePath) {
     Entry entry;
     entry.path = filePath;
     entry.source = decode(filePath);
-    m_entries.insert(key, std::move(entry));
+    m_entries.emplace(key, std::move(entry));
 }
 
 bool cImageList::Exists(const QString& key) const {

@@ -2,9 +2,8 @@
 
 #include "framework/cForm.h"
 #include "menu/menuForm.h"
-#include "menu/playSound.h"
-#include "menu/prefsPlacement.h"
 #include "placement/frmTimer.h"
+#include "prefs/prefsPlacement.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -15,6 +14,7 @@
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
 #include "widgets/helpForm.h"
+#include "widgets/playSound.h"
 
 namespace {
 constexpr const char* WHERE = "Form menuForm";

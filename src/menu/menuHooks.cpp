@@ -1,8 +1,8 @@
 #include "menu/menuHooks.h"
 
 #include "menu/menuForm.h"
-#include "menu/prefsPlacement.h"
-#include "menu/prefsWindow.h"
+#include "prefs/prefsPlacement.h"
+#include "prefs/prefsWindow.h"
 #include "util/programHooks.h"
 
 void installMenuHooks() {

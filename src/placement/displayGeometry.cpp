@@ -64,7 +64,7 @@ void mainScreen() {
     guardProc("mainScreen", WHERE, [] {
         gblAspectRatio = fAspectRatio(gblScreenWidthPx, gblScreenHeightPx);
         const OrientationRule& rule = fOrientationRule(gblAspectRatio);
-        fw::cForm& form = fObject(fObject(fMain.get()).planetForm());
+        fw::cForm& form = fPlanetForm();
         if (const std::optional<QPoint> placed = fOrientationPosition(rule)) {
             form.Move(placed->x(), placed->y());
         }

@@ -3,23 +3,22 @@
 #include "placement/displayGeometry.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/settingFlags.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
 #include "util/objectRef.h"
+#include "util/singleInstance.h"
 #include "widgets/cwPlanet.h"
 
 #include <QSize>
 #include <array>
 #include <limits>
-#include <memory>
 
 namespace {
 constexpr const char* WHERE_FORM = "Form frmTimer";
 constexpr const char* WHERE_MODULE = "Module modMain";
 constexpr int TICKS_PER_MINUTE = 12;
-const QLatin1String TRUE_TEXT("true");
 
-std::unique_ptr<frmTimerForm> theTimerForm;
 int liveTimerForms = 0;
 
 struct HidingChoice {
@@ -35,8 +34,8 @@ constexpr std::array<HidingChoice, 6> HIDING_CHOICES{{
     {QLatin1String("5"), 60},
 }};
 
-void writeWidgetHidden(const char* value) {
-    gblWidgetHidden = QLatin1String(value);
+void writeWidgetHidden(const QString& value) {
+    gblWidgetHidden = value;
     sPutINISetting(PLANET_SECTION, QLatin1String(KEY_WIDGET_HIDDEN), gblWidgetHidden,
                    gblSettingsFile);
 }
@@ -66,21 +65,19 @@ int frmTimerForm::instances() {
 }
 
 frmTimerForm& frmTimer() {
-    if (!theTimerForm) {
-        theTimerForm = std::make_unique<frmTimerForm>();
-    }
-    return *theTimerForm;
+    return SingleInstance<frmTimerForm>::get();
 }
 
 void unloadFrmTimer() {
-    if (!theTimerForm) {
+    if (!SingleInstance<frmTimerForm>::loaded()) {
         return;
     }
-    theTimerForm->revealWidgetTimer.setEnabled(false);
-    theTimerForm->rotationTimer.setEnabled(false);
-    theTimerForm->settingsTimer.setEnabled(false);
-    theTimerForm->settingsWatch.stop();
-    theTimerForm.reset();
+    frmTimerForm& form = frmTimer();
+    form.revealWidgetTimer.setEnabled(false);
+    form.rotationTimer.setEnabled(false);
+    form.settingsTimer.setEnabled(false);
+    form.settingsWatch.stop();
+    SingleInstance<frmTimerForm>::unload();
 }
 
 void frmTimerForm::revealWidgetTimer_Timer() {
@@ -95,7 +92,7 @@ void frmTimerForm::revealWidgetTimer_Timer() {
     guardStep(PROC, WHERE_FORM, [] { gblRevealTicks = 0; });
     guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(false); });
     guardStep(PROC, WHERE_FORM, [this] { revealWidgetTimer.setEnabled(false); });
-    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden("0"); });
+    guardStep(PROC, WHERE_FORM, [] { writeWidgetHidden(SETTING_OFF); });
 }
 
 void frmTimerForm::rotationTimer_Timer() {
@@ -119,7 +116,7 @@ void frmTimerForm::settingsTimer_Timer() {
     guardStep(PROC, WHERE_FORM, [] {
         gblUnhide = fGetINISetting(PLANET_SECTION, QLatin1String(KEY_UNHIDE), gblSettingsFile);
     });
-    if (gblUnhide != TRUE_TEXT) {
+    if (!fSettingTrue(gblUnhide)) {
         return;
     }
     guardStep(PROC, WHERE_FORM, [] { fObject(planetWidget).setHidden(false); });
@@ -150,7 +147,7 @@ void hideWidgetForAWhile(const HidingCaller& caller) {
     constexpr std::array<Step, 3> steps{
         [] { fObject(planetWidget).setHidden(true); },
         [] { frmTimer().revealWidgetTimer.setEnabled(true); },
-        [] { writeWidgetHidden("1"); },
+        [] { writeWidgetHidden(SETTING_ON); },
     };
     for (const Step step : steps) {
         if (!guardStep(caller.procedure, caller.where, step) && caller.stopAtFirstFailure) {

@@ -1,6 +1,7 @@
 #include "placement/screenRules.h"
 
 #include "settings/globals.h"
+#include "settings/settingFlags.h"
 #include "util/numberText.h"
 
 #include <array>
@@ -45,7 +46,7 @@ const OrientationRule& fOrientationRule(const QString& aspectRatio) {
 }
 
 std::optional<QPoint> fOrientationPosition(const OrientationRule& rule) {
-    if (*rule.placeFlag != QLatin1String("1")) {
+    if (!fSettingOn(*rule.placeFlag)) {
         return std::nullopt;
     }
     if (rule.needsLeftOffset && rule.leftOffset->isEmpty()) {

@@ -29,7 +29,7 @@ QString withoutTrailingSlash(QString path) {
 }
 
 QString fHomeFolder() {
-    const QString home = qEnvironmentVariable("HOME");
+    QString home = qEnvironmentVariable("HOME");
     if (!home.isEmpty()) {
         return home;
     }
@@ -38,7 +38,7 @@ QString fHomeFolder() {
 }
 
 QString fConfigFolder() {
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (QDir::isAbsolutePath(configured)) {
         return configured;
     }

@@ -80,8 +80,8 @@ std::string fFixedText(const Digits& d) {
     if (d.exponent + 1 >= count) {
         return d.digits + std::string(std::size_t(d.exponent + 1 - count), '0');
     }
-    return d.digits.substr(0, std::size_t(d.exponent + 1)) + "." +
-           d.digits.substr(std::size_t(d.exponent + 1));
+    const std::size_t integerDigits = std::size_t(d.exponent) + 1;
+    return d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
 }
 
 // "1.234568E+08", "1E-05": at least two exponent digits.

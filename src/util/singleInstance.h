@@ -19,7 +19,8 @@ public:
     static bool loaded() { return slot() != nullptr; }
     static void unload() { slot().reset(); }
 
-private:
+    // The holder itself, for a form that is made and dropped by hand (the host
+    // of the planet and about forms) but should go at the application's end too.
     static std::unique_ptr<T>& slot() {
         static std::unique_ptr<T> form;
         static const bool cleanUpRegistered = [] {

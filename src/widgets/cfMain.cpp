@@ -5,35 +5,25 @@
 #include "platform/services.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/settingFlags.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "util/numberText.h"
 #include "util/objectRef.h"
 #include "util/programHooks.h"
+#include "util/singleInstance.h"
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
+#include "widgets/planetKeys.h"
 
 #include <algorithm>
 #include <cmath>
 
-std::unique_ptr<cfMain> fMain;
+std::unique_ptr<cfMain>& fMain = SingleInstance<cfMain>::slot();
 
 namespace {
 constexpr const char* WHERE_CLASS = "Class Module cfMain";
-constexpr int KEY_SHIFT = 16;
-constexpr int KEY_CTRL = 17;
-constexpr int KEY_F5 = 116;
-
-// Window positions come from the settings file; keep absurd values (1e40, nan)
-// from turning into undefined integer conversions.
-int fPixelPosition(double value) {
-    constexpr double LIMIT = 1'000'000;
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return static_cast<int>(std::lround(std::clamp(value, -LIMIT, LIMIT)));
-}
 
 QString environmentValue(const char* name) {
     return qEnvironmentVariable(name);
@@ -58,64 +48,27 @@ QString fExpandCommandTokens(const QString& command) {
     return cmd;
 }
 
+int fPixelPosition(double value) {
+    constexpr double LIMIT = 1'000'000;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(std::clamp(value, -LIMIT, LIMIT)));
+}
+
+void savePlanetPosition(const char* procedure) {
+    guardStep(procedure, WHERE_CLASS, [] { gblMaximiseFormX = fStrSingle(fPlanetForm().Left()); });
+    guardStep(procedure, WHERE_CLASS, [] { gblMaximiseFormY = fStrSingle(fPlanetForm().Top()); });
+    guardStep(procedure, WHERE_CLASS, [] {
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
+                       gblSettingsFile);
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_Y), gblMaximiseFormY,
+                       gblSettingsFile);
+    });
+}
+
 fw::cForm& fPlanetForm() {
     return fObject(fObject(fMain.get()).planetForm());
-}
-
-void createFormOnCurrentDisplay() {
-    constexpr const char* WHERE = "Module modMain";
-    fw::cDisplay display;
-    guardStep("createFormOnCurrentDisplay", WHERE,
-              [&] { display = fw::New_c().Displays().Item(1); });
-    guardStep("createFormOnCurrentDisplay", WHERE, [&] {
-        if (!fMain) {
-            fMain = std::make_unique<cfMain>();
-        }
-        fMain->InitAndShowAsFreeForm(display.Left, display.Top, 1000, 1000,
-                                     QStringLiteral("planet Widget"));
-    });
-}
-
-void makeVisibleFormElements() {
-    constexpr const char* PROC = "makeVisibleFormElements";
-    constexpr const char* WHERE = "Module Module1";
-    auto readPosition = [](const char* key) {
-        return fPixelPosition(
-            Val(fGetINISetting(PLANET_SECTION, QLatin1String(key), gblSettingsFile)));
-    };
-    guardStep(PROC, WHERE, [&] { fPlanetForm().setLeft(readPosition(KEY_MAXIMISE_FORM_X)); });
-    guardStep(PROC, WHERE, [&] { fPlanetForm().setTop(readPosition(KEY_MAXIMISE_FORM_Y)); });
-    guardStep(PROC, WHERE, [&] { fPlanetForm().Show(); });
-}
-
-void setWindowZordering() {
-    guardProc("setWindowZordering", "Module modMain", [&] {
-        if (!fMain || !fMain->planetForm()) {
-            return;
-        }
-        const double level = Val(gblWindowLevel);
-        if (level == 0 || level == 1 || level == 2) {
-            platform::services().desktopWindows->setWindowLevel(fMain->planetForm()->window(),
-                                                                static_cast<int>(level));
-        }
-    });
-}
-
-void getkeypress(int KeyCode, int Shift) {
-    guardProc("getkeypress", "Module module1", [&] {
-        gblShiftPressed = false;
-        if (Shift != 0) {
-            gblShiftPressed = true;
-        }
-        if (KeyCode == KEY_CTRL) {
-            return;
-        }
-        if (KeyCode == KEY_SHIFT) {
-            gblShiftPressed = true;
-        } else if (KeyCode == KEY_F5) {
-            callHook(programHooks().reloadWidget);
-        }
-    });
 }
 
 void cfMain::InitAndShowAsFreeForm(qint32 x, qint32 y, qint32, qint32, const QString& caption) {
@@ -126,7 +79,6 @@ void cfMain::InitAndShowAsFreeForm(qint32 x, qint32 y, qint32, qint32, const QSt
         planetWidget = m_planetForm->Widgets().Add(
             std::make_unique<cwPlanet>(), QStringLiteral("planet widget"), 0, 0, 1000, 1000, true);
         m_planetForm->Move(x, y);
-        setWindowZordering();
         m_aboutForm = cairo.Forms().CreateForm(caption, 350, 675);
         aboutWidget = m_aboutForm->Widgets().Add(std::make_unique<cwAbout>(),
                                                  QStringLiteral("about"), 0, 0, 470, 670, true);
@@ -180,7 +132,7 @@ void cfMain::planetForm_MouseMove(int Button, int, float x, float y) {
     constexpr const char* PROC = "planetForm_MouseMove";
     bool skip = false;
     guardStep(PROC, WHERE_CLASS, [&] {
-        skip = (planetWidget && planetWidget->Locked()) || gblIgnoreMouse == QLatin1String("1");
+        skip = (planetWidget && planetWidget->Locked()) || fSettingOn(gblIgnoreMouse);
     });
     if (skip) {
         return;
@@ -191,8 +143,10 @@ void cfMain::planetForm_MouseMove(int Button, int, float x, float y) {
         return;
     }
     guardStep(PROC, WHERE_CLASS, [&] {
-        m_planetForm->Move(fPixelPosition(m_planetForm->Left() + x - m_dragOriginX),
-                           fPixelPosition(m_planetForm->Top() + y - m_dragOriginY));
+        const auto left = static_cast<float>(m_planetForm->Left());
+        const auto top = static_cast<float>(m_planetForm->Top());
+        m_planetForm->Move(fPixelPosition(left + x - m_dragOriginX),
+                           fPixelPosition(top + y - m_dragOriginY));
     });
 }
 
@@ -205,16 +159,7 @@ void cfMain::planetForm_MouseUp(int, int, float, float) {
     if (skip) {
         return;
     }
-    guardStep(PROC, WHERE_CLASS, [&] {
-        gblMaximiseFormX = fStrSingle(m_planetForm->Left());
-        gblMaximiseFormY = fStrSingle(m_planetForm->Top());
-    });
-    guardStep(PROC, WHERE_CLASS, [&] {
-        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
-                       gblSettingsFile);
-        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_Y), gblMaximiseFormY,
-                       gblSettingsFile);
-    });
+    savePlanetPosition(PROC);
 }
 
 void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {

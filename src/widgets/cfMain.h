@@ -32,15 +32,18 @@ private:
     float m_dragOriginY = 0;
 };
 
-// The single host, created on first use.
-extern std::unique_ptr<cfMain> fMain;
+// The single host, made by start-up and, like the other single-instance forms,
+// gone before the application is.
+extern std::unique_ptr<cfMain>& fMain;
 
 // The planet form; error 91 when there is none (between tear-down and rebuild).
 fw::cForm& fPlanetForm();
 
-void createFormOnCurrentDisplay();
-void makeVisibleFormElements();
-void getkeypress(int KeyCode, int Shift);
-void setWindowZordering();
+// Records the planet form's position in gblMaximiseFormX/Y and the settings
+// file; a failure is reported as one of procedure's.
+void savePlanetPosition(const char* procedure);
+// A position read from the settings file, with absurd values (1e40, nan) kept
+// from turning into undefined integer conversions.
+int fPixelPosition(double value);
 // The double-click command with the two environment tokens replaced.
 QString fExpandCommandTokens(const QString& command);

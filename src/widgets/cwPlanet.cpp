@@ -3,6 +3,7 @@
 #include "framework/cDrawingContext.h"
 #include "framework/framework.h"
 #include "settings/globals.h"
+#include "settings/settingFlags.h"
 #include "util/errorReport.h"
 #include "util/numberText.h"
 #include "util/programHooks.h"
@@ -117,7 +118,7 @@ void cwPlanet::Draw(fw::cDrawingContext& CC, double, double, double alpha) {
 
 void cwPlanet::W_MouseWheel(int MouseKeys, int, int LineOffset, double, double) {
     guardProc("W_MouseWheel", WHERE, [&] {
-        if (gblIgnoreMouse == QLatin1String("1") || MouseKeys != WHEEL_CTRL_ONLY) {
+        if (fSettingOn(gblIgnoreMouse) || MouseKeys != WHEEL_CTRL_ONLY) {
             return;
         }
         const double step = LineOffset * ZOOM_PER_LINE;

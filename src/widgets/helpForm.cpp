@@ -1,10 +1,10 @@
 #include "widgets/helpForm.h"
 
-#include "menu/playSound.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "util/singleInstance.h"
+#include "widgets/playSound.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -18,7 +18,7 @@ constexpr const char* WHERE = "Form about";
 // the sensible guess.
 constexpr double DEFAULT_TWIPS_PER_PIXEL = 15;
 
-double fTwipsPerPixel(qint32 measured) {
+double fTwipsPerPixelOrDefault(qint32 measured) {
     return measured > 0 ? measured : DEFAULT_TWIPS_PER_PIXEL;
 }
 
@@ -45,8 +45,8 @@ HelpForm::HelpForm()
 }
 
 void HelpForm::showCentred() {
-    const double tppX = fTwipsPerPixel(gblTwipsPerPixelX);
-    const double tppY = fTwipsPerPixel(gblTwipsPerPixelY);
+    const double tppX = fTwipsPerPixelOrDefault(gblTwipsPerPixelX);
+    const double tppY = fTwipsPerPixelOrDefault(gblTwipsPerPixelY);
     move(fCentredPixel(gblScreenWidthTwips, width(), tppX),
          fCentredPixel(gblScreenHeightTwips, height(), tppY));
     show();

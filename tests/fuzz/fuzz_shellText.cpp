@@ -3,8 +3,8 @@
 // Whatever the text, it must come out as exactly the one argument it was, and
 // never as something another program reads as an option or a second line.
 #include "fuzzFail.h"
-#include "platform/desktopEntry.h"
-#include "platform/shellRequests.h"
+#include "platform/linux/desktopEntry.h"
+#include "platform/linux/shellRequests.h"
 
 #include <QByteArray>
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 
 #include "menu/menuForm.h"
 #include "menu/menuHooks.h"
-#include "menu/prefsWindow.h"
 #include "placement/frmTimer.h"
+#include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "util/fileHelpers.h"

@@ -9,13 +9,13 @@
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
-#include "menu/playSound.h"
 #include "settings/globals.h"
 #include "settings/iniText.h"
 #include "settings/settingsKeyNames.h"
 #include "util/fileHelpers.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
+#include "widgets/playSound.h"
 
 #include <QCoreApplication>
 #include <QDir>

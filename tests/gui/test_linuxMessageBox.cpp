@@ -1,6 +1,6 @@
 // The real message box: its buttons, icon, title and plain text, and the
 // answer each way of closing it gives.
-#include "platform/linuxMessageBox.h"
+#include "platform/linux/linuxMessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

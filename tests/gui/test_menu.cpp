@@ -6,10 +6,9 @@
 #include "framework/framework.h"
 #include "menu/linkCommands.h"
 #include "menu/links.h"
-#include "menu/mainTooltips.h"
 #include "menu/menuForm.h"
-#include "menu/prefsWindow.h"
 #include "placement/frmTimer.h"
+#include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
 #include "settings/settingsKeys.h"
@@ -18,6 +17,7 @@
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
 #include "widgets/helpForm.h"
+#include "widgets/mainTooltips.h"
 
 #include <QAction>
 #include <QCoreApplication>

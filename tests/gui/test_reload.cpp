@@ -4,6 +4,7 @@
 #include "placementFixture.h"
 
 #include "core/Module1.h"
+#include "core/startupSteps.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
 #include "placement/frmTimer.h"

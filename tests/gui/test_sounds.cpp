@@ -2,10 +2,10 @@
 #include "menuFixture.h"
 
 #include "menu/menuCommands.h"
-#include "menu/playSound.h"
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
 #include "widgets/cwPlanet.h"
+#include "widgets/playSound.h"
 
 class Sounds : public MenuFixture {};
 

@@ -1,6 +1,6 @@
 // Off an X11 display (here the offscreen platform) the desktop-window service
 // changes nothing and does not fail.
-#include "platform/x11DesktopWindows.h"
+#include "platform/linux/x11DesktopWindows.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,6 +1,7 @@
 #include "widgetFixture.h"
 
 #include "core/modMain.h"
+#include "core/startupSteps.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
 #include "settings/globals.h"

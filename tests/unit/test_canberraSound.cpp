@@ -1,5 +1,5 @@
 // Event sounds never hold the caller up, whatever the sound setup of the machine.
-#include "platform/canberraSound.h"
+#include "platform/linux/canberraSound.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

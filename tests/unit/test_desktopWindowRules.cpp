@@ -1,6 +1,6 @@
 // Window-level flags and the conversion of input shapes to X rectangles.
-#include "platform/desktopWindowRules.h"
-#include "platform/x11WindowState.h"
+#include "platform/linux/desktopWindowRules.h"
+#include "platform/linux/x11WindowState.h"
 
 #include <gtest/gtest.h>
 

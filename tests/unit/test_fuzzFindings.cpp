@@ -1,5 +1,5 @@
 // Inputs the fuzz targets found wrong results with, kept so they stay fixed.
-#include "platform/shellRequests.h"
+#include "platform/linux/shellRequests.h"
 #include "settings/iniText.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 // The shell service starts the opener and the elevation prompt found on PATH,
 // in the working folder, with the request's one argument exactly as built.
 // Recording stand-ins on PATH show what a real program would receive.
-#include "platform/linuxShell.h"
+#include "platform/linux/linuxShell.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

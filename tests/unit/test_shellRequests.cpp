@@ -1,6 +1,6 @@
 // How open and run-as requests become a program and its arguments: user text is
 // always exactly one argument, never split, never read as an option.
-#include "platform/shellRequests.h"
+#include "platform/linux/shellRequests.h"
 
 #include <QDir>
 #include <QUrl>

@@ -1,6 +1,6 @@
 // The autostart entry: its Exec quoting, and where the entry is written and removed.
-#include "platform/desktopEntry.h"
-#include "platform/xdgStartAtLogin.h"
+#include "platform/linux/desktopEntry.h"
+#include "platform/linux/xdgStartAtLogin.h"
 
 #include <QDir>
 #include <QFile>

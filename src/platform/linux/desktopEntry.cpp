@@ -1,4 +1,4 @@
-#include "platform/desktopEntry.h"
+#include "platform/linux/desktopEntry.h"
 
 #include <algorithm>
 #include <initializer_list>

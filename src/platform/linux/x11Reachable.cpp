@@ -1,4 +1,4 @@
-#include "platform/x11Reachable.h"
+#include "platform/linux/x11Reachable.h"
 
 #include <xcb/xcb.h>
 

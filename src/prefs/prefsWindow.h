@@ -9,7 +9,7 @@ class IPrefsWindow {
 public:
     virtual ~IPrefsWindow() = default;
     virtual bool IsVisible() const = 0;
-    virtual int WindowState() const = 0; // 1 minimised, 0 normal, 2 maximised
+    virtual int WindowState() const = 0; // a fw::FormWindowState
     virtual void setWindowState(int state) = 0;
     virtual qint32 Left() const = 0;
     virtual void setLeft(qint32 twips) = 0;

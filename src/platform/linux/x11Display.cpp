@@ -1,4 +1,4 @@
-#include "platform/x11Display.h"
+#include "platform/linux/x11Display.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

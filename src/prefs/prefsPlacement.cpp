@@ -1,7 +1,7 @@
-#include "menu/prefsPlacement.h"
+#include "prefs/prefsPlacement.h"
 
 #include "framework/cForm.h"
-#include "menu/prefsWindow.h"
+#include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "widgets/cfMain.h"
@@ -11,8 +11,6 @@
 namespace {
 constexpr const char* PROC = "makeProgramPreferencesAvailable";
 constexpr const char* WHERE = "Form menuForm";
-constexpr int MINIMISED = 1;
-constexpr int NORMAL = 0;
 constexpr qint64 GAP_TWIPS = 200;
 
 // Left of the window when its stored Left is 0: unchanged if it fits between
@@ -37,10 +35,10 @@ void makeProgramPreferencesAvailable() {
         if (prefs.IsVisible()) {
             return;
         }
-        if (prefs.WindowState() == MINIMISED) {
-            prefs.setWindowState(NORMAL);
+        if (prefs.WindowState() == fw::WINDOW_MINIMISED) {
+            prefs.setWindowState(fw::WINDOW_NORMAL);
         }
-        if (prefs.WindowState() != NORMAL) {
+        if (prefs.WindowState() != fw::WINDOW_NORMAL) {
             return;
         }
         prefs.readPrefsPosition();

@@ -1,6 +1,6 @@
-#include "platform/x11WindowState.h"
+#include "platform/linux/x11WindowState.h"
 
-#include "platform/x11Display.h"
+#include "platform/linux/x11Display.h"
 
 namespace platform::x11 {
 

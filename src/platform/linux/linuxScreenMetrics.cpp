@@ -1,4 +1,4 @@
-#include "platform/linuxScreenMetrics.h"
+#include "platform/linux/linuxScreenMetrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,11 +1,11 @@
 // The production set of services: the Linux desktop.
-#include "platform/canberraSound.h"
-#include "platform/linuxMessageBox.h"
-#include "platform/linuxScreenMetrics.h"
-#include "platform/linuxShell.h"
+#include "platform/linux/canberraSound.h"
+#include "platform/linux/linuxMessageBox.h"
+#include "platform/linux/linuxScreenMetrics.h"
+#include "platform/linux/linuxShell.h"
+#include "platform/linux/x11DesktopWindows.h"
+#include "platform/linux/xdgStartAtLogin.h"
 #include "platform/services.h"
-#include "platform/x11DesktopWindows.h"
-#include "platform/xdgStartAtLogin.h"
 
 namespace platform {
 

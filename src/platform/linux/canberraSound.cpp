@@ -1,4 +1,4 @@
-#include "platform/canberraSound.h"
+#include "platform/linux/canberraSound.h"
 
 #include "platform/quietly.h"
 

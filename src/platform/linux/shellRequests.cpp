@@ -1,4 +1,4 @@
-#include "platform/shellRequests.h"
+#include "platform/linux/shellRequests.h"
 
 #include <QDir>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "platform/desktopWindowRules.h"
+#include "platform/linux/desktopWindowRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "platform/x11DesktopWindows.h"
+#include "platform/linux/x11DesktopWindows.h"
 
-#include "platform/desktopWindowRules.h"
+#include "platform/linux/desktopWindowRules.h"
+#include "platform/linux/x11CompositorWatch.h"
+#include "platform/linux/x11Display.h"
+#include "platform/linux/x11WindowState.h"
 #include "platform/quietly.h"
-#include "platform/x11CompositorWatch.h"
-#include "platform/x11Display.h"
-#include "platform/x11WindowState.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/linuxMessageBox.h"
+#include "platform/linux/linuxMessageBox.h"
 
 #include "platform/quietly.h"
 

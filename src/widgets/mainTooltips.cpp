@@ -1,7 +1,8 @@
-#include "menu/mainTooltips.h"
+#include "widgets/mainTooltips.h"
 
 #include "framework/framework.h"
 #include "settings/globals.h"
+#include "settings/settingFlags.h"
 #include "util/errorReport.h"
 #include "util/numberText.h"
 #include "widgets/cwPlanet.h"
@@ -14,7 +15,7 @@ void setMainTooltips() {
     guardProc("setMainTooltips", WHERE, [] {
         if (planetWidget) {
             planetWidget->Widget().setToolTip(
-                gblEnableTooltips == QLatin1String("1")
+                fSettingOn(gblEnableTooltips)
                     ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
                     : QString());
         }

@@ -1,4 +1,4 @@
-#include "menu/prefsWindow.h"
+#include "prefs/prefsWindow.h"
 
 namespace {
 class AbsentPrefsWindow : public IPrefsWindow {

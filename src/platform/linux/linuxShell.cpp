@@ -1,7 +1,7 @@
-#include "platform/linuxShell.h"
+#include "platform/linux/linuxShell.h"
 
+#include "platform/linux/shellRequests.h"
 #include "platform/quietly.h"
-#include "platform/shellRequests.h"
 
 #include <QProcess>
 #include <QStandardPaths>

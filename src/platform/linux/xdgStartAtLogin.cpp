@@ -1,6 +1,6 @@
-#include "platform/xdgStartAtLogin.h"
+#include "platform/linux/xdgStartAtLogin.h"
 
-#include "platform/desktopEntry.h"
+#include "platform/linux/desktopEntry.h"
 #include "platform/quietly.h"
 
 #include <QDir>

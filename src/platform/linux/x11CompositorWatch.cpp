@@ -1,6 +1,6 @@
-#include "platform/x11CompositorWatch.h"
+#include "platform/linux/x11CompositorWatch.h"
 
-#include "platform/x11Display.h"
+#include "platform/linux/x11Display.h"
 
 #include <QByteArray>
 #include <xcb/xfixes.h>
