@@ -8,6 +8,7 @@
 #include "menu/prefsPlacement.h"
 #include "placement/displayGeometry.h"
 #include "placement/frmTimer.h"
+#include "prefs/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsFile.h"
@@ -61,6 +62,7 @@ void main_routine() {
     }
     checkFirstTime();
     configureTimers();
+    guardProc("main_routine", WHERE, [] { prefsForm(); }); // loaded hidden
     guardProc("main_routine", WHERE, [] {
         fw::cFormCollection& forms = fw::Cairo().Forms();
         if (!forms.IsRunning()) {

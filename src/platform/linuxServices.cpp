@@ -1,5 +1,6 @@
 // The production set of services: the Linux desktop.
 #include "platform/canberraSound.h"
+#include "platform/linux/qtFileDialog.h"
 #include "platform/linuxMessageBox.h"
 #include "platform/linuxScreenMetrics.h"
 #include "platform/linuxShell.h"
@@ -17,6 +18,7 @@ Services linuxServices() {
     s.desktopWindows = std::make_unique<X11DesktopWindows>();
     s.sound = std::make_unique<CanberraSound>();
     s.startAtLogin = std::make_unique<XdgStartAtLogin>();
+    s.fileDialog = std::make_unique<QtFileDialog>();
     return s;
 }
 

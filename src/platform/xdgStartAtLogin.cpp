@@ -31,17 +31,32 @@ void writeEntry(const QString& folder, const QString& path, const QString& text)
 } // namespace
 
 void XdgStartAtLogin::setEntry(const QString& name, const QString& command) {
+    if (command.isEmpty()) {
+        quietly([&] {
+            if (fIsEntryFileName(name)) {
+                QFile::remove(fAutostartFolder() + QLatin1Char('/') + name +
+                              QStringLiteral(".desktop"));
+            }
+        });
+        return;
+    }
+    writeEntryFor(name, command, false);
+}
+
+void XdgStartAtLogin::setEntryDisabled(const QString& name, const QString& command) {
+    if (!command.isEmpty()) {
+        writeEntryFor(name, command, true);
+    }
+}
+
+void XdgStartAtLogin::writeEntryFor(const QString& name, const QString& command, bool hidden) {
     quietly([&] {
         if (!fIsEntryFileName(name)) {
             return;
         }
         const QString folder = fAutostartFolder();
-        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".desktop");
-        if (command.isEmpty()) {
-            QFile::remove(path);
-        } else {
-            writeEntry(folder, path, fAutostartEntryText(name, command));
-        }
+        writeEntry(folder, folder + QLatin1Char('/') + name + QStringLiteral(".desktop"),
+                   fAutostartEntryText(name, command, hidden));
     });
 }
 
