@@ -27,6 +27,7 @@ constexpr qint32 DESIGNED_PAGE_WIDTH = 8430;
 constexpr qint32 DESIGNED_WIDTH = 8985;
 constexpr qint32 DESIGNED_HEIGHT = 5282; // fitted to the General page
 constexpr int DESIGNED_FONT_POINTS = 8;
+constexpr double TAB_CAPTION_POINTS = 7.5;
 
 // Deleted once the event that unloads the window (its own close box, a click
 // on its Close button) has returned.
@@ -89,6 +90,10 @@ void PlanetPrefs::buildTabButtons() {
         auto* label = new QLabel(fControlName(tab.label), button);
         label->setObjectName(QStringLiteral("lbl") + fControlName(tab.page).mid(3));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // "Development" must fit its button, border included.
+        QFont caption = label->font();
+        caption.setPointSizeF(TAB_CAPTION_POINTS);
+        label->setFont(caption);
         setTwipsGeometry(*label, {0, TAB_LABEL_TOP, tab.buttonWidth, LINE_HEIGHT});
         m_controls.add(label);
     }
