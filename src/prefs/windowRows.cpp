@@ -6,7 +6,8 @@
 
 namespace {
 using K = ControlKind;
-constexpr qint32 ROW_TOP = 4722; // below the General page, the page shown first
+constexpr qint32 ROW_TOP = 4722;  // below the General page, the page shown first
+constexpr qint32 TWO_LINES = 480; // the asterisk note wraps in the designed font
 const std::array rows = std::to_array<PrefsRow>({
     {"btnHelp", K::Button, "Help", nullptr, nullptr, nullptr, {240, ROW_TOP, 1320, 360}},
     {"lblAsterix",
@@ -15,7 +16,7 @@ const std::array rows = std::to_array<PrefsRow>({
      nullptr,
      nullptr,
      nullptr,
-     {1920, ROW_TOP, 3870, 360}},
+     {1920, ROW_TOP, 3870, TWO_LINES}},
     {"chkEnableResizing",
      K::CheckBox,
      "Enable Corner Resize",
