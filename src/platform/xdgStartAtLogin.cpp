@@ -19,6 +19,10 @@ QString fAutostartFolder() {
 // Written to a temporary file and renamed over the old entry, so a session
 // starting at the same moment never reads half an entry.
 void writeEntry(const QString& folder, const QString& path, const QString& text) {
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == text.toUtf8()) {
+        return; // already so: every Save sets it, most often unchanged
+    }
     if (!QDir().mkpath(folder)) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::fExecArgument;
 
@@ -106,4 +107,20 @@ TEST_F(XdgStartAtLogin, ADisabledEntryStaysHiddenAndBothFormsValidate) {
     EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"/opt/my apps/planet\"\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("Hidden=true\n")));
     EXPECT_EQ(validate(), QString());
+}
+
+TEST_F(XdgStartAtLogin, AnUnchangedEntryIsLeftAsItIs) {
+    const QString name = QStringLiteral("planetWidget");
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(entryPath(name)).constData(), &info) == 0 ? info.st_ino
+                                                                                  : ino_t{0};
+    };
+    login.setEntry(name, QStringLiteral("/opt/planet/planet"));
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t{0});
+    login.setEntry(name, QStringLiteral("/opt/planet/planet"));
+    EXPECT_EQ(inode(), first); // a rewrite would have renamed a new file over it
+    login.setEntryDisabled(name, QStringLiteral("/opt/planet/planet"));
+    EXPECT_NE(inode(), first);
 }
