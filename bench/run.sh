@@ -2,8 +2,9 @@
 # Builds the release preset and runs every benchmark, each figure against its
 # baseline from the same run: start-up and memory against the floor program
 # (Xvfb + openbox), idle cost beside the floor for 60 s, the paint costs
-# (zoom step, repaint, about fade) offscreen, memory across 100 reloads, and
-# how soon "planet unhide" brings a hidden planet back.
+# (zoom step, repaint, about fade) and the preferences window's costs
+# offscreen, memory across 100 reloads, and how soon "planet unhide" brings a
+# hidden planet back.
 # Takes about five minutes. BUILD_DIR names another build folder; one that is
 # already configured is used as it is.
 set -euo pipefail
@@ -17,7 +18,8 @@ elif [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANET_TESTS=OFF
 fi
 cmake --build "$build" -j "$(nproc)" --target planet planet_floor planet_startup_bench \
-  planet_idle_bench planet_paint_bench planet_reload_bench planet_unhide_bench
+  planet_idle_bench planet_paint_bench planet_reload_bench planet_unhide_bench \
+  planet_prefs_bench
 stage="$build/stage"
 
 echo "== start-up and memory against the floor"
@@ -31,6 +33,9 @@ echo "== planet unhide to the planet on screen, beside the floor's start-up"
 echo
 echo "== paint costs"
 "$stage/planet_paint_bench"
+echo
+echo "== the preferences window: opening, tab switch, Save"
+"$stage/planet_prefs_bench"
 echo
 echo "== memory across reloads"
 "$stage/planet_reload_bench" 100

@@ -1,7 +1,8 @@
 // Start-up and memory of planet against the floor program, on a private X
 // server with a window manager. Every run is a new process with a fresh
-// settings folder that ends right after its first frame (planet_first_frame,
-// and the floor with PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1), so its whole run time is its time
+// settings folder (not a first run) that ends right after its first frame
+// (planet_first_frame, and the floor with PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1),
+// so its whole run time is its time
 // to the first frame and its peak resident memory is that of start-up. The
 // two programs take turns, first one then the other leading, so a change in
 // the machine's load hits both alike; medians are compared.
@@ -13,6 +14,8 @@
 #include "xSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
@@ -38,6 +41,14 @@ struct Contender {
 
 bool runOnce(Contender& c, const e2e::XSession& session, const QString& logPath, bool keep) {
     QTemporaryDir config; // a settings folder nobody has used
+    // Not a first run: the preferences window is loaded hidden, as on every
+    // start but the first, and nothing but the planet shows.
+    QDir(config.path()).mkpath(QStringLiteral("planet"));
+    QFile settings(config.filePath(QStringLiteral("planet/settings.ini")));
+    if (settings.open(QIODevice::WriteOnly)) {
+        settings.write("[Software\\planet]\nfirstTimeRun=false\n");
+    }
+    settings.close();
     QProcessEnvironment env = session.environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QString::fromLatin1(bench::EXIT_AFTER_FIRST_FRAME), QStringLiteral("1"));

@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fp-utils
   xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick
-  fonts-dejavu-core xdg-utils ccache
+  fonts-dejavu-core xdg-utils ccache desktop-file-utils
   clang-format clang-tidy
 )
 

@@ -5,6 +5,9 @@
 #include "menu/menuForm.h"
 #include "menu/menuHooks.h"
 #include "placement/frmTimer.h"
+#include "prefs/loadedPrefsWindow.h"
+#include "prefs/planetPrefs.h"
+#include "prefs/prefsHooks.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -51,6 +54,7 @@ void unloadAllForms(bool endItAll) {
             planetWidget->Widgets().RemoveAll();
         }
         // The single-instance forms, in the order they go.
+        unloadPrefsForm();
         unloadHelpForm();
         unloadFrmTimer();
         unloadMenuForm();
@@ -76,4 +80,6 @@ void installProgramHooks() {
     hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
     hooks.formUnload = Form_Unload;
     installMenuHooks();
+    installLoadedPrefsWindow();
+    prefsHooks().adjustMainControls = adjustMainControls;
 }

@@ -7,6 +7,7 @@
 #include "menu/menuForm.h"
 #include "placement/displayGeometry.h"
 #include "placement/frmTimer.h"
+#include "prefs/planetPrefs.h"
 #include "prefs/prefsPlacement.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
@@ -62,6 +63,7 @@ void main_routine() {
     }
     checkFirstTime();
     configureTimers();
+    guardProc("main_routine", WHERE, [] { prefsForm(); }); // loaded hidden
     guardProc("main_routine", WHERE, [] {
         fw::cFormCollection& forms = fw::Cairo().Forms();
         if (!forms.IsRunning()) {

@@ -1,6 +1,10 @@
 #include "menu/menuHooks.h"
 
+#include "menu/linkCommands.h"
+#include "menu/links.h"
+#include "menu/menuCommands.h"
 #include "menu/menuForm.h"
+#include "prefs/prefsHooks.h"
 #include "prefs/prefsPlacement.h"
 #include "prefs/prefsWindow.h"
 #include "util/programHooks.h"
@@ -10,4 +14,13 @@ void installMenuHooks() {
     hooks.popupMainMenu = popupMainMenu;
     hooks.prefsIsVisible = [] { return planetPrefs().IsVisible(); };
     hooks.showPrefs = makeProgramPreferencesAvailable;
+    PrefsHooks& prefs = prefsHooks();
+    prefs.aboutClickEvent = aboutClickEvent;
+    prefs.mnuLatest_Click = mnuLatest_Click;
+    prefs.mnuFacebook_Click = mnuFacebook_Click;
+    prefs.mnuCoffee_ClickEvent = mnuCoffee_ClickEvent;
+    prefs.mnuSupport_ClickEvent = mnuSupport_ClickEvent;
+    prefs.openSourceLinkOnConfirmation = [](const QString& prompt) {
+        openLinkOnConfirmation(prompt, LINK_SOURCE);
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/desktopWindows.h"
+#include "platform/fileDialog.h"
 #include "platform/messageBox.h"
 #include "platform/screenMetrics.h"
 #include "platform/shell.h"
@@ -19,6 +20,7 @@ struct Services {
     std::unique_ptr<IDesktopWindows> desktopWindows;
     std::unique_ptr<ISound> sound;
     std::unique_ptr<IStartAtLogin> startAtLogin;
+    std::unique_ptr<IFileDialog> fileDialog;
 };
 
 // The services in use; created with the Linux implementations on first use.

@@ -8,6 +8,8 @@ class IStartAtLogin {
 public:
     virtual ~IStartAtLogin() = default;
     virtual void setEntry(const QString& name, const QString& command) = 0; // empty removes
+    // Keeps the entry for command but switched off, so nothing starts at login.
+    virtual void setEntryDisabled(const QString& name, const QString& command) = 0;
 };
 
 } // namespace platform

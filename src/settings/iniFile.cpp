@@ -49,27 +49,50 @@ QString fGetINISetting(const QString& section, const QString& key, const QString
     return value;
 }
 
+namespace {
+
+// Reads the file, applies change to its bytes and replaces it once, all under
+// the lock, so a second writer starts from our result. A holder that never lets
+// go only costs the wait: the write then goes ahead, and the file stays whole
+// because it is replaced, not edited.
+template <class Change> void changeIniFile(const QString& filePath, Change&& change) {
+    const QString target = fWriteTarget(filePath);
+    if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) {
+        return; // a folder or device in the way: leave no lock file beside it
+    }
+    const FileLock lock(target + QStringLiteral(".lock"), INI_LOCK_TIMEOUT_MS);
+    if (!lock.isOpen()) {
+        return; // no folder, or not ours to write
+    }
+    const std::optional<QByteArray> current = fReadIniFile(target);
+    if (!current) {
+        return; // never replace what we could not read
+    }
+    const QByteArray changed = change(*current);
+    if (changed != *current) {
+        fReplaceFileAtomically(target, changed);
+    }
+}
+
+} // namespace
+
 void sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,
                     const QString& filePath) {
     guardProc("sPutINISetting", MODULE1, [&] {
-        const QString target = fWriteTarget(filePath);
-        if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) {
-            return; // a folder or device in the way: leave no lock file beside it
-        }
-        // Held across read, change and replace, so a second writer starts from our
-        // result. A holder that never lets go only costs the wait: the write then
-        // goes ahead, and the file stays whole because it is replaced, not edited.
-        const FileLock lock(target + QStringLiteral(".lock"), INI_LOCK_TIMEOUT_MS);
-        if (!lock.isOpen()) {
-            return; // no folder, or not ours to write
-        }
-        const std::optional<QByteArray> current = fReadIniFile(target);
-        if (!current) {
-            return; // never replace what we could not read
-        }
-        const QByteArray changed = fIniWrite(*current, section, key, value);
-        if (changed != *current) {
-            fReplaceFileAtomically(target, changed);
-        }
+        changeIniFile(filePath, [&](const QByteArray& content) {
+            return fIniWrite(content, section, key, value);
+        });
+    });
+}
+
+void sPutINISettings(const QString& section, const QList<std::pair<QString, QString>>& values,
+                     const QString& filePath) {
+    guardProc("sPutINISetting", MODULE1, [&] {
+        changeIniFile(filePath, [&](QByteArray content) {
+            for (const auto& [key, value] : values) {
+                content = fIniWrite(content, section, key, value);
+            }
+            return content;
+        });
     });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The settings file on disk: one key read or written at a time.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // How long a writer waits for another process to finish its write.
 inline constexpr int INI_LOCK_TIMEOUT_MS = 2000;
@@ -22,3 +24,9 @@ QString fGetINISetting(const QString& section, const QString& key, const QString
 // write does nothing.
 void sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,
                     const QString& filePath);
+
+// Sets every key of values in section, in their order, with one replacement of
+// the file: the bytes afterwards are those that one sPutINISetting per key would
+// leave. A failure leaves the old file whole.
+void sPutINISettings(const QString& section, const QList<std::pair<QString, QString>>& values,
+                     const QString& filePath);

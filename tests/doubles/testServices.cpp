@@ -57,6 +57,9 @@ Doubles installFreshDoubles() {
     auto sl = std::make_unique<RecordingStartAtLogin>();
     d.startAtLogin = sl.get();
     s.startAtLogin = std::move(sl);
+    auto fd = std::make_unique<ScriptedFileDialog>();
+    d.fileDialog = fd.get();
+    s.fileDialog = std::move(fd);
     platform::installServices(std::move(s));
     return d;
 }

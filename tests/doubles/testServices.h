@@ -80,7 +80,27 @@ public:
     void setEntry(const QString& name, const QString& command) override {
         entries << (name + QLatin1Char('=') + command);
     }
+    void setEntryDisabled(const QString& name, const QString& command) override {
+        entries << (name + QLatin1Char('=') + command + QStringLiteral(" (disabled)"));
+    }
     QStringList entries;
+};
+
+// A file chooser answering from a script: each call takes the next answer
+// (an empty string is a cancel); with no script left it cancels.
+class ScriptedFileDialog : public platform::IFileDialog {
+public:
+    QString openFileName(const platform::FileDialogRequest& request) override {
+        requests << request;
+        if (answers.empty()) {
+            return {};
+        }
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<QString> answers;
+    QList<platform::FileDialogRequest> requests;
 };
 
 // Fresh doubles for one test; install() puts them in place of the real services.
@@ -91,6 +111,7 @@ struct Doubles {
     RecordingDesktopWindows* desktopWindows;
     RecordingSound* sound;
     RecordingStartAtLogin* startAtLogin;
+    ScriptedFileDialog* fileDialog;
 };
 Doubles installFreshDoubles();
 

@@ -108,11 +108,14 @@ TEST_F(FaultsE2e, ASettingsFileOfJunkStillStartsAndShowsTheWidget) {
     const QString window = session.waitForWindow(planet->processId(), 15000);
     ASSERT_FALSE(window.isEmpty()) << "no window appeared";
     EXPECT_TRUE(keepsShowing(planet, window));
-    // Only what a first run writes is added; the junk itself is left as it was.
+    // Only what a first run writes is added (the preferences window it opens
+    // writes its tab, and its place every 10 s); the junk itself is left as it was.
     const QByteArray after = readFile(file);
     EXPECT_TRUE(after.startsWith(junk));
-    EXPECT_TRUE(after.mid(junk.size()).contains("[Software\\planet]"));
-    EXPECT_TRUE(after.trimmed().endsWith("firstTimeRun=false"));
+    const QByteArray added = after.mid(junk.size());
+    EXPECT_TRUE(added.contains("[Software\\planet]"));
+    EXPECT_TRUE(added.contains("lastSelectedTab=general"));
+    EXPECT_TRUE(added.contains("firstTimeRun=false"));
 }
 
 TEST_F(FaultsE2e, TruncatedPicturesAndSoundsLeaveTheProgramRunning) {

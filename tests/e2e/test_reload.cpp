@@ -32,7 +32,7 @@ TEST_F(ReloadE2e, F5TwiceLeavesOnePlanetWindowOnTheServer) {
     EXPECT_TRUE(waitUntil([&] { return windowsOf(session, pid, false).size() == windowsAtStart; }))
         << windowsOf(session, pid, false).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(windowsOf(session, pid, true).size(), 1);
-    EXPECT_TRUE(planetShows(session, shot("after.png")));
+    EXPECT_TRUE(waitUntil([&] { return planetShows(session, shot("after.png")); }));
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }
 

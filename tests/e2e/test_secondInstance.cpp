@@ -11,7 +11,8 @@ using SecondInstanceE2e = SessionTest;
 TEST_F(SecondInstanceE2e, AnUnhideStartShowsTheRunningWidgetWithinOneSettingsTick) {
     PlanetRun planet(session, cornerPlanetSettings());
     ASSERT_TRUE(planet.started());
-    ASSERT_TRUE(planetShows(session, shot("before.png")));
+    // Its first paint may still be on its way when the window is found.
+    ASSERT_TRUE(waitUntil([&] { return planetShows(session, shot("before.png")); }));
     ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, shot("hidden.png")));
 
     // Off the screen: the second start pulls its own window back and stores that.

@@ -9,6 +9,7 @@
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
+#include "prefs/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniText.h"
 #include "settings/settingsKeyNames.h"
@@ -116,6 +117,9 @@ TEST_F(BadInput, BadSettingsFilesStartWithTheRulesAppliedAndAreLeftAsTheyWere) {
         std::optional<int> windowLevel = 1; // nullopt: the level is never set
         int hidingMinutes = 1;
         std::optional<int> left = {};
+        // The preferences window loads every setting into its controls at start
+        // and reports one a control cannot take.
+        const char* box = nullptr;
     } cases[] = {
         {"binary junk", randomBytes(4096)},
         {"ten megabytes", tenMegabytes(), 0.3},
@@ -125,20 +129,42 @@ TEST_F(BadInput, BadSettingsFilesStartWithTheRulesAppliedAndAreLeftAsTheyWere) {
         {"section header repeated",
          planetSection("gaugeSize=40\r\n[software\\PLANET]\r\ngaugeSize=90\r\nopacity=50\r\n"),
          0.4},
-        {"gaugeSize 1e308", planetSection("gaugeSize=1e308\r\n"), 1.2},
+        {"gaugeSize 1e308",
+         planetSection("gaugeSize=1e308\r\n"),
+         1.2,
+         1.0,
+         1,
+         1,
+         {},
+         "Error 6 (Overflow) in procedure adjustPrefsControls of Form planetPrefs on line 0"},
         {"gaugeSize -5", planetSection("gaugeSize=-5\r\n"), 0.05},
         {"gaugeSize abc", planetSection("gaugeSize=abc\r\n"), 0.05},
         {"maximiseFormX nan", planetSection("maximiseFormX=nan\r\nmaximiseFormY=nan\r\n"), 0.25,
          1.0, 1, 1, 0},
         {"maximiseFormX 1e40", planetSection("maximiseFormX=1e40\r\nmaximiseFormY=-1e40\r\n")},
-        {"opacity -1", planetSection("opacity=-1\r\n"), 0.25, -0.01},
-        {"windowLevel 99", planetSection("windowLevel=99\r\n"), 0.25, 1.0, std::nullopt},
+        // The opacity slider keeps its value within 20 ... 100 and sets the widget's.
+        {"opacity -1", planetSection("opacity=-1\r\n"), 0.25, 0.2},
+        {"windowLevel 99",
+         planetSection("windowLevel=99\r\n"),
+         0.25,
+         1.0,
+         std::nullopt,
+         1,
+         {},
+         "Error 380 (Invalid property value) in procedure adjustPrefsControls of Form planetPrefs "
+         "on line 0"},
         {"hidingTime x", planetSection("hidingTime=x\r\n"), 0.25, 1.0, 1, 0},
     };
     for (const auto& c : cases) {
+        unloadAllForms(false); // the preferences window stores its place as it goes
         writeFile(gblSettingsFile, c.file);
         doubles.desktopWindows->levels.clear();
+        doubles.messageBox->calls.clear();
         startUp();
+        if (c.box) {
+            EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.box)}) << c.name;
+            doubles.messageBox->calls.clear();
+        }
         expectShownOnScreen(c.name);
         EXPECT_DOUBLE_EQ(planetWidget->Zoom(), c.zoom) << c.name;
         EXPECT_DOUBLE_EQ(planetWidget->opacity(), c.opacity) << c.name;
@@ -153,12 +179,16 @@ TEST_F(BadInput, BadSettingsFilesStartWithTheRulesAppliedAndAreLeftAsTheyWere) {
             EXPECT_EQ(formPosition().x(), *c.left) << c.name;
         }
         EXPECT_EQ(paintsAnything(renderPlanetForm()), c.opacity > 0) << c.name;
-        // The one key start-up writes of its own accord is firstTimeRun on a first run.
+        // Start-up writes of its own accord the tab the preferences window shows
+        // and, on a first run, firstTimeRun.
         const bool firstRun = !c.file.contains("firstTimeRun=false");
+        const QByteArray withTab =
+            fIniWrite(c.file, PLANET_SECTION, QLatin1String(KEY_LAST_SELECTED_TAB),
+                      QStringLiteral("general"));
         const QByteArray expected =
-            firstRun ? fIniWrite(c.file, PLANET_SECTION, QLatin1String(KEY_FIRST_TIME_RUN),
+            firstRun ? fIniWrite(withTab, PLANET_SECTION, QLatin1String(KEY_FIRST_TIME_RUN),
                                  QStringLiteral("false"))
-                     : c.file;
+                     : withTab;
         EXPECT_TRUE(fileBytes(gblSettingsFile) == expected) << c.name << ": file changed";
         doubles.messageBox->calls.clear();
     }
@@ -237,6 +267,9 @@ TEST_F(BadInput, OnADiskThatRefusesWritesTheProgramRunsOnItsSettingsInMemory) {
         EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.6) << name;
         EXPECT_EQ(gblFirstTimeRun, QStringLiteral("false")) << name;
 
+        // The first run opened the preferences window; while it shows, a drop
+        // stores nothing.
+        unloadPrefsForm();
         placeForm({100, 100});
         fMain->planetForm_MouseMove(0, 0, 10, 10);
         fMain->planetForm_MouseMove(1, 0, 60, 30);

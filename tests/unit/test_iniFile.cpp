@@ -190,3 +190,39 @@ TEST_F(IniFile, AReadOnlyFolderLeavesTheFileAsItWas) {
 }
 
 } // namespace
+
+TEST_F(IniFile, ManyKeysInOneReplacementGiveTheBytesOfOneWritePerKey) {
+    const QByteArray before = "; mine\n[Other]\nx=1\n[software\\PLANET]\nOpacity = 70\n"
+                              "junk line\ngaugeSize=\"25\"\n[Last]\ny=2\n";
+    const QList<std::pair<QString, QString>> values = {
+        {QStringLiteral("gaugeSize"), QStringLiteral("40")},
+        {QStringLiteral("newKey"), QStringLiteral("a b")},
+        {QStringLiteral("opacity"), QStringLiteral("70")},
+        {QStringLiteral("another"), QString()},
+        {QStringLiteral("newKey"), QStringLiteral("second")},
+    };
+    const QString single = folder + QStringLiteral("/single.ini");
+    writeBytes(single, before);
+    for (const auto& [key, value] : values) {
+        sPutINISetting(planet, key, value, single);
+    }
+    writeBytes(file, before);
+    sPutINISettings(planet, values, file);
+    EXPECT_EQ(readBytes(file), readBytes(single));
+    EXPECT_NE(readBytes(file), before);
+}
+
+TEST_F(IniFile, ManyKeysOnAFullDiskLeaveTheOldFileWhole) {
+    const QByteArray before = "[Software\\planet]\r\ndblClickCommand=old\r\n";
+    writeBytes(file, before);
+    {
+        const FileSizeLimit limit(rlim_t(before.size()) + 8);
+        sPutINISettings(planet,
+                        {{QStringLiteral("a"), QStringLiteral("1")},
+                         {QStringLiteral("dblClickCommand"), QString(200, QLatin1Char('x'))}},
+                        file);
+    }
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(folderEntries(folder),
+              (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
+}

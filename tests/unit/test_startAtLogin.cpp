@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::fExecArgument;
 
@@ -80,4 +82,45 @@ TEST_F(XdgStartAtLogin, ANameThatLeavesTheFolderWritesNothing) {
     login.setEntry(QStringLiteral("../escaped"), QStringLiteral("/bin/true"));
     EXPECT_FALSE(QFile::exists(config.filePath(QStringLiteral("escaped.desktop"))));
     EXPECT_TRUE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// Switching start at login off keeps the entry but hidden; both forms must be
+// entries a desktop accepts.
+TEST_F(XdgStartAtLogin, ADisabledEntryStaysHiddenAndBothFormsValidate) {
+    const QString name = QStringLiteral("planetWidget");
+    const QString path = entryPath(name);
+    const auto validate = [&] {
+        QProcess check;
+        check.start(QStringLiteral("desktop-file-validate"), {path});
+        if (!check.waitForFinished(10000)) {
+            return QStringLiteral("desktop-file-validate did not finish");
+        }
+        return QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError()) +
+               (check.exitCode() == 0 ? QString() : QStringLiteral(" (failed)"));
+    };
+    login.setEntry(name, QStringLiteral("/opt/my apps/planet"));
+    EXPECT_EQ(validate(), QString());
+    login.setEntryDisabled(name, QStringLiteral("/opt/my apps/planet"));
+    QFile entry(path);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"/opt/my apps/planet\"\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Hidden=true\n")));
+    EXPECT_EQ(validate(), QString());
+}
+
+TEST_F(XdgStartAtLogin, AnUnchangedEntryIsLeftAsItIs) {
+    const QString name = QStringLiteral("planetWidget");
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(entryPath(name)).constData(), &info) == 0 ? info.st_ino
+                                                                                  : ino_t{0};
+    };
+    login.setEntry(name, QStringLiteral("/opt/planet/planet"));
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t{0});
+    login.setEntry(name, QStringLiteral("/opt/planet/planet"));
+    EXPECT_EQ(inode(), first); // a rewrite would have renamed a new file over it
+    login.setEntryDisabled(name, QStringLiteral("/opt/planet/planet"));
+    EXPECT_NE(inode(), first);
 }

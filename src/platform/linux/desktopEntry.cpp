@@ -37,13 +37,14 @@ QString fExecArgument(const QString& program) {
     return fEntryValue(QLatin1Char('"') + quoted + QLatin1Char('"'));
 }
 
-QString fAutostartEntryText(const QString& name, const QString& program) {
+QString fAutostartEntryText(const QString& name, const QString& program, bool hidden) {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=%1\n"
                           "Exec=%2\n"
                           "Terminal=false\n")
-        .arg(fEntryValue(name), fExecArgument(program));
+               .arg(fEntryValue(name), fExecArgument(program)) +
+           (hidden ? QStringLiteral("Hidden=true\n") : QString());
 }
 
 bool fIsEntryFileName(const QString& name) {

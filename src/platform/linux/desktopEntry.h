@@ -13,8 +13,9 @@ QString fExecArgument(const QString& program);
 // A string value of a desktop entry: backslash and line breaks escaped.
 QString fEntryValue(const QString& text);
 
-// The whole [Desktop Entry] group for an application started at login.
-QString fAutostartEntryText(const QString& name, const QString& program);
+// The whole [Desktop Entry] group for an application started at login; a
+// hidden entry stays in place but starts nothing.
+QString fAutostartEntryText(const QString& name, const QString& program, bool hidden = false);
 
 // Whether name can be used as the entry's file name (no folder separators,
 // not empty, not "." or "..").

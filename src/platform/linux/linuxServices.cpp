@@ -3,6 +3,7 @@
 #include "platform/linux/linuxMessageBox.h"
 #include "platform/linux/linuxScreenMetrics.h"
 #include "platform/linux/linuxShell.h"
+#include "platform/linux/qtFileDialog.h"
 #include "platform/linux/x11DesktopWindows.h"
 #include "platform/linux/xdgStartAtLogin.h"
 #include "platform/services.h"
@@ -17,6 +18,7 @@ Services linuxServices() {
     s.desktopWindows = std::make_unique<X11DesktopWindows>();
     s.sound = std::make_unique<CanberraSound>();
     s.startAtLogin = std::make_unique<XdgStartAtLogin>();
+    s.fileDialog = std::make_unique<QtFileDialog>();
     return s;
 }
 

@@ -19,6 +19,10 @@ QString fAutostartFolder() {
 // Written to a temporary file and renamed over the old entry, so a session
 // starting at the same moment never reads half an entry.
 void writeEntry(const QString& folder, const QString& path, const QString& text) {
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == text.toUtf8()) {
+        return; // already so: every Save sets it, most often unchanged
+    }
     if (!QDir().mkpath(folder)) {
         return;
     }
@@ -31,17 +35,32 @@ void writeEntry(const QString& folder, const QString& path, const QString& text)
 } // namespace
 
 void XdgStartAtLogin::setEntry(const QString& name, const QString& command) {
+    if (command.isEmpty()) {
+        quietly([&] {
+            if (fIsEntryFileName(name)) {
+                QFile::remove(fAutostartFolder() + QLatin1Char('/') + name +
+                              QStringLiteral(".desktop"));
+            }
+        });
+        return;
+    }
+    writeEntryFor(name, command, false);
+}
+
+void XdgStartAtLogin::setEntryDisabled(const QString& name, const QString& command) {
+    if (!command.isEmpty()) {
+        writeEntryFor(name, command, true);
+    }
+}
+
+void XdgStartAtLogin::writeEntryFor(const QString& name, const QString& command, bool hidden) {
     quietly([&] {
         if (!fIsEntryFileName(name)) {
             return;
         }
         const QString folder = fAutostartFolder();
-        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".desktop");
-        if (command.isEmpty()) {
-            QFile::remove(path);
-        } else {
-            writeEntry(folder, path, fAutostartEntryText(name, command));
-        }
+        writeEntry(folder, folder + QLatin1Char('/') + name + QStringLiteral(".desktop"),
+                   fAutostartEntryText(name, command, hidden));
     });
 }
 

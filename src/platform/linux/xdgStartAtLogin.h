@@ -11,6 +11,11 @@ public:
     // An empty command removes the entry. A name that is no plain file name
     // changes nothing.
     void setEntry(const QString& name, const QString& command) override;
+    // Writes the entry with Hidden=true; an empty command or bad name changes nothing.
+    void setEntryDisabled(const QString& name, const QString& command) override;
+
+private:
+    void writeEntryFor(const QString& name, const QString& command, bool hidden);
 };
 
 } // namespace platform

@@ -1,0 +1,144 @@
+// What the preferences window costs, each figure against a baseline from the
+// same run (offscreen, the real window loaded as start-up loads it):
+// - showing the loaded window and painting its first frame, and one tab switch
+//   (which also stores the tab), against showing and painting a plain
+//   top-level window of the same size;
+// - Save (every key in one file replacement, the autostart entry, the settings
+//   applied again) against writing one single key.
+// Run: build/<preset>/stage/planet_prefs_bench
+#include "core/modMain.h"
+#include "core/startupSteps.h"
+#include "framework/cForm.h"
+#include "prefs/planetPrefs.h"
+#include "prefs/prefsCommands.h"
+#include "prefs/prefsHooks.h"
+#include "prefs/prefsTabs.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsFile.h"
+#include "verdictReporter.h"
+#include "widgets/cfMain.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void showAndPaint(QWidget& window) {
+    window.show();
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+void BM_PlainWindowShown(benchmark::State& state) {
+    QWidget plain;
+    plain.resize(prefsForm().size());
+    for (auto _ : state) {
+        showAndPaint(plain);
+        state.PauseTiming();
+        plain.hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PlainWindowShown)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefsShown(benchmark::State& state) {
+    PlanetPrefs& prefs = prefsForm();
+    for (auto _ : state) {
+        showAndPaint(prefs);
+        state.PauseTiming();
+        prefs.hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrefsShown)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefsTabSwitch(benchmark::State& state) {
+    PlanetPrefs& prefs = prefsForm();
+    showAndPaint(prefs);
+    const PrefsTab* tabs[] = {fFindPrefsTab("config"), fFindPrefsTab("general")};
+    int next = 0;
+    for (auto _ : state) {
+        prefs.picButtonMouseUpEvent(*tabs[next]);
+        prefs.repaint();
+        next = 1 - next;
+    }
+    prefs.hide();
+}
+BENCHMARK(BM_PrefsTabSwitch)->Unit(benchmark::kMicrosecond);
+
+void BM_SingleKeyWrite(benchmark::State& state) {
+    int value = 0;
+    for (auto _ : state) {
+        sPutINISetting(PLANET_SECTION, QStringLiteral("benchKey"), QString::number(++value),
+                       gblSettingsFile);
+    }
+}
+BENCHMARK(BM_SingleKeyWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefsSave(benchmark::State& state) {
+    PlanetPrefs& prefs = prefsForm();
+    int value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gblMaximiseFormX = QString::number(++value); // something to write each time
+        state.ResumeTiming();
+        btnSave_Click(prefs);
+    }
+}
+BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond);
+
+// Ten repetitions, interleaved, unless told otherwise.
+std::vector<char*> fArguments(int argc, char** argv) {
+    static char repetitions[] = "--benchmark_repetitions=10";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    const bool told = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string_view(a).starts_with("--benchmark_repetitions");
+    });
+    if (!told) {
+        args.push_back(repetitions);
+        args.push_back(interleaving);
+    }
+    return args;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // The program as start-up leaves it, with the window loaded hidden.
+    initialiseGlobalVars();
+    getToolSettingsFile();
+    readSettingsFile(PLANET_SECTION, gblSettingsFile);
+    createFormOnCurrentDisplay();
+    adjustMainControls();
+    prefsHooks().adjustMainControls = adjustMainControls;
+    prefsForm();
+
+    std::vector<char*> args = fArguments(argc, argv);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    bench::VerdictReporter reporter(
+        {{"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
+         {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},
+         {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0}},
+        {});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    unloadPrefsForm();
+    fMain->unloadForms(); // before the application goes
+    fMain.reset();
+    return 0;
+}

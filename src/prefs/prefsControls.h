@@ -1,0 +1,36 @@
+#pragma once
+// Every control of the preferences window, in the one order the window
+// enumerates them (the order they were built): the pages, tab buttons and
+// the controls on them. Whatever walks the controls walks this.
+#include "util/errorReport.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+// A control's name from the tables' text.
+inline QString fControlName(const char* name) {
+    return QString::fromUtf8(name);
+}
+
+class PrefsControls {
+public:
+    void add(QWidget* control) { m_controls.append(control); }
+    const QList<QWidget*>& all() const { return m_controls; }
+
+    // The control of that name; nullptr when there is none.
+    QWidget* find(const QString& name) const;
+
+    // The control of that name and kind; error 91 when there is none, so a
+    // missing control is reported like any other failure, never a crash.
+    template <class T> T& get(const QString& name) const {
+        T* control = qobject_cast<T*>(find(name));
+        if (!control) {
+            raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        }
+        return *control;
+    }
+
+private:
+    QList<QWidget*> m_controls;
+};

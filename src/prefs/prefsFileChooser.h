@@ -1,0 +1,15 @@
+#pragma once
+// The file chooser of the Development page's "..." buttons.
+#include <QString>
+
+// The part of path before its last "/" (or "\"), without it; "" when there is none.
+QString fGetDirectory(const QString& path);
+
+// Where the chooser starts for a box holding currentValue: the dialog's own
+// choice for an empty box, the folder of an existing file, an existing folder
+// itself, else the program's folder.
+QString fChooserStartFolder(const QString& currentValue);
+
+// Shows the chooser for a box holding currentValue; chosenPath receives the
+// chosen path or stays empty when the user cancels.
+void chooseFileTarget(const QString& currentValue, QString& chosenPath);

@@ -1,0 +1,6 @@
+#include "prefs/prefsHooks.h"
+
+PrefsHooks& prefsHooks() {
+    static PrefsHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,172 @@
+// The preferences window as a user meets it on a real X server: opened from
+// the menu and by a first run, a tab chosen with the mouse, Save, Close, and
+// the size slider acting on the planet at once.
+#include "planetRun.h"
+#include "xSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+const QString TITLE = QStringLiteral("Ovra Preferences");
+constexpr int TWIPS_PER_PIXEL = 15; // the session's screen is 96 dpi
+
+// Points in the window's inner area, from their designed twips.
+QPoint fTwips(int x, int y) {
+    return {x / TWIPS_PER_PIXEL, y / TWIPS_PER_PIXEL};
+}
+const QPoint GENERAL_SAVE = fTwips(5980 + 660, 4722 + 180);
+const QPoint GENERAL_CLOSE = fTwips(7350 + 660, 4722 + 180);
+const QPoint SOUNDS_ICON = fTwips(3315 + 460, -15 + 525);
+const QPoint CONFIG_ICON = fTwips(1215 + 465, -15 + 525);
+// The right of the size slider's track on the Configuration page.
+const QPoint SIZE_SLIDER_RIGHT = fTwips(240 + 60 + 2700 + 5150, 1150 + 270 + 120 + 210);
+
+// A first run, with the preferences window placed away from the planet.
+QStringList firstRun() {
+    return {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
+            QStringLiteral("gaugeSize=50"), QStringLiteral("formXPos=15000"),
+            QStringLiteral("formYPos=3000")};
+}
+
+int fNumberAfter(const QString& text, const QString& label) {
+    const QRegularExpression re(QRegularExpression::escape(label) +
+                                QStringLiteral(":\\s*(-?\\d+)"));
+    return re.match(text).captured(1).toInt();
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pixels of the shot inside area that differ from the background colour.
+int fPlanetPixels(const QImage& shot, const QRect& area) {
+    const QRgb background = shot.pixel(area.bottomRight());
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += shot.pixel(x, y) != background;
+        }
+    }
+    return count;
+}
+} // namespace
+
+class PrefsE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+    }
+
+    // The window's inner area's top-left corner on the screen.
+    QPoint innerOrigin(const QString& window) const {
+        const QString info =
+            session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).out;
+        return {fNumberAfter(info, QStringLiteral("Absolute upper-left X")),
+                fNumberAfter(info, QStringLiteral("Absolute upper-left Y"))};
+    }
+    bool clickIn(const QString& window, QPoint at) const {
+        return session.click(innerOrigin(window) + at);
+    }
+    QString prefsWindow() const { return session.waitForWindowNamed(TITLE, 15000); }
+
+    QTemporaryDir dir;
+    XSession session;
+};
+
+TEST_F(PrefsE2e, AFirstRunOpensItAndATabIconChosenIsStoredAtOnce) {
+    PlanetRun planet(session, firstRun());
+    ASSERT_TRUE(planet.started());
+    const QString window = prefsWindow();
+    ASSERT_FALSE(window.isEmpty()) << "the first run opened no preferences window";
+    EXPECT_EQ(planet.storedValue(QStringLiteral("lastSelectedTab")), QStringLiteral("general"));
+    ASSERT_TRUE(clickIn(window, SOUNDS_ICON));
+    EXPECT_TRUE(waitUntil([&] {
+        return planet.storedValue(QStringLiteral("lastSelectedTab")) == QStringLiteral("sounds");
+    }));
+}
+
+TEST_F(PrefsE2e, TheMenuOpensIt) {
+    PlanetRun planet(session,
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
+                      QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50")});
+    ASSERT_TRUE(planet.started());
+    EXPECT_TRUE(session.waitForWindowNamed(TITLE, 1000).isEmpty()); // loaded, not shown
+    // Right-click the planet, then the second entry: Widget Preferences.
+    ASSERT_TRUE(session.click({150, 150}, 3));
+    ASSERT_TRUE(waitUntil([&] {
+        return session
+                   .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"),
+                             QString::number(planet.process()->processId())})
+                   .out.count(QLatin1Char('\n')) >= 2;
+    }));
+    for (const char* key : {"Down", "Down", "Return"}) {
+        session.xdotool({QStringLiteral("key"), QLatin1String(key)});
+    }
+    EXPECT_FALSE(prefsWindow().isEmpty());
+}
+
+TEST_F(PrefsE2e, SaveWritesTheKeysAndTheAutostartEntryAndCloseStoresThePlace) {
+    PlanetRun planet(session, firstRun() << QStringLiteral("; mine"));
+    ASSERT_TRUE(planet.started());
+    const QString window = prefsWindow();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(clickIn(window, GENERAL_SAVE));
+    const QString entry = planet.configDir() + QStringLiteral("/autostart/planetWidget.desktop");
+    EXPECT_TRUE(waitUntil([&] { return !planet.storedValue(QStringLiteral("debug")).isNull(); }));
+    for (const char* key : {"enableTooltips", "gaugeSize", "planetSelection", "startup",
+                            "defaultEditor", "maximiseFormY"}) {
+        EXPECT_FALSE(planet.storedValue(QLatin1String(key)).isNull()) << key;
+    }
+    EXPECT_EQ(planet.storedValue(QStringLiteral("gaugeSize")), QStringLiteral("50"));
+    EXPECT_TRUE(fileBytes(planet.settingsPath()).contains("; mine\n"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }));
+    EXPECT_TRUE(fileBytes(entry).contains("Exec=\"" PLANET_EXE "\"\n")) << fileBytes(entry).data();
+    EXPECT_FALSE(fileBytes(entry).contains("Hidden=true"));
+
+    session.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window,
+                                            QStringLiteral("300"), QStringLiteral("200")});
+    ASSERT_TRUE(waitUntil([&] { return innerOrigin(window).x() > 290; }));
+    ASSERT_TRUE(clickIn(window, GENERAL_CLOSE));
+    ASSERT_TRUE(waitUntil([&] { return session.waitForWindowNamed(TITLE, 200).isEmpty(); }));
+    const int storedX = planet.storedValue(QStringLiteral("formXPos")).toInt();
+    EXPECT_TRUE(waitUntil([&] {
+        return std::abs(planet.storedValue(QStringLiteral("formXPos")).toInt() - 300 * 15) <=
+               30 * 15;
+    })) << storedX;
+    EXPECT_EQ(planet.process()->state(), QProcess::Running);
+}
+
+TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
+    PlanetRun planet(session, firstRun());
+    ASSERT_TRUE(planet.started());
+    const QString window = prefsWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect planetArea(0, 0, 900, 1080); // the window sits right of this
+    const int before =
+        fPlanetPixels(session.screenshot(dir.filePath(QStringLiteral("a.png"))), planetArea);
+    ASSERT_GT(before, 1000);
+    ASSERT_TRUE(clickIn(window, CONFIG_ICON));
+    ASSERT_TRUE(waitUntil([&] {
+        return planet.storedValue(QStringLiteral("lastSelectedTab")) == QStringLiteral("config");
+    }));
+    // A click gives the slider the focus; End takes it to its largest size.
+    ASSERT_TRUE(clickIn(window, SIZE_SLIDER_RIGHT));
+    session.xdotool({QStringLiteral("key"), QStringLiteral("End")});
+    int after = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        after =
+            fPlanetPixels(session.screenshot(dir.filePath(QStringLiteral("b.png"))), planetArea);
+        return after > before * 1.2;
+    })) << before
+        << " -> " << after;
+    EXPECT_EQ(planet.storedValue(QStringLiteral("gaugeSize")), QStringLiteral("50")); // until Save
+}

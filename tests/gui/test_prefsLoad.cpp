@@ -1,0 +1,217 @@
+// Loading the settings into the preferences window's controls, and what the
+// controls do at once when they change.
+#include "prefsFixture.h"
+
+#include "framework/cForm.h"
+#include "placement/frmTimer.h"
+#include "settings/globals.h"
+#include "settings/settingsKeyNames.h"
+#include "widgets/cfMain.h"
+#include "widgets/cwPlanet.h"
+
+#include <QLabel>
+
+using Prefs = PrefsFixture;
+
+TEST_F(Prefs, LoadingPutsEachSettingInItsControlAndEnablesSave) {
+    const struct {
+        QByteArray settings;
+        const char* control;
+        QString shown; // check state as "0"/"1"/"2", a list's text, a box's text, a value
+    } cases[] = {
+        {"gaugeFunctions=0\r\n", "chkGaugeFunctions", "0"},
+        {"startup=1\r\n", "chkGenStartup", "1"},
+        {"showTaskbar=2\r\n", "chkShowTaskbar", "2"},
+        {"windowLevel=2\r\n", "cmbWindowLevel", "Keep on top of other windows"},
+        {"windowLevel=0\r\n", "cmbWindowLevel", "Keep below all other windows"},
+        {"hidingTime=5\r\n", "cmbHidingTime", "I hour"},
+        {"scrollWheelDirection=0\r\n", "cmbScrollWheelDirection", "up"},
+        {"aspectHidden=-1\r\n", "cmbAspectHidden", ""},
+        {"gaugeSize=47.5\r\n", "sliGaugeSize", "48"},
+        {"gaugeSize=abc\r\n", "sliGaugeSize", "5"},
+        {"opacity=400\r\n", "sliOpacity", "100"},
+        {"opacity=60\r\n", "sliOpacity", "60"},
+        {"dblClickCommand=\"/usr/bin/xterm -e top\"\r\n", "txtDblClickCommand",
+         "/usr/bin/xterm -e top"},
+        {"landscapeHoffset=12\r\nlandscapeYoffset=34\r\n", "txtLandscapeVoffset", "34"},
+        {"prefsFontSize=11\r\n", "txtPrefsFontSize", "11"},
+        // Settings that match every designed value still enable Save: the editor
+        // box's example text is replaced.
+        {"", "txtDefaultEditor", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.toStdString());
+        useSettings(c.settings);
+        load();
+        QWidget* w = prefsForm().controls().find(QString::fromUtf8(c.control));
+        QString shown;
+        if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            shown = QString::number(box->checkState() == Qt::Checked            ? 1
+                                    : box->checkState() == Qt::PartiallyChecked ? 2
+                                                                                : 0);
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            shown = list->currentText();
+        } else if (auto* slider = qobject_cast<QSlider*>(w)) {
+            shown = QString::number(slider->value());
+        } else {
+            shown = qobject_cast<QLineEdit*>(w)->text();
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(saveEnabled());
+        EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+        unloadPrefsForm();
+    }
+}
+
+TEST_F(Prefs, AValueAControlCannotTakeStopsLoadingWithTheStandardMessage) {
+    const QString tail =
+        QStringLiteral(") in procedure adjustPrefsControls of Form planetPrefs on line 0");
+    const struct {
+        QByteArray settings;
+        QString error;
+        const char* designedAfter; // a control loaded later, left as designed
+    } cases[] = {
+        {"gaugeFunctions=3\r\n", "Error 380 (Invalid property value", "sliGaugeSize"},
+        {"scrollWheelDirection=2\r\n", "Error 380 (Invalid property value", "chkEnableTooltips"},
+        {"aspectHidden=-2\r\n", "Error 380 (Invalid property value", "cmbWidgetLandscape"},
+        {"hidingTime=6\r\n", "Error 380 (Invalid property value", nullptr},
+        {"opacity=1e12\r\n", "Error 6 (Overflow", "chkWidgetHidden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.toStdString());
+        doubles.messageBox->calls.clear();
+        useSettings(c.settings + "gaugeSize=150\r\nwidgetHidden=0\r\n");
+        load();
+        ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+        EXPECT_EQ(doubles.messageBox->calls[0].text, c.error + tail);
+        if (c.designedAfter) {
+            QWidget* after = prefsForm().controls().find(QString::fromUtf8(c.designedAfter));
+            if (auto* slider = qobject_cast<QSlider*>(after)) {
+                EXPECT_EQ(slider->value(), 100);
+            } else if (auto* list = qobject_cast<QComboBox*>(after)) {
+                EXPECT_EQ(list->currentIndex(), -1);
+            } else {
+                EXPECT_EQ(qobject_cast<QCheckBox*>(after)->checkState(), Qt::Unchecked);
+            }
+        }
+        unloadPrefsForm();
+    }
+}
+
+TEST_F(Prefs, TheSlidersActOnTheWidgetAtOnce) {
+    load();
+    control<QSlider>("sliOpacity").setValue(60);
+    EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.6);
+    EXPECT_EQ(gblOpacity, QStringLiteral("60"));
+    control<QSlider>("sliGaugeSize").setValue(150);
+    EXPECT_DOUBLE_EQ(planetWidget->Zoom(), cwPlanet::MAX_ZOOM);
+    control<QSlider>("sliGaugeSize").setValue(40);
+    EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.4);
+    control<QComboBox>("cmbScrollWheelDirection").setCurrentIndex(0);
+    EXPECT_EQ(planetWidget->ZoomDirection(), QStringLiteral("up"));
+    // Only the settings file's own key is written before Save.
+    EXPECT_EQ(storedSetting(KEY_OPACITY), QString());
+}
+
+TEST_F(Prefs, TheHidingBoxHidesStartsTheRevealAndWritesAtOnce) {
+    load();
+    control<QCheckBox>("chkWidgetHidden").setChecked(true);
+    EXPECT_TRUE(planetWidget->Hidden());
+    EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
+    prefsForm().btnCancel_Click(); // closing does not undo it
+    EXPECT_TRUE(planetWidget->Hidden());
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
+    control<QCheckBox>("chkWidgetHidden").setChecked(false); // a fresh window
+    EXPECT_FALSE(planetWidget->Hidden());
+    EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("0"));
+}
+
+TEST_F(Prefs, TheFlagBoxesSetTheirSettingsInMemoryOnly) {
+    load();
+    for (const auto& [box, setting] :
+         {std::pair{"chkShowTaskbar", &gblShowTaskbar},
+          std::pair{"chkEnableBalloonTooltips", &gblEnableBalloonTooltips},
+          std::pair{"chkIgnoreMouse", &gblIgnoreMouse}}) {
+        SCOPED_TRACE(box);
+        control<QCheckBox>(box).setChecked(true);
+        EXPECT_EQ(*setting, QStringLiteral("1"));
+        control<QCheckBox>(box).setChecked(false);
+        EXPECT_EQ(*setting, QStringLiteral("0"));
+    }
+    EXPECT_EQ(storedSetting(KEY_IGNORE_MOUSE), QString());
+}
+
+TEST_F(Prefs, TheAspectListHidesTheWidgetOnlyInItsOwnOrientation) {
+    const struct {
+        const char* orientation;
+        const char* aspectHidden;
+        bool hidden;
+    } cases[] = {{"portrait", "1", true},
+                 {"landscape", "1", false},
+                 {"landscape", "2", true},
+                 {"portrait", "2", false},
+                 {"portrait", "0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.orientation) + " " + c.aspectHidden);
+        gblAspectRatio = QString::fromUtf8(c.orientation);
+        planetWidget->setHidden(false);
+        useSettings(QByteArray("aspectHidden=") + c.aspectHidden + "\r\n");
+        load(); // set as the list is loaded
+        EXPECT_EQ(planetWidget->Hidden(), c.hidden);
+        unloadPrefsForm();
+    }
+}
+
+TEST_F(Prefs, ALockedWidgetShowsWhereItIsInTheBoxesOfTheCurrentOrientation) {
+    fMain->planetForm()->Move(321, 123);
+    useSettings("preventDragging=1\r\nlandscapeHoffset=5\r\nlandscapeYoffset=6\r\n"
+                "portraitHoffset=7\r\nportraitYoffset=8\r\nmaximiseFormX=99\r\n");
+    load();
+    EXPECT_TRUE(planetWidget->Locked());
+    EXPECT_EQ(control<QLineEdit>("txtLandscapeHoffset").text(), QStringLiteral("321"));
+    EXPECT_EQ(control<QLineEdit>("txtLandscapeVoffset").text(), QStringLiteral("123"));
+    EXPECT_EQ(control<QLineEdit>("txtPortraitHoffset").text(), QStringLiteral("7"));
+    EXPECT_EQ(control<QLineEdit>("txtLandscapeHoffset").toolTip(),
+              QStringLiteral("Last Sampled Form X Horizontal Position : 99px"));
+    control<QCheckBox>("chkPreventDragging").setChecked(false);
+    EXPECT_FALSE(planetWidget->Locked());
+    EXPECT_EQ(gblPreventDragging, QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>("txtLandscapeHoffset").text(), QString());
+    EXPECT_EQ(control<QLineEdit>("txtLandscapeVoffset").text(), QString());
+    EXPECT_EQ(control<QLineEdit>("txtPortraitYoffset").text(), QStringLiteral("8"));
+}
+
+TEST_F(Prefs, PositionByPercentGreysTheLockedListsAndTheBoxes) {
+    useSettings("widgetLandscape=1\r\n");
+    load();
+    auto& landscape = control<QComboBox>("cmbWidgetLandscape");
+    control<QComboBox>("cmbWidgetPosition").setCurrentIndex(1);
+    EXPECT_EQ(landscape.currentText(), QStringLiteral("disabled"));
+    EXPECT_FALSE(landscape.isEnabled());
+    EXPECT_FALSE(control<QComboBox>("cmbWidgetPortrait").isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("txtPortraitYoffset").isEnabled());
+    control<QComboBox>("cmbWidgetPosition").setCurrentIndex(0);
+    EXPECT_TRUE(landscape.isEnabled());
+    EXPECT_TRUE(control<QLineEdit>("txtLandscapeHoffset").isEnabled());
+    EXPECT_EQ(landscape.currentText(), QStringLiteral("disabled"));
+}
+
+TEST_F(Prefs, DebugOnShowsTheEditorPathAndOffGreysTheExample) {
+    useSettings("debug=1\r\ndefaultEditor=/src/planet/CMakeLists.txt\r\n");
+    load();
+    auto& editor = control<QLineEdit>("txtDefaultEditor");
+    EXPECT_EQ(editor.text(), QStringLiteral("/src/planet/CMakeLists.txt"));
+    EXPECT_TRUE(editor.isEnabled());
+    control<QComboBox>("cmbDebug").setCurrentIndex(0);
+    EXPECT_TRUE(editor.text().startsWith(QStringLiteral("eg. ")));
+    for (const char* name : {"txtDefaultEditor", "txtDefaultEditorLabel", "btnDefaultEditor",
+                             "txtDefaultEditorNote"}) {
+        EXPECT_FALSE(prefsForm().controls().find(QString::fromUtf8(name))->isEnabled()) << name;
+    }
+    control<QComboBox>("cmbDebug").setCurrentIndex(1);
+    EXPECT_EQ(editor.text(), QStringLiteral("/src/planet/CMakeLists.txt"));
+    EXPECT_TRUE(control<QPushButton>("btnDefaultEditor").isEnabled());
+}

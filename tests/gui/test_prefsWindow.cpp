@@ -1,0 +1,258 @@
+// The preferences window as a whole: where it opens, its tabs, Save, Close,
+// keeping its position, its pop-up menu.
+#include "prefsFixture.h"
+
+#include "framework/cForm.h"
+#include "prefs/prefsPlacement.h"
+#include "prefs/prefsWindow.h"
+#include "prefs/loadedPrefsWindow.h"
+#include "prefs/prefsSave.h"
+#include "prefs/prefsTwips.h"
+#include "settings/globals.h"
+#include "settings/iniText.h"
+#include "settings/settingsKeyNames.h"
+#include "settings/settingsKeys.h"
+#include "widgets/cfMain.h"
+#include "widgets/cwPlanet.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+using PrefsWindow = PrefsFixture;
+
+TEST_F(PrefsWindow, LoadsHiddenTitledAndKeepsItsPlaceEveryTenSeconds) {
+    PlanetPrefs& prefs = load();
+    EXPECT_EQ(prefs.windowTitle(), QStringLiteral("Ovra Preferences"));
+    EXPECT_FALSE(prefs.isVisible());
+    EXPECT_FALSE(prefs.IsVisible());
+    EXPECT_TRUE(prefs.prefsLoaded);
+    EXPECT_TRUE(prefs.positionTimer.Enabled());
+    EXPECT_EQ(prefs.positionTimer.Interval(), 10000);
+    // Centred on the screen for its designed size.
+    EXPECT_NEAR(prefs.Left(), (1920 * 15 - prefs.Width()) / 2, 15);
+    prefs.setLeft(4320);
+    prefs.setTop(-600);
+    prefs.positionTimer.Timer(); // a tick
+    EXPECT_EQ(storedSetting(KEY_FORM_X_POS), QStringLiteral("4320"));
+    EXPECT_EQ(storedSetting(KEY_FORM_Y_POS), QStringLiteral("-600"));
+    prefs.setWindowState(1); // minimised: the place is not its own
+    prefs.setLeft(0);
+    prefs.positionTimer.Timer();
+    EXPECT_EQ(storedSetting(KEY_FORM_X_POS), QStringLiteral("4320"));
+}
+
+TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
+    installLoadedPrefsWindow();
+    constexpr int BESIDE = -1; // 200 twips left of the widget
+    const struct {
+        QByteArray stored;
+        int planetLeftPx;
+        int left; // twips
+        int top;
+    } cases[] = {
+        {"formXPos=4320\r\nformYPos=1500\r\n", 100, 4320, 1500},
+        {"formXPos=-300\r\nformYPos=-45\r\n", 100, 0, 0},
+        {"formXPos=0\r\nformYPos=900\r\n", 100, 0, 900}, // fits right of the widget
+        {"formXPos=0\r\nformYPos=900\r\n", 1500, BESIDE, 900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        useSettings(c.stored + "firstTimeRun=false\r\n");
+        fMain->planetForm()->Move(c.planetLeftPx, 0);
+        makeProgramPreferencesAvailable();
+        PlanetPrefs& prefs = prefsForm();
+        EXPECT_TRUE(prefs.IsVisible());
+        // Placed while hidden, before the window manager's frame is known.
+        const int left =
+            c.left == BESIDE ? c.planetLeftPx * 15 - (prefs.ScaleWidth() + 200) : c.left;
+        EXPECT_NEAR(prefs.Left(), left, 15);
+        EXPECT_NEAR(prefs.Top(), c.top, 15);
+        prefs.setLeft(left + 600);
+        makeProgramPreferencesAvailable(); // already showing: nothing moves
+        EXPECT_NEAR(prefs.Left(), left + 600, 15);
+        unloadPrefsForm();
+    }
+}
+
+TEST_F(PrefsWindow, TheLastTabOpensWithTheButtonRowFittedBelowItsPage) {
+    const struct {
+        const char* tab;
+        const char* page; // the page showing
+        int rowTop;       // twips
+        bool about;
+    } cases[] = {
+        {"sounds", "fraSounds", 1150 + 1965 + 150, false},
+        {"about", "fraAbout", 1150 + 8580 + 150, true},
+        {"position", "fraPosition", 1150 + 7440 + 150, false},
+        {"nothing", "fraGeneral", 4722, false}, // no tab matches: the designed places
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        useSettings(QByteArray("lastSelectedTab=") + c.tab + "\r\n");
+        PlanetPrefs& prefs = load();
+        for (const char* page : {"fraGeneral", "fraConfig", "fraFonts", "fraSounds", "fraPosition",
+                                 "fraDevelopment", "fraWindow", "fraAbout"}) {
+            EXPECT_EQ(control<QGroupBox>(page).isVisibleTo(&prefs),
+                      QLatin1String(page) == QLatin1String(c.page))
+                << page;
+        }
+        for (const char* row : {"btnSave", "btnCancel", "btnHelp", "lblAsterix"}) {
+            EXPECT_NEAR(twipsOf(row).top(), c.rowTop, 15) << row;
+        }
+        EXPECT_NEAR(prefs.ScaleHeight(), c.rowTop + 360 + 200, 15);
+        EXPECT_EQ(control<QCheckBox>("chkEnableResizing").isVisibleTo(&prefs), c.about);
+        EXPECT_EQ(control<QLabel>("lblAsterix").isVisibleTo(&prefs), !c.about);
+        EXPECT_EQ(gblLastSelectedTab, QString::fromUtf8(c.tab));
+        unloadPrefsForm();
+    }
+}
+
+TEST_F(PrefsWindow, PressingATabIconShowsThePressedPictureAndReleasingSelectsIt) {
+    PlanetPrefs& prefs = load();
+    auto& normal = control<QLabel>("imgWindow");
+    auto& pressed = control<QLabel>("imgWindowClicked");
+    EXPECT_TRUE(pressed.isVisibleTo(&prefs)); // drawn over the normal one at first
+    QTest::mousePress(&normal, Qt::LeftButton);
+    EXPECT_FALSE(normal.isVisibleTo(&prefs));
+    EXPECT_TRUE(pressed.isVisibleTo(&prefs));
+    QTest::mouseRelease(&pressed, Qt::LeftButton);
+    EXPECT_TRUE(normal.isVisibleTo(&prefs));
+    EXPECT_FALSE(pressed.isVisibleTo(&prefs));
+    EXPECT_TRUE(control<QGroupBox>("fraWindow").isVisibleTo(&prefs));
+    EXPECT_FALSE(control<QGroupBox>("fraGeneral").isVisibleTo(&prefs));
+    EXPECT_EQ(qobject_cast<QFrame*>(prefs.controls().find(QStringLiteral("fraWindowButton")))
+                  ->frameShape(),
+              QFrame::Box);
+    EXPECT_EQ(qobject_cast<QFrame*>(prefs.controls().find(QStringLiteral("fraGeneralButton")))
+                  ->frameShape(),
+              QFrame::NoFrame);
+    EXPECT_EQ(storedSetting(KEY_LAST_SELECTED_TAB), QStringLiteral("window"));
+}
+
+TEST_F(PrefsWindow, SaveWritesEveryKeyInOrderInOneGoAndAppliesThemAgain) {
+    useSettings("; kept\r\nfirstTimeRun=false\r\nopacity=80\r\n");
+    load();
+    control<QSlider>("sliGaugeSize").setValue(70);
+    control<QCheckBox>("chkGenStartup").setChecked(false);
+    control<QLineEdit>("txtLandscapeHoffset").setText(QStringLiteral("12"));
+    control<QComboBox>("cmbWindowLevel").setCurrentIndex(2);
+    planetWidget->setZoom(0.3); // a wheel resize while the window stays loaded
+    gblGaugeSize = QStringLiteral("30");
+    const QByteArray before = fileBytes(gblSettingsFile);
+    doubles.desktopWindows->levels.clear();
+
+    control<QPushButton>("btnSave").click();
+
+    // The bytes one write per key would give, in the written order.
+    QByteArray expected = before;
+    for (const char* key : saveWriteOrder()) {
+        expected = fIniWrite(expected, PLANET_SECTION, QString::fromUtf8(key),
+                             *fFindSettingKey(QString::fromUtf8(key))->global);
+    }
+    EXPECT_EQ(fileBytes(gblSettingsFile), expected);
+    EXPECT_EQ(storedSetting(KEY_GAUGE_SIZE), QStringLiteral("70"));
+    EXPECT_EQ(storedSetting(KEY_LANDSCAPE_HOFFSET), QStringLiteral("12"));
+    EXPECT_EQ(storedSetting(KEY_STARTUP), QStringLiteral("0"));
+    EXPECT_TRUE(fileBytes(gblSettingsFile).startsWith("[Software\\planet]\r\n; kept\r\n"));
+    EXPECT_EQ(doubles.startAtLogin->entries,
+              QStringList{QStringLiteral("planetWidget=") + programFile(QStringLiteral("planet")) +
+                          QStringLiteral(" (disabled)")});
+    EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.7); // the slider's size again
+    EXPECT_EQ(doubles.desktopWindows->levels.value(0, -1), 2);
+    EXPECT_FALSE(saveEnabled());
+    control<QCheckBox>("chkGenStartup").setChecked(true);
+    control<QPushButton>("btnSave").click();
+    EXPECT_EQ(doubles.startAtLogin->entries.last(),
+              QStringLiteral("planetWidget=") + programFile(QStringLiteral("planet")));
+}
+
+TEST_F(PrefsWindow, SaveWithTheFileGoneWritesNothingButStillApplies) {
+    load();
+    control<QSlider>("sliGaugeSize").setValue(90);
+    ASSERT_TRUE(QFile::remove(gblSettingsFile));
+    planetWidget->setZoom(0.3);
+    control<QPushButton>("btnSave").click();
+    EXPECT_FALSE(QFile::exists(gblSettingsFile));
+    EXPECT_EQ(doubles.startAtLogin->entries.size(), 1);
+    EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.9);
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+    EXPECT_FALSE(saveEnabled());
+}
+
+TEST_F(PrefsWindow, CloseDropsEditsKeepsWhatActedAndStoresThePlace) {
+    useSettings("firstTimeRun=false\r\n");
+    PlanetPrefs& prefs = load();
+    prefs.setLeft(3000);
+    prefs.setTop(1500);
+    control<QSlider>("sliOpacity").setValue(50);
+    control<QLineEdit>("txtDblClickCommand").setText(QStringLiteral("/bin/false"));
+    const QByteArray before = fileBytes(gblSettingsFile);
+    prefs.btnCancel_Click();
+    EXPECT_FALSE(prefsFormLoaded());
+    EXPECT_EQ(fileBytes(gblSettingsFile),
+              fIniWrite(fIniWrite(before, PLANET_SECTION, QLatin1String(KEY_FORM_X_POS),
+                                  QStringLiteral("3000")),
+                        PLANET_SECTION, QLatin1String(KEY_FORM_Y_POS), QStringLiteral("1500")));
+    EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.5);
+    EXPECT_EQ(gblDblClickCommand, QString());
+    // The next opening loads afresh from the settings in memory.
+    EXPECT_EQ(control<QSlider>("sliOpacity").value(), 50);
+    EXPECT_EQ(control<QLineEdit>("txtDblClickCommand").text(), QString());
+}
+
+TEST_F(PrefsWindow, TheCloseBoxAndTheMenuEntryCloseAsTheButtonDoes) {
+    for (const bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "menu" : "close box");
+        PlanetPrefs& prefs = load();
+        prefs.setLeft(1500 + (fromMenu ? 15 : 0));
+        prefs.show();
+        if (fromMenu) {
+            prefs.prefsMnuPopmenu()
+                ->findChild<QAction*>(QStringLiteral("mnuClosePreferences"))
+                ->trigger();
+        } else {
+            prefs.close();
+        }
+        EXPECT_FALSE(prefsFormLoaded());
+        EXPECT_EQ(storedSetting(KEY_FORM_X_POS), QString::number(1500 + (fromMenu ? 15 : 0)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PrefsWindow, ThePopUpMenuHasItsEntriesAndOpensOnARightClick) {
+    PlanetPrefs& prefs = load();
+    QMenu& menu = *prefs.prefsMnuPopmenu();
+    QStringList captions;
+    for (QAction* entry : menu.actions()) {
+        captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    }
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("About Ovra Cairo widget"), QStringLiteral("-"),
+                           QStringLiteral("Donate a coffee with KoFi"),
+                           QStringLiteral("Contact Support"), QStringLiteral("-"),
+                           QStringLiteral("Theme Colours"), QStringLiteral("Close Preferences")}));
+    prefs.show();
+    for (const char* where : {"fraGeneralInner", "txtAboutText"}) {
+        SCOPED_TRACE(where);
+        QWidget* target = prefs.controls().find(QString::fromUtf8(where));
+        if (auto* text = qobject_cast<QPlainTextEdit*>(target)) {
+            target = text->viewport();
+        }
+        QTest::mousePress(target, Qt::RightButton);
+        EXPECT_TRUE(menu.isVisible());
+        menu.hide();
+    }
+    EXPECT_EQ(control<QPlainTextEdit>("txtAboutText").contextMenuPolicy(), Qt::NoContextMenu);
+}

@@ -1,0 +1,103 @@
+// The preferences window's arithmetic and orders, without a window.
+#include "prefs/prefsFileChooser.h"
+#include "prefs/prefsSave.h"
+#include "prefs/prefsTabIcons.h"
+#include "prefs/prefsTabs.h"
+#include "prefs/prefsTwips.h"
+#include "settings/globals.h"
+#include "settings/settingsKeys.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+struct TwipsPerPixel {
+    TwipsPerPixel(qint32 x, qint32 y) {
+        gblTwipsPerPixelX = x;
+        gblTwipsPerPixelY = y;
+    }
+    ~TwipsPerPixel() { gblTwipsPerPixelX = gblTwipsPerPixelY = 0; }
+};
+} // namespace
+
+TEST(PrefsTwips, ConvertAtTheScreensTwipsPerPixelAndTouchingEdgesStayTouching) {
+    {
+        const TwipsPerPixel at(0, 0); // not measured yet: 96 dpi
+        EXPECT_EQ(fTwipsToPixelsX(8985), 599);
+        EXPECT_EQ(fPixelsToTwipsY(599), 8985);
+    }
+    const TwipsPerPixel at(8, 12); // 180 and 120 dpi
+    EXPECT_EQ(fTwipsToPixelsX(8985), 1123);
+    EXPECT_EQ(fTwipsToPixelsY(-15), -1);
+    EXPECT_EQ(fPixelsToTwipsX(1123), 8984);
+    const QRect left = fTwipsToPixels({240, 1150, 930, 1140});
+    const QRect right = fTwipsToPixels({240 + 930, 1150, 1065, 1140});
+    EXPECT_EQ(left.x() + left.width(), right.x());
+    EXPECT_EQ(left, QRect(30, 96, 116, 95));
+}
+
+TEST(PrefsTwips, PlacementFrameAndFittedHeight) {
+    EXPECT_EQ(fCentredEdge(28800, 8985), 9908); // 9907.5 rounds away
+    EXPECT_EQ(fCentredEdge(16200, 0), 8100);
+    const FrameTwips frame = fFrameTwips(9090, 8985, 6000, 5500);
+    EXPECT_EQ(frame.border, 53); // 52.5
+    EXPECT_EQ(frame.caption, 447);
+    EXPECT_EQ(fButtonRowTop(1150, 1965), 3265);
+    EXPECT_EQ(fFittedHeight(3265, 360, frame), 3265 + 360 + 447 + 53 + 200);
+    EXPECT_EQ(fFittedHeight(3265, 360, FrameTwips{}), 3825);
+}
+
+TEST(PrefsTabs, ButtonsRunLeftToRightAndEndAtTheAboutButton) {
+    qint32 right = 0;
+    for (const PrefsTab& tab : prefsTabs()) {
+        EXPECT_GE(tab.buttonLeft, right) << tab.key;
+        right = tab.buttonLeft + tab.buttonWidth;
+    }
+    EXPECT_EQ(right, fAboutTab().buttonLeft + fAboutTab().buttonWidth);
+    EXPECT_EQ(right + 240 + 75, 8985);
+    for (const char* key : showLastTabOrder()) {
+        EXPECT_NE(fFindPrefsTab(key), nullptr) << key;
+    }
+    EXPECT_EQ(fFindPrefsTab("General"), nullptr);
+}
+
+TEST(PrefsTabs, IconFileNamesUseTheFileWordShadeAndSize) {
+    EXPECT_EQ(fTabIconPath("config", QStringLiteral("dark"), 600, false),
+              QStringLiteral("\\resources\\images\\config-icon-dark-600.jpg"));
+    EXPECT_EQ(fTabIconPath("windows", QStringLiteral("light"), 834, false),
+              QStringLiteral("\\resources\\images\\windows-icon-light-834.jpg"));
+    EXPECT_EQ(fTabIconPath("font", QStringLiteral("light"), 834, true),
+              QStringLiteral("\\resources\\images\\font-icon-light-600-clicked.jpg"));
+}
+
+TEST(PrefsSave, GathersIntoSavedSettingsAndWritesTheThirtyFourKeysOnce) {
+    QSet<const QString*> gathered;
+    for (const GatherRow& row : saveGatherOrder()) {
+        EXPECT_FALSE(gathered.contains(row.setting)) << row.control;
+        gathered.insert(row.setting);
+    }
+    EXPECT_EQ(gathered.size(), 28);
+    QSet<QString> written;
+    for (const char* key : saveWriteOrder()) {
+        const SettingKey* row = fFindSettingKey(QString::fromUtf8(key));
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_TRUE(row->save) << key;
+        written.insert(QString::fromUtf8(key));
+        gathered.remove(row->global);
+    }
+    EXPECT_EQ(written.size(), 34);
+    EXPECT_TRUE(gathered.isEmpty()); // every gathered setting is written
+    EXPECT_STREQ(saveWriteOrder().front(), "enableTooltips");
+    EXPECT_STREQ(saveWriteOrder().back(), "maximiseFormY");
+}
+
+TEST(PrefsFileChooser, TheFolderOfAPathIsWhatComesBeforeItsLastSeparator) {
+    const struct {
+        const char* path;
+        const char* folder;
+    } cases[] = {{"/home/me/notes.txt", "/home/me"}, {"/notes.txt", ""}, {"notes.txt", ""},
+                 {"C:\\data\\x.txt", "C:\\data"},    {"/a/b/", "/a/b"},  {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fGetDirectory(QString::fromUtf8(c.path)), QString::fromUtf8(c.folder)) << c.path;
+    }
+}
