@@ -3,11 +3,11 @@
 #include "prefsFixture.h"
 
 #include "framework/cForm.h"
-#include "prefs/prefsPlacement.h"
-#include "prefs/prefsWindow.h"
 #include "prefs/loadedPrefsWindow.h"
+#include "prefs/prefsPlacement.h"
 #include "prefs/prefsSave.h"
 #include "prefs/prefsTwips.h"
+#include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "settings/iniText.h"
 #include "settings/settingsKeyNames.h"
