@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -42,8 +43,14 @@ protected:
         if (event->type() != QEvent::MouseMove) {
             return false;
         }
+        // A move over a child that the child passed on to its parent is the
+        // child's: the pointer is not on this control's own area.
+        auto* control = static_cast<QWidget*>(watched);
+        if (control->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            return false;
+        }
         for (const auto& [hover, balloon] : m_watched.values(watched)) {
-            moved(static_cast<QWidget*>(watched), hover, balloon);
+            moved(control, hover, balloon);
         }
         return false;
     }
