@@ -126,6 +126,9 @@ public:
     }
 
 protected:
+    // The application hears of its new palette; a window with a palette of
+    // its own, as this one has, is not told. The first comparison lets every
+    // other event through at the cost of one test.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
             m_form.themeTimer.Enabled()) {
