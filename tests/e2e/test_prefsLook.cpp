@@ -76,6 +76,29 @@ TEST_F(PrefsLookE2e, TheWindowShowsTheStoredScheme) {
     }
 }
 
+TEST_F(PrefsLookE2e, TheThemeColoursMenuSwitchesToLightAtOnce) {
+    PlanetRun planet(session, firstRun("dark"));
+    ASSERT_TRUE(planet.started());
+    const QString window = session.waitForWindowNamed(TITLE, 15000);
+    ASSERT_FALSE(window.isEmpty());
+    const QPoint at = innerOrigin(window) + BARE_BACKGROUND;
+    const auto shownShade = [&] {
+        return session.screenshot(dir.filePath(QStringLiteral("menu.png"))).pixel(at) & 0xFFFFFF;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownShade() == (qRgb(212, 208, 199) & 0xFFFFFF); }));
+    ASSERT_TRUE(session.click(at, 3));
+    const qint64 pid = planet.process()->processId();
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows(pid) >= 3; }));
+    // About, Coffee, Support, then into Theme Colours, whose first entry is Light.
+    for (const char* key : {"Down", "Down", "Down", "Down", "Right", "Return"}) {
+        session.xdotool({QStringLiteral("key"), QLatin1String(key)});
+    }
+    EXPECT_TRUE(waitUntil([&] { return shownShade() == (qRgb(240, 240, 240) & 0xFFFFFF); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return planet.storedValue(QStringLiteral("skinTheme")) == QStringLiteral("light");
+    }));
+}
+
 TEST_F(PrefsLookE2e, ABalloonShowsOverATabFrame) {
     PlanetRun planet(session, firstRun("dark") << QStringLiteral("enableBalloonTooltips=1"));
     ASSERT_TRUE(planet.started());
