@@ -3,7 +3,6 @@
 #include "planetRun.h"
 #include "xSession.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,11 +23,6 @@ QStringList firstRun(const char* skinTheme) {
             QStringLiteral("formYPos=3000"),   QStringLiteral("skinTheme=") + skinTheme};
 }
 
-int fNumberAfter(const QString& text, const QString& label) {
-    const QRegularExpression re(QRegularExpression::escape(label) +
-                                QStringLiteral(":\\s*(-?\\d+)"));
-    return re.match(text).captured(1).toInt();
-}
 } // namespace
 
 class PrefsLookE2e : public ::testing::Test {
@@ -36,12 +30,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-    }
-    QPoint innerOrigin(const QString& window) const {
-        const QString info =
-            session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).out;
-        return {fNumberAfter(info, QStringLiteral("Absolute upper-left X")),
-                fNumberAfter(info, QStringLiteral("Absolute upper-left Y"))};
     }
     int visibleWindows(qint64 pid) const {
         return static_cast<int>(
@@ -66,7 +54,7 @@ TEST_F(PrefsLookE2e, TheWindowShowsTheStoredScheme) {
         ASSERT_TRUE(planet.started());
         const QString window = session.waitForWindowNamed(TITLE, 15000);
         ASSERT_FALSE(window.isEmpty());
-        const QPoint at = innerOrigin(window) + BARE_BACKGROUND;
+        const QPoint at = session.innerOrigin(window) + BARE_BACKGROUND;
         QRgb seen = 0;
         EXPECT_TRUE(waitUntil([&] {
             seen = session.screenshot(dir.filePath(QStringLiteral("shot.png"))).pixel(at);
@@ -81,7 +69,7 @@ TEST_F(PrefsLookE2e, TheThemeColoursMenuSwitchesToLightAtOnce) {
     ASSERT_TRUE(planet.started());
     const QString window = session.waitForWindowNamed(TITLE, 15000);
     ASSERT_FALSE(window.isEmpty());
-    const QPoint at = innerOrigin(window) + BARE_BACKGROUND;
+    const QPoint at = session.innerOrigin(window) + BARE_BACKGROUND;
     const auto shownShade = [&] {
         return session.screenshot(dir.filePath(QStringLiteral("menu.png"))).pixel(at) & 0xFFFFFF;
     };
@@ -106,7 +94,7 @@ TEST_F(PrefsLookE2e, ABalloonShowsOverATabFrame) {
     ASSERT_FALSE(window.isEmpty());
     const qint64 pid = planet.process()->processId();
     const int before = visibleWindows(pid);
-    const QPoint at = innerOrigin(window) + GENERAL_INNER_BARE;
+    const QPoint at = session.innerOrigin(window) + GENERAL_INNER_BARE;
     ASSERT_TRUE(session.moveMouse(at - QPoint(6, 6)));
     ASSERT_TRUE(session.moveMouse(at));
     EXPECT_TRUE(waitUntil([&] { return visibleWindows(pid) > before; }, 5000))
