@@ -1,8 +1,8 @@
 #pragma once
 // What the preferences window calls but does not own: procedures of the window
-// that are still to come (corner resizing, fonts) and commands
-// of the layers above it (the menu's link commands, the about panel, applying
-// the settings to the running widget). Each is an empty hook until its owner
+// that are still to come (corner resizing, fonts) and commands of the layers
+// above it (the menu's link commands, the about panel, applying the settings
+// to the running widget). Each is an empty hook until its owner
 // fills it in; callHook then does nothing.
 #include <QString>
 #include <functional>
