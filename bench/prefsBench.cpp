@@ -3,6 +3,8 @@
 // - showing the loaded window and painting its first frame, and one tab switch
 //   (which also stores the tab), against showing and painting a plain
 //   top-level window of the same size;
+// - a switch of colour scheme with its icons and the write of skinTheme,
+//   against one repaint of the window, and against one frame at 60 Hz;
 // - Save (every key in one file replacement, the autostart entry, the settings
 //   applied again) against writing one single key.
 // Run: build/<preset>/stage/planet_prefs_bench
@@ -13,6 +15,7 @@
 #include "prefs/prefsCommands.h"
 #include "prefs/prefsHooks.h"
 #include "prefs/prefsTabs.h"
+#include "prefs/prefsTheme.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsFile.h"
@@ -72,6 +75,35 @@ void BM_PrefsTabSwitch(benchmark::State& state) {
     prefs.hide();
 }
 BENCHMARK(BM_PrefsTabSwitch)->Unit(benchmark::kMicrosecond);
+
+// One frame of the shown window: the baseline of a scheme switch.
+void BM_PrefsRepaint(benchmark::State& state) {
+    PlanetPrefs& prefs = prefsForm();
+    showAndPaint(prefs);
+    for (auto _ : state) {
+        prefs.repaint();
+    }
+    prefs.hide();
+}
+BENCHMARK(BM_PrefsRepaint)->Unit(benchmark::kMicrosecond);
+
+// A switch of colour scheme from the menu, dark and light in turn: every
+// control re-coloured, the sixteen icons of the scheme set (decoded once per
+// window, so after the first two switches from the window's cache), skinTheme
+// written, and the window painted.
+void BM_PrefsSchemeSwitch(benchmark::State& state) {
+    PlanetPrefs& prefs = prefsForm();
+    showAndPaint(prefs);
+    void (*const clicks[])(PlanetPrefs&) = {mnuDark_Click, mnuLight_Click};
+    int next = 0;
+    for (auto _ : state) {
+        clicks[next](prefs);
+        prefs.repaint();
+        next = 1 - next;
+    }
+    prefs.hide();
+}
+BENCHMARK(BM_PrefsSchemeSwitch)->Unit(benchmark::kMicrosecond);
 
 void BM_SingleKeyWrite(benchmark::State& state) {
     int value = 0;
@@ -133,8 +165,10 @@ int main(int argc, char** argv) {
     bench::VerdictReporter reporter(
         {{"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
          {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},
-         {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0}},
-        {});
+         {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0},
+         {"scheme switch / window repaint", "BM_PrefsSchemeSwitch", "BM_PrefsRepaint", 4.0}},
+        {{"scheme switch within one frame (us)", "BM_PrefsSchemeSwitch", nullptr, false,
+          16'667.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     unloadPrefsForm();

@@ -34,7 +34,7 @@ echo
 echo "== paint costs"
 "$stage/planet_paint_bench"
 echo
-echo "== the preferences window: opening, tab switch, Save"
+echo "== the preferences window: opening, tab switch, Save, scheme switch"
 "$stage/planet_prefs_bench"
 echo
 echo "== memory across reloads"

@@ -5,8 +5,9 @@
 #include "prefs/prefsHooks.h"
 #include "prefs/prefsLoad.h"
 #include "prefs/prefsPopupMenu.h"
-#include "prefs/prefsTabIcons.h"
 #include "prefs/prefsTabs.h"
+#include "prefs/prefsTheme.h"
+#include "prefs/prefsTooltips.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "util/programHooks.h"
@@ -60,6 +61,7 @@ PlanetPrefs::PlanetPrefs()
         m_popup = buildPrefsPopupMenu(*this);
         connectPrefsHandlers(*this);
         watchRightClicks(*this);
+        watchPrefsHelp(*this);
     });
     positionTimer.Timer = [this] { positionTimer_Timer(); };
 }
@@ -130,14 +132,10 @@ void PlanetPrefs::Form_Load() {
         m_controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
         readPrefsPosition();
         setframeHeights();
-        callHook(prefsHooks().setPrefsTooltips);
+        setPrefsTooltips(*this);
         populatePrefsComboBoxes(*this);
         adjustPrefsControls(*this);
-        if (prefsHooks().adjustPrefsTheme) {
-            prefsHooks().adjustPrefsTheme();
-        } else {
-            setIconImages(*this, fStoredShade());
-        }
+        adjustPrefsTheme(*this);
         positionPrefsFramesButtons();
         showLastTab();
         loadPrefsAboutText();
@@ -151,7 +149,7 @@ void PlanetPrefs::Form_Unload() {
         positionTimer.setEnabled(false);
         themeTimer.setEnabled(false);
         writePrefsPosition();
-        callHook(prefsHooks().DestroyToolTip);
+        DestroyToolTip();
     });
 }
 

@@ -5,6 +5,7 @@
 // is kept in twips.
 #include "framework/cTimer.h"
 #include "prefs/prefsControls.h"
+#include "prefs/prefsTabIcons.h"
 
 #include <QWidget>
 
@@ -32,6 +33,7 @@ public:
     qint32 prefsIconSize = DESIGNED_ICON_SIZE;
     fw::cTimer positionTimer{POSITION_INTERVAL_MS, false};
     fw::cTimer themeTimer{THEME_INTERVAL_MS, false};
+    PrefsIconCache iconCache;
 
     // The outer window in twips, and its inner (client) area.
     qint32 Left() const;

@@ -2,6 +2,7 @@
 
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsHooks.h"
+#include "prefs/prefsTheme.h"
 #include "util/errorReport.h"
 #include "util/programHooks.h"
 
@@ -49,13 +50,12 @@ QMenu* buildPrefsPopupMenu(PlanetPrefs& form) {
                                    [] { callHook(prefsHooks().mnuSupport_ClickEvent); });
                      });
     addSeparator(*menu, "blank3");
-    // The colour schemes are chosen here once they exist; until then the
-    // entries are present and do nothing.
     QMenu* themes = menu->addMenu(QStringLiteral("Theme Colours"));
     themes->menuAction()->setObjectName(QStringLiteral("mnuButton"));
     addEntry(*themes, "mnuLight", "Light Theme Enable")->setCheckable(true);
     addEntry(*themes, "mnuDark", "High Contrast Theme Enable")->setCheckable(true);
     addEntry(*themes, "mnuAuto", "Auto Theme Selection")->setCheckable(true);
+    connectThemeEntries(form, *themes);
     QObject::connect(addEntry(*menu, "mnuClosePreferences", "Close Preferences"),
                      &QAction::triggered, &form, [&form] { form.btnCancel_Click(); });
     return menu;

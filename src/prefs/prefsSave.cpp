@@ -5,6 +5,7 @@
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsCommands.h"
 #include "prefs/prefsHooks.h"
+#include "prefs/prefsTooltips.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
@@ -77,7 +78,7 @@ void btnSave_Click(PlanetPrefs& form) {
         gatherControls(form.controls());
         setStartAtLogin();
         writeSavedKeys();
-        callHook(prefsHooks().setPrefsTooltips);
+        setPrefsTooltips(form);
         callHook(prefsHooks().adjustMainControls);
         form.activateWindow();
         form.controls().get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);

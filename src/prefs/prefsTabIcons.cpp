@@ -1,56 +1,60 @@
 #include "prefs/prefsTabIcons.h"
 
-#include "framework/cImageList.h"
-#include "framework/framework.h"
 #include "prefs/planetPrefs.h"
+#include "prefs/prefsIconFiles.h"
 #include "prefs/prefsTabs.h"
-#include "settings/globals.h"
 #include "util/fileHelpers.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
-constexpr qint32 PRESSED_SIZE_WORD = 600;
 
-void loadIcon(PrefsControls& controls, const char* image, const QString& relative) {
-    const QString path = fProgramPath(relative);
+const PrefsTab& fTabOfIconWord(const char* word) {
+    for (const PrefsTab& tab : prefsTabs()) {
+        if (QLatin1String(tab.iconWord) == QLatin1String(word)) {
+            return tab;
+        }
+    }
+    raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
+void loadIcon(PlanetPrefs& form, const char* image, const QString& path) {
     if (!fFExists(path)) {
         return;
     }
-    fw::cImageList& images = fw::Cairo().ImageList();
-    const QString key = QStringLiteral("prefsIcon:") + relative;
-    images.AddImage(key, path);
-    if (images.Exists(key)) {
-        controls.get<QLabel>(QString::fromUtf8(image))
-            .setPixmap(QPixmap::fromImage(images.source(key)));
+    const QPixmap picture = form.iconCache.pixmap(path);
+    if (picture.isNull()) {
+        raiseError(481, QStringLiteral("Invalid picture"));
     }
+    form.controls().get<QLabel>(fControlName(image)).setPixmap(picture);
 }
+
 } // namespace
 
-QString fStoredShade() {
-    return gblSkinTheme == QLatin1String("dark") ? QStringLiteral("dark") : QStringLiteral("light");
+QPixmap PrefsIconCache::pixmap(const QString& path) {
+    auto found = m_pixmaps.constFind(path);
+    if (found == m_pixmaps.cend()) {
+        found = m_pixmaps.insert(path, QPixmap(path, "JPG"));
+    }
+    return *found;
 }
 
-QString fTabIconPath(const char* iconWord, const QString& shade, qint32 iconSize, bool pressed) {
-    const QString start = QStringLiteral("\\resources\\images\\") + QString::fromUtf8(iconWord) +
-                          QStringLiteral("-icon-") + shade + QLatin1Char('-');
-    return pressed ? start + QString::number(PRESSED_SIZE_WORD) + QStringLiteral("-clicked.jpg")
-                   : start + QString::number(iconSize) + QStringLiteral(".jpg");
+QString fTabIconsFolder() {
+    return fProgramPath(QStringLiteral("\\resources\\images"));
 }
 
 void setIconImages(PlanetPrefs& form, const QString& shade) {
     guardProc(shade == QLatin1String("dark") ? "setIconImagesDark" : "setIconImagesLight",
               "Form planetPrefs", [&] {
-                  // The order the files are read in: config first, about last.
-                  constexpr const char* order[] = {"config",      "general", "position", "fonts",
-                                                   "development", "sounds",  "window",   "about"};
-                  for (bool pressed : {false, true}) {
-                      for (const char* key : order) {
-                          const PrefsTab& tab = *fFindPrefsTab(key);
-                          loadIcon(form.controls(), pressed ? tab.imageClicked : tab.image,
-                                   fTabIconPath(tab.iconWord, shade, form.prefsIconSize, pressed));
-                      }
+                  const QString folder = fTabIconsFolder();
+                  for (const char* word : kTabIconWords) {
+                      loadIcon(
+                          form, fTabOfIconWord(word).image,
+                          fTabIconFile(folder, QLatin1String(word), shade, form.prefsIconSize));
+                  }
+                  for (const char* word : kTabIconWords) {
+                      loadIcon(form, fTabOfIconWord(word).imageClicked,
+                               fTabIconPressedFile(folder, QLatin1String(word), shade));
                   }
               });
 }

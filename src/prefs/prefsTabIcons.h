@@ -1,14 +1,28 @@
 #pragma once
-// The tab icons: two pictures per tab, named by the tab's file word, the colour
-// scheme and the size word, read from resources/images beside the program.
+// The tab icons: two pictures per tab, read from resources/images beside the
+// program under the names prefsIconFiles.h builds. Each file is decoded once
+// per window: switching schemes back and forth reads no file twice.
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 
 class PlanetPrefs;
 
-// "dark" for the stored scheme "dark", else "light".
-QString fStoredShade();
-// The program-relative path of one icon: the pressed icon always uses size 600.
-QString fTabIconPath(const char* iconWord, const QString& shade, qint32 iconSize, bool pressed);
-// Loads every icon of the scheme that exists; a missing file keeps the picture
-// the image control has.
+class PrefsIconCache {
+public:
+    // The picture of an existing file, decoded on first use; a null pixmap
+    // when the file cannot be decoded.
+    QPixmap pixmap(const QString& path);
+    int decodedCount() const { return static_cast<int>(m_pixmaps.size()); }
+
+private:
+    QHash<QString, QPixmap> m_pixmaps;
+};
+
+// The folder the icon files live in.
+QString fTabIconsFolder();
+// Loads every icon of the shade word ("dark" or "light") that exists: the
+// normal icons at the window's prefsIconSize, then the pressed ones. A missing
+// file keeps the picture the image control has; a file that cannot be read
+// ends the procedure with the standard message.
 void setIconImages(PlanetPrefs& form, const QString& shade);

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,12 +33,6 @@ QStringList firstRun() {
             QStringLiteral("formYPos=3000")};
 }
 
-int fNumberAfter(const QString& text, const QString& label) {
-    const QRegularExpression re(QRegularExpression::escape(label) +
-                                QStringLiteral(":\\s*(-?\\d+)"));
-    return re.match(text).captured(1).toInt();
-}
-
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -65,13 +58,7 @@ protected:
         ASSERT_TRUE(session.isReady()) << session.error().toStdString();
     }
 
-    // The window's inner area's top-left corner on the screen.
-    QPoint innerOrigin(const QString& window) const {
-        const QString info =
-            session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).out;
-        return {fNumberAfter(info, QStringLiteral("Absolute upper-left X")),
-                fNumberAfter(info, QStringLiteral("Absolute upper-left Y"))};
-    }
+    QPoint innerOrigin(const QString& window) const { return session.innerOrigin(window); }
     bool clickIn(const QString& window, QPoint at) const {
         return session.click(innerOrigin(window) + at);
     }

@@ -256,6 +256,16 @@ QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {
                         timeoutMs);
 }
 
+QPoint XSession::innerOrigin(const QString& windowId) const {
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}).out;
+    const auto after = [&](const char* label) {
+        const QRegularExpression re(QRegularExpression::escape(QLatin1String(label)) +
+                                    QStringLiteral(":\\s*(-?\\d+)"));
+        return re.match(info).captured(1).toInt();
+    };
+    return {after("Absolute upper-left X"), after("Absolute upper-left Y")};
+}
+
 QStringList XSession::windowStates(const QString& windowId) const {
     // "_NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE, _NET_WM_STATE_SKIP_TASKBAR"
     const QString out = run(QStringLiteral("xprop"),

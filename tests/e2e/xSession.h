@@ -59,6 +59,8 @@ public:
 
     // The _NET_WM_STATE atoms of a window, e.g. "_NET_WM_STATE_ABOVE".
     QStringList windowStates(const QString& windowId) const;
+    // Where a window's inner area starts on the screen.
+    QPoint innerOrigin(const QString& windowId) const;
 
     // Real pointer input. Buttons as X numbers: 1 left, 2 middle, 3 right.
     bool moveMouse(QPoint to) const;

@@ -179,11 +179,13 @@ TEST_F(BadInput, BadSettingsFilesStartWithTheRulesAppliedAndAreLeftAsTheyWere) {
             EXPECT_EQ(formPosition().x(), *c.left) << c.name;
         }
         EXPECT_EQ(paintsAnything(renderPlanetForm()), c.opacity > 0) << c.name;
-        // Start-up writes of its own accord the tab the preferences window shows
-        // and, on a first run, firstTimeRun.
+        // Start-up writes of its own accord the colour scheme and the tab the
+        // preferences window shows and, on a first run, firstTimeRun.
         const bool firstRun = !c.file.contains("firstTimeRun=false");
+        const QByteArray withScheme =
+            fIniWrite(c.file, PLANET_SECTION, QLatin1String(KEY_SKIN_THEME), gblSkinTheme);
         const QByteArray withTab =
-            fIniWrite(c.file, PLANET_SECTION, QLatin1String(KEY_LAST_SELECTED_TAB),
+            fIniWrite(withScheme, PLANET_SECTION, QLatin1String(KEY_LAST_SELECTED_TAB),
                       QStringLiteral("general"));
         const QByteArray expected =
             firstRun ? fIniWrite(withTab, PLANET_SECTION, QLatin1String(KEY_FIRST_TIME_RUN),

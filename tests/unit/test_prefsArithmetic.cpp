@@ -1,7 +1,7 @@
 // The preferences window's arithmetic and orders, without a window.
 #include "prefs/prefsFileChooser.h"
+#include "prefs/prefsIconFiles.h"
 #include "prefs/prefsSave.h"
-#include "prefs/prefsTabIcons.h"
 #include "prefs/prefsTabs.h"
 #include "prefs/prefsTwips.h"
 #include "settings/globals.h"
@@ -61,13 +61,18 @@ TEST(PrefsTabs, ButtonsRunLeftToRightAndEndAtTheAboutButton) {
     EXPECT_EQ(fFindPrefsTab("General"), nullptr);
 }
 
-TEST(PrefsTabs, IconFileNamesUseTheFileWordShadeAndSize) {
-    EXPECT_EQ(fTabIconPath("config", QStringLiteral("dark"), 600, false),
-              QStringLiteral("\\resources\\images\\config-icon-dark-600.jpg"));
-    EXPECT_EQ(fTabIconPath("windows", QStringLiteral("light"), 834, false),
-              QStringLiteral("\\resources\\images\\windows-icon-light-834.jpg"));
-    EXPECT_EQ(fTabIconPath("font", QStringLiteral("light"), 834, true),
-              QStringLiteral("\\resources\\images\\font-icon-light-600-clicked.jpg"));
+TEST(PrefsTabs, EveryTabNamesItsIconsWithOneOfTheFileWords) {
+    QSet<QString> words;
+    for (const char* word : kTabIconWords) {
+        words.insert(QString::fromUtf8(word));
+    }
+    QSet<QString> used;
+    for (const PrefsTab& tab : prefsTabs()) {
+        used.insert(QString::fromUtf8(tab.iconWord));
+    }
+    EXPECT_EQ(used, words);
+    EXPECT_EQ(fFindPrefsTab("fonts")->iconWord, QLatin1String("font"));
+    EXPECT_EQ(fFindPrefsTab("window")->iconWord, QLatin1String("windows"));
 }
 
 TEST(PrefsSave, GathersIntoSavedSettingsAndWritesTheThirtyFourKeysOnce) {
