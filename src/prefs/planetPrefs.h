@@ -5,8 +5,10 @@
 // is kept in twips.
 #include "framework/cTimer.h"
 #include "prefs/prefsControls.h"
+#include "prefs/prefsResize.h"
 
 #include <QWidget>
+#include <vector>
 
 class QMenu;
 struct PrefsTab;
@@ -30,6 +32,12 @@ public:
     bool prefsResizingEnabled = false;
     qint32 prefsFittedHeight = 0;
     qint32 prefsIconSize = DESIGNED_ICON_SIZE;
+    // The baseline of corner resizing: one record per control, in enumeration
+    // order, and the inner size in twips when it was captured.
+    std::vector<ControlPosition> prefsControlPositions;
+    float prefsBaseScaleWidth = 0;
+    float prefsBaseScaleHeight = 0;
+    bool prefsInFormResize = false;
     fw::cTimer positionTimer{POSITION_INTERVAL_MS, false};
     fw::cTimer themeTimer{THEME_INTERVAL_MS, false};
 
@@ -69,6 +77,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

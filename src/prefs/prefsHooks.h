@@ -1,6 +1,6 @@
 #pragma once
 // What the preferences window calls but does not own: procedures of the window
-// that are still to come (tooltips, theme, corner resizing, fonts) and commands
+// that are still to come (tooltips, theme) and commands
 // of the layers above it (the menu's link commands, the about panel, applying
 // the settings to the running widget). Each is an empty hook until its owner
 // fills it in; callHook then does nothing.
@@ -12,8 +12,6 @@ struct PrefsHooks {
     std::function<void()> setPrefsTooltips;
     std::function<void()> DestroyToolTip;
     std::function<void()> adjustPrefsTheme;
-    std::function<void()> SaveSizes;
-    std::function<void(const QString& name, int size, bool italic, qint32 colour)> changeFormFont;
 
     // From above.
     std::function<void()> adjustMainControls;
