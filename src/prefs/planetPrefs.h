@@ -71,6 +71,9 @@ public:
     void btnCancel_Click();
     void positionTimer_Timer();
     void showAndFocus();
+    // While resizing is off: the height that ends the inner area below the
+    // button row, with the frame the window has now.
+    void fitHeightToButtonRow();
     // Opens the pop-up menu at a point of the screen.
     void popupPrefsMenu(const QPoint& globalPos);
 
@@ -86,7 +89,6 @@ private:
     void tabImagePressed(const PrefsTab& tab);
     const PrefsTab* fTabOfImage(const QObject* image) const;
     void placeButtonRow(qint32 top);
-    void fitHeightToButtonRow();
 
     PrefsControls m_controls;
     QMenu* m_popup = nullptr;

@@ -83,9 +83,11 @@ void snapToDesignedSize(PlanetPrefs& form) {
             form.setWidth(PREFS_DESIGNED_WIDTH);
         }
     });
+    // Fitted again rather than restored: a height fitted while the window was
+    // hidden did not know the frame the window manager adds.
     guardStep(PROC, WHERE, [&] {
         if (form.prefsFittedHeight != 0) {
-            form.setHeight(form.prefsFittedHeight);
+            form.fitHeightToButtonRow();
         }
     });
 }
