@@ -68,6 +68,15 @@ protected:
         const QPoint corner(area.right() + sides[1], area.bottom() + sides[3]);
         return session.drag(corner, corner + offset);
     }
+    // The preferences window once the window manager has framed it; empty when it did not show.
+    QString framedWindow(const PlanetRun& planet) const {
+        const QString window =
+            planet.started() ? session.waitForWindowNamed(TITLE, 15000) : QString();
+        if (window.isEmpty() || !waitUntil([&] { return frame(window)[3] > 0; })) {
+            return {};
+        }
+        return window;
+    }
     bool settledAt(const QString& window, QSize size) const {
         return waitUntil([&] { return inner(window).size() == size; }, 8000);
     }
@@ -77,10 +86,8 @@ protected:
 
 TEST_F(PrefsResizeE2e, WithResizingOffTheDraggedCornerSnapsBack) {
     PlanetRun planet(session, onTheAboutTab());
-    ASSERT_TRUE(planet.started());
-    const QString window = session.waitForWindowNamed(TITLE, 15000);
+    const QString window = framedWindow(planet);
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return frame(window)[3] > 0; }));
     // The designed outer width, and the height that ends the inner area below the button row.
     const QList<int> sides = frame(window);
     const QSize designed(9090 / TWIPS_PER_PIXEL - sides[0] - sides[1], inner(window).height());
@@ -93,10 +100,8 @@ TEST_F(PrefsResizeE2e, WithResizingOffTheDraggedCornerSnapsBack) {
 
 TEST_F(PrefsResizeE2e, WithResizingOnTheWindowGrowsInItsShape) {
     PlanetRun planet(session, onTheAboutTab());
-    ASSERT_TRUE(planet.started());
-    const QString window = session.waitForWindowNamed(TITLE, 15000);
+    const QString window = framedWindow(planet);
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return frame(window)[3] > 0; }));
     const QSize designed = inner(window).size();
     ASSERT_TRUE(session.click(inner(window).topLeft() + RESIZE_BOX));
 
