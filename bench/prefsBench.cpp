@@ -4,7 +4,10 @@
 //   (which also stores the tab), against showing and painting a plain
 //   top-level window of the same size;
 // - Save (every key in one file replacement, the autostart entry, the settings
-//   applied again) against writing one single key.
+//   applied again) against writing one single key;
+// - one corner-resize step (the resize event with the shape rule, every control
+//   scaled and the icons of the width band) against moving and resizing as many
+//   plain widgets once.
 // Run: build/<preset>/stage/planet_prefs_bench
 #include "core/modMain.h"
 #include "core/startupSteps.h"
@@ -20,6 +23,7 @@
 #include "widgets/cfMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -94,6 +98,44 @@ void BM_PrefsSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond);
 
+// Two window heights the drag alternates between, in pixels of the inner area.
+constexpr int DRAG_HEIGHTS[] = {900, 960};
+
+void BM_PlainWidgetsPlaced(benchmark::State& state) {
+    QWidget plain;
+    plain.resize(prefsForm().size());
+    std::vector<QWidget*> widgets;
+    for (qsizetype i = 0; i < prefsForm().controls().all().size(); ++i) {
+        widgets.push_back(new QWidget(&plain));
+    }
+    showAndPaint(plain);
+    int step = 0;
+    for (auto _ : state) {
+        step = 1 - step;
+        for (QWidget* widget : widgets) {
+            widget->setGeometry(10 + step, 10 + step, 100 + step, 20 + step);
+        }
+    }
+}
+BENCHMARK(BM_PlainWidgetsPlaced)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefsCornerResizeStep(benchmark::State& state) {
+    PlanetPrefs& prefs = prefsForm();
+    showAndPaint(prefs);
+    prefs.controls().get<QCheckBox>(QStringLiteral("chkEnableResizing")).setChecked(true);
+    int step = 0;
+    for (auto _ : state) {
+        step = 1 - step;
+        prefs.resize(prefs.width(), DRAG_HEIGHTS[step]);
+    }
+    state.counters["iconSize"] = prefs.prefsIconSize;
+    // The other figures want the window as start-up leaves it: loaded afresh, hidden.
+    unloadPrefsForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    prefsForm();
+}
+BENCHMARK(BM_PrefsCornerResizeStep)->Unit(benchmark::kMicrosecond);
+
 // Ten repetitions, interleaved, unless told otherwise.
 std::vector<char*> fArguments(int argc, char** argv) {
     static char repetitions[] = "--benchmark_repetitions=10";
@@ -133,7 +175,9 @@ int main(int argc, char** argv) {
     bench::VerdictReporter reporter(
         {{"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
          {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},
-         {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0}},
+         {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0},
+         {"corner-resize step / as many plain widgets placed", "BM_PrefsCornerResizeStep",
+          "BM_PlainWidgetsPlaced", 3.0}},
         {});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

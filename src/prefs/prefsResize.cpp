@@ -189,7 +189,12 @@ void loadHigherResImages(PlanetPrefs& form) {
         if (form.WindowState() == MINIMISED || !form.prefsResizingEnabled) {
             return;
         }
-        form.prefsIconSize = fPrefsIconSize(form.Width());
+        // The pictures of an unchanged size word are on show already.
+        const qint32 iconSize = fPrefsIconSize(form.Width());
+        if (iconSize == form.prefsIconSize) {
+            return;
+        }
+        form.prefsIconSize = iconSize;
         setIconImages(form, fStoredShade());
     });
 }
