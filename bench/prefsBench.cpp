@@ -98,8 +98,10 @@ void BM_PrefsSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond);
 
-// Two window heights the drag alternates between, in pixels of the inner area.
-constexpr int DRAG_HEIGHTS[] = {900, 960};
+// Inner heights in pixels a drag alternates between: within one width band of
+// the tab icons, and across two bands, so that every step reads icon files.
+constexpr int DRAG_WITHIN_BAND[] = {900, 960};
+constexpr int DRAG_ACROSS_BANDS[] = {900, 1100};
 
 void BM_PlainWidgetsPlaced(benchmark::State& state) {
     QWidget plain;
@@ -119,14 +121,14 @@ void BM_PlainWidgetsPlaced(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWidgetsPlaced)->Unit(benchmark::kMicrosecond);
 
-void BM_PrefsCornerResizeStep(benchmark::State& state) {
+void cornerResizeSteps(benchmark::State& state, const int (&heights)[2]) {
     PlanetPrefs& prefs = prefsForm();
     showAndPaint(prefs);
     prefs.controls().get<QCheckBox>(QStringLiteral("chkEnableResizing")).setChecked(true);
     int step = 0;
     for (auto _ : state) {
         step = 1 - step;
-        prefs.resize(prefs.width(), DRAG_HEIGHTS[step]);
+        prefs.resize(prefs.width(), heights[step]);
     }
     state.counters["iconSize"] = prefs.prefsIconSize;
     // The other figures want the window as start-up leaves it: loaded afresh, hidden.
@@ -134,7 +136,16 @@ void BM_PrefsCornerResizeStep(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     prefsForm();
 }
+
+void BM_PrefsCornerResizeStep(benchmark::State& state) {
+    cornerResizeSteps(state, DRAG_WITHIN_BAND);
+}
 BENCHMARK(BM_PrefsCornerResizeStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefsCornerResizeStepAcrossBands(benchmark::State& state) {
+    cornerResizeSteps(state, DRAG_ACROSS_BANDS);
+}
+BENCHMARK(BM_PrefsCornerResizeStepAcrossBands)->Unit(benchmark::kMicrosecond);
 
 // Ten repetitions, interleaved, unless told otherwise.
 std::vector<char*> fArguments(int argc, char** argv) {
@@ -177,7 +188,9 @@ int main(int argc, char** argv) {
          {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},
          {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0},
          {"corner-resize step / as many plain widgets placed", "BM_PrefsCornerResizeStep",
-          "BM_PlainWidgetsPlaced", 3.0}},
+          "BM_PlainWidgetsPlaced", 3.0},
+         {"corner-resize step across icon bands / plain widgets",
+          "BM_PrefsCornerResizeStepAcrossBands", "BM_PlainWidgetsPlaced", 3.0}},
         {});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
