@@ -6,7 +6,10 @@
 // - a switch of colour scheme with its icons and the write of skinTheme,
 //   against one repaint of the window, and against one frame at 60 Hz;
 // - Save (every key in one file replacement, the autostart entry, the settings
-//   applied again) against writing one single key.
+//   applied again) against writing one single key;
+// - one corner-resize step (the resize event with the shape rule, every control
+//   scaled and the icons of the width band) against moving and resizing as many
+//   plain widgets once.
 // Run: build/<preset>/stage/planet_prefs_bench
 #include "core/modMain.h"
 #include "core/startupSteps.h"
@@ -23,6 +26,7 @@
 #include "widgets/cfMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -126,6 +130,55 @@ void BM_PrefsSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond);
 
+// Inner heights in pixels a drag alternates between: within one width band of
+// the tab icons, and across two bands, so that every step reads icon files.
+constexpr int DRAG_WITHIN_BAND[] = {900, 960};
+constexpr int DRAG_ACROSS_BANDS[] = {900, 1100};
+
+void BM_PlainWidgetsPlaced(benchmark::State& state) {
+    QWidget plain;
+    plain.resize(prefsForm().size());
+    std::vector<QWidget*> widgets;
+    for (qsizetype i = 0; i < prefsForm().controls().all().size(); ++i) {
+        widgets.push_back(new QWidget(&plain));
+    }
+    showAndPaint(plain);
+    int step = 0;
+    for (auto _ : state) {
+        step = 1 - step;
+        for (QWidget* widget : widgets) {
+            widget->setGeometry(10 + step, 10 + step, 100 + step, 20 + step);
+        }
+    }
+}
+BENCHMARK(BM_PlainWidgetsPlaced)->Unit(benchmark::kMicrosecond);
+
+void cornerResizeSteps(benchmark::State& state, const int (&heights)[2]) {
+    PlanetPrefs& prefs = prefsForm();
+    showAndPaint(prefs);
+    prefs.controls().get<QCheckBox>(QStringLiteral("chkEnableResizing")).setChecked(true);
+    int step = 0;
+    for (auto _ : state) {
+        step = 1 - step;
+        prefs.resize(prefs.width(), heights[step]);
+    }
+    state.counters["iconSize"] = prefs.prefsIconSize;
+    // The other figures want the window as start-up leaves it: loaded afresh, hidden.
+    unloadPrefsForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    prefsForm();
+}
+
+void BM_PrefsCornerResizeStep(benchmark::State& state) {
+    cornerResizeSteps(state, DRAG_WITHIN_BAND);
+}
+BENCHMARK(BM_PrefsCornerResizeStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefsCornerResizeStepAcrossBands(benchmark::State& state) {
+    cornerResizeSteps(state, DRAG_ACROSS_BANDS);
+}
+BENCHMARK(BM_PrefsCornerResizeStepAcrossBands)->Unit(benchmark::kMicrosecond);
+
 // Ten repetitions, interleaved, unless told otherwise.
 std::vector<char*> fArguments(int argc, char** argv) {
     static char repetitions[] = "--benchmark_repetitions=10";
@@ -166,9 +219,14 @@ int main(int argc, char** argv) {
         {{"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
          {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},
          {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0},
-         {"scheme switch / window repaint", "BM_PrefsSchemeSwitch", "BM_PrefsRepaint", 4.0}},
-        {{"scheme switch within one frame (us)", "BM_PrefsSchemeSwitch", nullptr, false,
-          16'667.0}});
+         {"scheme switch / window repaint", "BM_PrefsSchemeSwitch", "BM_PrefsRepaint", 4.0},
+         {"corner-resize step / as many plain widgets placed", "BM_PrefsCornerResizeStep",
+          "BM_PlainWidgetsPlaced", 3.0},
+         {"corner-resize step across icon bands / plain widgets",
+          "BM_PrefsCornerResizeStepAcrossBands", "BM_PlainWidgetsPlaced", 3.0}},
+        {{"scheme switch within one frame (us)", "BM_PrefsSchemeSwitch", nullptr, false, 16'667.0},
+         {"corner-resize step across icon bands within one frame (us)",
+          "BM_PrefsCornerResizeStepAcrossBands", nullptr, false, 16'667.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     unloadPrefsForm();

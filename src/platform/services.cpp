@@ -16,7 +16,7 @@ template <class T> void fillSlot(std::unique_ptr<T>& slot, std::unique_ptr<T>& r
 
 void fillMissing(Services& s) {
     if (s.messageBox && s.shell && s.screenMetrics && s.desktopWindows && s.sound &&
-        s.startAtLogin && s.fileDialog) {
+        s.startAtLogin && s.fileDialog && s.fontDialog) {
         return;
     }
     Services linux = linuxServices();
@@ -27,6 +27,7 @@ void fillMissing(Services& s) {
     fillSlot(s.sound, linux.sound);
     fillSlot(s.startAtLogin, linux.startAtLogin);
     fillSlot(s.fileDialog, linux.fileDialog);
+    fillSlot(s.fontDialog, linux.fontDialog);
 }
 } // namespace
 

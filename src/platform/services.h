@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/desktopWindows.h"
 #include "platform/fileDialog.h"
+#include "platform/fontDialog.h"
 #include "platform/messageBox.h"
 #include "platform/screenMetrics.h"
 #include "platform/shell.h"
@@ -21,6 +22,7 @@ struct Services {
     std::unique_ptr<ISound> sound;
     std::unique_ptr<IStartAtLogin> startAtLogin;
     std::unique_ptr<IFileDialog> fileDialog;
+    std::unique_ptr<IFontDialog> fontDialog;
 };
 
 // The services in use; created with the Linux implementations on first use.

@@ -1,7 +1,7 @@
 // Loading the settings into the controls, in one written order.
 #include "framework/cForm.h"
 #include "prefs/planetPrefs.h"
-#include "prefs/prefsHooks.h"
+#include "prefs/prefsFonts.h"
 #include "prefs/prefsLoad.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
@@ -92,12 +92,11 @@ void loadSlider(QSlider& slider, const QString& setting) {
     slider.setValue(fSettingNumber(setting));
 }
 
-void loadWindowFont(const QString& font) {
-    if (!font.isEmpty() && prefsHooks().changeFormFont) {
-        prefsHooks().changeFormFont(
-            font, fSettingNumber(gblPrefsFontSize),
-            gblPrefsFontItalics.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
-            fSettingNumber(gblPrefsFontColour));
+void loadWindowFont(PrefsControls& c, const QString& font) {
+    if (!font.isEmpty()) {
+        changeFormFont(c, font, fSettingNumber(gblPrefsFontSize),
+                       gblPrefsFontItalics.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
+                       fSettingNumber(gblPrefsFontColour));
     }
 }
 
@@ -131,7 +130,7 @@ void loadStep(PrefsControls& c, const LoadStep& step) {
     case LoadAs::Slider:
         return loadSlider(c.get<QSlider>(name), *step.setting);
     case LoadAs::WindowFont:
-        return loadWindowFont(*step.setting);
+        return loadWindowFont(c, *step.setting);
     case LoadAs::LockedPosition:
         return loadLockedPosition(c, *step.setting);
     }

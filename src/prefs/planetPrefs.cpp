@@ -25,7 +25,7 @@ namespace {
 constexpr const char* WHERE = "Form planetPrefs";
 constexpr qint32 TAB_LABEL_TOP = 840;
 constexpr qint32 DESIGNED_PAGE_WIDTH = 8430;
-constexpr qint32 DESIGNED_WIDTH = 8985;
+constexpr qint32 DESIGNED_WIDTH = PREFS_DESIGNED_WIDTH;
 constexpr qint32 DESIGNED_HEIGHT = 5282; // fitted to the General page
 constexpr int DESIGNED_FONT_POINTS = 8;
 constexpr double TAB_CAPTION_POINTS = 7.5;
@@ -224,6 +224,11 @@ void PlanetPrefs::mousePressEvent(QMouseEvent* event) {
 void PlanetPrefs::closeEvent(QCloseEvent* event) {
     event->accept();
     unloadPrefsForm();
+}
+
+void PlanetPrefs::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize(*this);
 }
 
 PlanetPrefs& prefsForm() {

@@ -5,9 +5,11 @@
 // is kept in twips.
 #include "framework/cTimer.h"
 #include "prefs/prefsControls.h"
+#include "prefs/prefsResize.h"
 #include "prefs/prefsTabIcons.h"
 
 #include <QWidget>
+#include <vector>
 
 class QMenu;
 struct PrefsTab;
@@ -31,6 +33,12 @@ public:
     bool prefsResizingEnabled = false;
     qint32 prefsFittedHeight = 0;
     qint32 prefsIconSize = DESIGNED_ICON_SIZE;
+    // The baseline of corner resizing: one record per control, in enumeration
+    // order, and the inner size in twips when it was captured.
+    std::vector<ControlPosition> prefsControlPositions;
+    float prefsBaseScaleWidth = 0;
+    float prefsBaseScaleHeight = 0;
+    bool prefsInFormResize = false;
     fw::cTimer positionTimer{POSITION_INTERVAL_MS, false};
     fw::cTimer themeTimer{THEME_INTERVAL_MS, false};
     PrefsIconCache iconCache;
@@ -65,12 +73,16 @@ public:
     void btnCancel_Click();
     void positionTimer_Timer();
     void showAndFocus();
+    // While resizing is off: the height that ends the inner area below the
+    // button row, with the frame the window has now.
+    void fitHeightToButtonRow();
     // Opens the pop-up menu at a point of the screen.
     void popupPrefsMenu(const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -79,7 +91,6 @@ private:
     void tabImagePressed(const PrefsTab& tab);
     const PrefsTab* fTabOfImage(const QObject* image) const;
     void placeButtonRow(qint32 top);
-    void fitHeightToButtonRow();
 
     PrefsControls m_controls;
     QMenu* m_popup = nullptr;

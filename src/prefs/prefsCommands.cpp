@@ -1,6 +1,7 @@
 #include "prefs/prefsCommands.h"
 
 #include "prefs/planetPrefs.h"
+#include "prefs/prefsFonts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -17,12 +18,13 @@ struct CommandRow {
     Command command;
 };
 
-const std::array<CommandRow, 9> commands = {{
+const std::array<CommandRow, 10> commands = {{
     {"btnSave", btnSave_Click},
     {"btnHelp", [](PlanetPrefs&) { btnHelp_Click(); }},
     {"btnCancel", [](PlanetPrefs& form) { form.btnCancel_Click(); }},
     {"btnOpenFile", btnOpenFile_Click},
     {"btnDefaultEditor", btnDefaultEditor_Click},
+    {"btnPrefsFont", btnPrefsFont_Click},
     {"btnUpdate", [](PlanetPrefs&) { btnUpdate_Click(); }},
     {"btnFacebook", [](PlanetPrefs&) { btnFacebook_Click(); }},
     {"btnAboutDebugInfo", [](PlanetPrefs&) { btnAboutDebugInfo_Click(); }},

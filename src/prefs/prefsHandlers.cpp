@@ -4,6 +4,7 @@
 #include "placement/frmTimer.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsCommands.h"
+#include "prefs/prefsResize.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
@@ -38,6 +39,7 @@ const std::array handlerTable = std::to_array<HandlerRow>({
     {"chkGenStartup", enableSave},
     {"chkEnableTooltips", enableSave},
     {"chkEnableBalloonTooltips", chkEnableBalloonTooltips_Click},
+    {"chkEnableResizing", chkEnableResizing_Click},
     {"chkShowTaskbar", chkShowTaskbar_Click},
     {"chkEnableSounds", enableSave},
     {"chkPreventDragging", chkPreventDragging_Click},

@@ -1,18 +1,12 @@
 #pragma once
-// What the preferences window calls but does not own: procedures of the window
-// that are still to come (corner resizing, fonts) and commands of the layers
-// above it (the menu's link commands, the about panel, applying the settings
-// to the running widget). Each is an empty hook until its owner
-// fills it in; callHook then does nothing.
+// What the preferences window calls but does not own: commands of the layers
+// above it (the menu's link commands, the about panel, applying the settings to
+// the running widget). Each is an empty hook until its owner fills it in;
+// callHook then does nothing.
 #include <QString>
 #include <functional>
 
 struct PrefsHooks {
-    // The window's own procedures still to come.
-    std::function<void()> SaveSizes;
-    std::function<void(const QString& name, int size, bool italic, qint32 colour)> changeFormFont;
-
-    // From above.
     std::function<void()> adjustMainControls;
     std::function<void()> aboutClickEvent;
     std::function<void()> mnuLatest_Click;

@@ -1,12 +1,11 @@
 // The layout pass of the preferences window and switching between its tabs.
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsControlBuilder.h"
-#include "prefs/prefsHooks.h"
+#include "prefs/prefsResize.h"
 #include "prefs/prefsTabs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
-#include "util/programHooks.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -88,7 +87,7 @@ void PlanetPrefs::setframeHeights() {
             at.height = about.height;
             setPageTwips(c, fControlName(tab.page), at);
         }
-        callHook(prefsHooks().SaveSizes);
+        SaveSizes(*this);
     });
 }
 

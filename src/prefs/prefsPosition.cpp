@@ -17,6 +17,17 @@ qint32 fStoredEdge(const QString& text) {
     constexpr double LIMIT = 1.0e9;
     return fRoundLong(qBound(-LIMIT, Val(text), LIMIT));
 }
+
+// A shown window hears of a new size through its resize event at once; a hidden
+// one would hear only when shown, after it has been placed by its old size. It
+// is told at once as well.
+void resizeInner(PlanetPrefs& form, int width, int height) {
+    const QSize before = form.size();
+    form.resize(width, height);
+    if (!form.isVisible() && form.size() != before) {
+        Form_Resize(form);
+    }
+}
 } // namespace
 
 qint32 PlanetPrefs::Left() const {
@@ -54,12 +65,12 @@ void PlanetPrefs::setTop(qint32 twips) {
 // The frame the window manager adds stays as it is: the inner area takes the rest.
 void PlanetPrefs::setWidth(qint32 twips) {
     const int frame = frameGeometry().width() - width();
-    resize(qMax(1, fTwipsToPixelsX(twips) - frame), height());
+    resizeInner(*this, qMax(1, fTwipsToPixelsX(twips) - frame), height());
 }
 
 void PlanetPrefs::setHeight(qint32 twips) {
     const int frame = frameGeometry().height() - height();
-    resize(width(), qMax(1, fTwipsToPixelsY(twips) - frame));
+    resizeInner(*this, width(), qMax(1, fTwipsToPixelsY(twips) - frame));
 }
 
 int PlanetPrefs::WindowState() const {

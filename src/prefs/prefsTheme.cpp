@@ -80,8 +80,17 @@ void shadeControls(PlanetPrefs& form, const QColor& colour) {
 void checkScheme(PlanetPrefs& form, bool dark) {
     entry(form, "mnuLight").setChecked(!dark);
     entry(form, "mnuDark").setChecked(dark);
+    setIconImagesOfCheckedScheme(form);
+}
+
+} // namespace
+
+void setIconImagesOfCheckedScheme(PlanetPrefs& form) {
+    const bool dark = entry(form, "mnuDark").isChecked();
     setIconImages(form, dark ? QStringLiteral("dark") : QStringLiteral("light"));
 }
+
+namespace {
 
 void storeSkinTheme() {
     sPutINISetting(PLANET_SECTION, QLatin1String(KEY_SKIN_THEME), gblSkinTheme, gblSettingsFile);

@@ -20,6 +20,9 @@ void mnuDark_Click(PlanetPrefs& form);
 void mnuLight_Click(PlanetPrefs& form);
 void mnuAuto_Click(PlanetPrefs& form);
 void themeTimer_Timer(PlanetPrefs& form);
+// The icons of the scheme the pop-up menu shows checked, at the window's
+// current icon size.
+void setIconImagesOfCheckedScheme(PlanetPrefs& form);
 
 // Connects the submenu's entries, the window's theme timer and the desktop's
 // palette changes to the procedures above.

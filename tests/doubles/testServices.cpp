@@ -60,6 +60,9 @@ Doubles installFreshDoubles() {
     auto fd = std::make_unique<ScriptedFileDialog>();
     d.fileDialog = fd.get();
     s.fileDialog = std::move(fd);
+    auto fo = std::make_unique<ScriptedFontDialog>();
+    d.fontDialog = fo.get();
+    s.fontDialog = std::move(fo);
     platform::installServices(std::move(s));
     return d;
 }

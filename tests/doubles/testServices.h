@@ -103,6 +103,24 @@ public:
     QList<platform::FileDialogRequest> requests;
 };
 
+// A font chooser answering from a script: each call takes the next answer
+// (nullopt is a cancel); with no script left it cancels.
+class ScriptedFontDialog : public platform::IFontDialog {
+public:
+    std::optional<platform::FontSelection>
+    chooseFont(const platform::FontSelection& initial) override {
+        requests << initial;
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        std::optional<platform::FontSelection> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<platform::FontSelection>> answers;
+    QList<platform::FontSelection> requests;
+};
+
 // Fresh doubles for one test; install() puts them in place of the real services.
 struct Doubles {
     RecordingMessageBox* messageBox;
@@ -112,6 +130,7 @@ struct Doubles {
     RecordingSound* sound;
     RecordingStartAtLogin* startAtLogin;
     ScriptedFileDialog* fileDialog;
+    ScriptedFontDialog* fontDialog;
 };
 Doubles installFreshDoubles();
 

@@ -75,8 +75,7 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         PlanetPrefs& prefs = prefsForm();
         EXPECT_TRUE(prefs.IsVisible());
         // Placed while hidden, before the window manager's frame is known.
-        const int left =
-            c.left == BESIDE ? c.planetLeftPx * 15 - (prefs.ScaleWidth() + 200) : c.left;
+        const int left = c.left == BESIDE ? c.planetLeftPx * 15 - (prefs.Width() + 200) : c.left;
         EXPECT_NEAR(prefs.Left(), left, 15);
         EXPECT_NEAR(prefs.Top(), c.top, 15);
         prefs.setLeft(left + 600);

@@ -4,6 +4,7 @@
 #include "platform/linux/linuxScreenMetrics.h"
 #include "platform/linux/linuxShell.h"
 #include "platform/linux/qtFileDialog.h"
+#include "platform/linux/qtFontDialog.h"
 #include "platform/linux/x11DesktopWindows.h"
 #include "platform/linux/xdgStartAtLogin.h"
 #include "platform/services.h"
@@ -19,6 +20,7 @@ Services linuxServices() {
     s.sound = std::make_unique<CanberraSound>();
     s.startAtLogin = std::make_unique<XdgStartAtLogin>();
     s.fileDialog = std::make_unique<QtFileDialog>();
+    s.fontDialog = std::make_unique<QtFontDialog>();
     return s;
 }
 

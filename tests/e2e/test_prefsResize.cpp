@@ -1,0 +1,121 @@
+// Dragging the preferences window's corner on a real X server with a window
+// manager: with corner resizing off the window comes back to its designed
+// width and fitted height; with it on the window grows and keeps its shape.
+#include "planetRun.h"
+#include "xSession.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+const QString TITLE = QStringLiteral("Ovra Preferences");
+constexpr int TWIPS_PER_PIXEL = 15; // the session's screen is 96 dpi
+// "Enable Corner Resize" below the About page.
+const QPoint RESIZE_BOX((3225 + 300) / TWIPS_PER_PIXEL,
+                        (1150 + 8580 + 150 + 180) / TWIPS_PER_PIXEL);
+
+std::string fText(QSize size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+int fNumberAfter(const QString& text, const QString& label) {
+    const QRegularExpression re(QRegularExpression::escape(label) +
+                                QStringLiteral(":\\s*(-?\\d+)"));
+    return re.match(text).captured(1).toInt();
+}
+
+QStringList onTheAboutTab() {
+    return {QStringLiteral("firstTimeRun=true"),     QStringLiteral("maximiseFormX=0"),
+            QStringLiteral("maximiseFormY=0"),       QStringLiteral("gaugeSize=30"),
+            QStringLiteral("formXPos=9000"),         QStringLiteral("formYPos=300"),
+            QStringLiteral("lastSelectedTab=about"), QStringLiteral("skinTheme=light")};
+}
+} // namespace
+
+class PrefsResizeE2e : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(session.isReady()) << session.error().toStdString(); }
+
+    // The window's inner area on the screen.
+    QRect inner(const QString& window) const {
+        const QString info =
+            session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).out;
+        return {fNumberAfter(info, QStringLiteral("Absolute upper-left X")),
+                fNumberAfter(info, QStringLiteral("Absolute upper-left Y")),
+                fNumberAfter(info, QStringLiteral("Width")),
+                fNumberAfter(info, QStringLiteral("Height"))};
+    }
+    // The frame the window manager adds: left, right, top, bottom.
+    QList<int> frame(const QString& window) const {
+        const QString out =
+            session
+                .run(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
+                .out;
+        QList<int> sides;
+        for (const QString& n : out.section(QLatin1Char('='), 1).split(QLatin1Char(','))) {
+            sides << n.trimmed().toInt();
+        }
+        return sides.size() == 4 ? sides : QList<int>{0, 0, 0, 0};
+    }
+    // Drags the frame's bottom-right corner by offset.
+    bool dragCorner(const QString& window, QPoint offset) const {
+        const QRect area = inner(window);
+        const QList<int> sides = frame(window);
+        const QPoint corner(area.right() + sides[1], area.bottom() + sides[3]);
+        return session.drag(corner, corner + offset);
+    }
+    // The preferences window once the window manager has framed it; empty when it did not show.
+    QString framedWindow(const PlanetRun& planet) const {
+        const QString window =
+            planet.started() ? session.waitForWindowNamed(TITLE, 15000) : QString();
+        if (window.isEmpty() || !waitUntil([&] { return frame(window)[3] > 0; })) {
+            return {};
+        }
+        return window;
+    }
+    bool settledAt(const QString& window, QSize size) const {
+        return waitUntil([&] { return inner(window).size() == size; }, 8000);
+    }
+
+    XSession session;
+};
+
+TEST_F(PrefsResizeE2e, WithResizingOffTheDraggedCornerSnapsBack) {
+    PlanetRun planet(session, onTheAboutTab());
+    const QString window = framedWindow(planet);
+    ASSERT_FALSE(window.isEmpty());
+    // The designed outer width, and the height that ends the inner area below the button row.
+    const QList<int> sides = frame(window);
+    const QSize designed(9090 / TWIPS_PER_PIXEL - sides[0] - sides[1], inner(window).height());
+
+    ASSERT_TRUE(dragCorner(window, {160, 120}));
+    EXPECT_TRUE(settledAt(window, designed)) << fText(inner(window).size());
+    ASSERT_TRUE(dragCorner(window, {-120, -200}));
+    EXPECT_TRUE(settledAt(window, designed)) << fText(inner(window).size());
+}
+
+TEST_F(PrefsResizeE2e, WithResizingOnTheWindowGrowsInItsShape) {
+    PlanetRun planet(session, onTheAboutTab());
+    const QString window = framedWindow(planet);
+    ASSERT_FALSE(window.isEmpty());
+    const QSize designed = inner(window).size();
+    ASSERT_TRUE(session.click(inner(window).topLeft() + RESIZE_BOX));
+
+    ASSERT_TRUE(dragCorner(window, {40, 240}));
+    ASSERT_TRUE(waitUntil([&] { return inner(window).height() > designed.height() + 150; }, 8000))
+        << fText(inner(window).size());
+    // Both edges settle where the shape puts them.
+    const QList<int> sides = frame(window);
+    const auto fShaped = [&] {
+        const QSize now = inner(window).size();
+        const double outerWidth = now.width() + sides[0] + sides[1];
+        const double outerHeight = now.height() + sides[2] + sides[3];
+        return std::abs(outerWidth / outerHeight - 9090.0 / 11055.0) < 0.01;
+    };
+    EXPECT_TRUE(waitUntil(fShaped, 8000)) << fText(inner(window).size());
+    EXPECT_GT(inner(window).width(), designed.width() + 100);
+}

@@ -1,0 +1,196 @@
+// Corner resizing of the preferences window: the shape it keeps while on, the
+// designed width and fitted height while off, scaling always from the one
+// baseline, and the rebuild when it is switched off.
+#include "prefsFixture.h"
+
+#include "prefs/prefsIconFiles.h"
+#include "prefs/prefsResize.h"
+#include "prefs/prefsTwips.h"
+#include "settings/globals.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+// Controls of every kind the window scales, and one list.
+constexpr const char* scaledSamples[] = {"lblVersion",   "btnUpdate",       "txtAboutText",
+                                         "fraAbout",     "fraGeneralInner", "chkGaugeFunctions",
+                                         "sliGaugeSize", "txtPrefsFont",    "lblFontsTabPreferred"};
+} // namespace
+
+class PrefsResize : public PrefsFixture {
+protected:
+    // The window open on the About tab, shown as a user sees it.
+    PlanetPrefs& shownOnAbout(const QByteArray& moreSettings = {}) {
+        useSettings("lastSelectedTab=about\r\n" + moreSettings);
+        PlanetPrefs& prefs = load();
+        prefs.show();
+        return prefs;
+    }
+    void tick() { control<QCheckBox>("chkEnableResizing").click(); }
+    QWidget& widget(const char* name) { return *prefsForm().controls().find(QLatin1String(name)); }
+    const ControlPosition& baselineOf(const char* name) {
+        const QList<QWidget*>& all = prefsForm().controls().all();
+        return prefsForm().prefsControlPositions.at(std::size_t(all.indexOf(&widget(name))));
+    }
+    // Drags the corner: the inner area becomes this many pixels.
+    void dragTo(int width, int height) { prefsForm().resize(width, height); }
+};
+
+TEST_F(PrefsResize, WhileOffTheWidthSnapsBackAndTheHeightReturnsToTheFittedTabHeight) {
+    useSettings("lastSelectedTab=sounds\r\n");
+    PlanetPrefs& prefs = load();
+    prefs.show();
+    const QRect label = twipsOf("chkEnableSoundsNote");
+    ASSERT_GT(prefs.prefsFittedHeight, 0);
+    for (const QSize drag : {QSize(900, 700), QSize(300, 200), QSize(606, 900)}) {
+        SCOPED_TRACE(drag.width());
+        dragTo(drag.width(), drag.height());
+        EXPECT_EQ(prefs.Width(), 9090);
+        EXPECT_NEAR(prefs.Height(), prefs.prefsFittedHeight, 15);
+        EXPECT_EQ(twipsOf("chkEnableSoundsNote"), label); // nothing scales
+    }
+    // The designed width holds from the first layout on, before the window shows.
+    unloadPrefsForm();
+    EXPECT_EQ(load().Width(), 9090);
+}
+
+TEST_F(PrefsResize, TickingCapturesEveryControlOnceAndShowsTheCurrentFontSize) {
+    PlanetPrefs& prefs = shownOnAbout();
+    EXPECT_TRUE(control<QLineEdit>("txtPrefsFontCurrentSize").isHidden());
+    tick();
+    EXPECT_TRUE(prefs.prefsResizingEnabled);
+    EXPECT_EQ(control<QCheckBox>("chkEnableResizing").text(),
+              QStringLiteral("Disable Corner Resizing"));
+    EXPECT_FALSE(control<QLineEdit>("txtPrefsFontCurrentSize").isHidden());
+    EXPECT_FALSE(widget("lblCurrentFontsTab").isHidden());
+    EXPECT_EQ(prefs.prefsControlPositions.size(), std::size_t(prefs.controls().all().size()));
+    // Every page took the About page's size before the capture.
+    EXPECT_EQ(twipsOf("fraSounds").size(), twipsOf("fraAbout").size());
+    const ControlPosition& version = baselineOf("lblVersion");
+    EXPECT_EQ(QRect(int(version.left), int(version.top), int(version.width), int(version.height)),
+              twipsOf("lblVersion"));
+    EXPECT_FLOAT_EQ(version.fontSize, float(widget("lblVersion").font().pointSizeF()));
+}
+
+TEST_F(PrefsResize, DraggingKeepsTheShapeAndScalesPlacesFontsListsAndIcons) {
+    PlanetPrefs& prefs = shownOnAbout();
+    tick();
+    const float baseWidth = prefs.prefsBaseScaleWidth;
+    const float baseHeight = prefs.prefsBaseScaleHeight;
+    const int comboHeight = widget("cmbDebug").height();
+    dragTo(prefs.width() + 50, prefs.height() * 3 / 2);
+
+    EXPECT_NEAR(prefs.Width(), prefs.Height() * 9090 / 11055, 15);
+    const float x = float(prefs.ScaleWidth()) / baseWidth;
+    const float y = float(prefs.ScaleHeight()) / baseHeight;
+    ASSERT_GT(x, 1.2F);
+    for (const char* name : scaledSamples) {
+        SCOPED_TRACE(name);
+        const ControlPosition& at = baselineOf(name);
+        const QRect now = twipsOf(name);
+        EXPECT_NEAR(now.left(), x * at.left, 15);
+        EXPECT_NEAR(now.top(), y * at.top, 15);
+        EXPECT_NEAR(now.width(), x * at.width, 15);
+        EXPECT_NEAR(now.height(), y * at.height, 15);
+        EXPECT_NEAR(widget(name).font().pointSizeF(), y * at.fontSize, 0.01);
+    }
+    EXPECT_EQ(widget("cmbDebug").height(), comboHeight);
+    EXPECT_GT(widget("cmbDebug").width(), baselineOf("cmbDebug").width / 15);
+    for (const char* image : {"imgGeneral", "imgAboutClicked"}) {
+        SCOPED_TRACE(image);
+        const QRect now = twipsOf(image);
+        EXPECT_EQ(now.width(), now.height());
+        EXPECT_NEAR(now.width(), x * baselineOf(image).width, 15);
+        EXPECT_TRUE(qobject_cast<QLabel*>(&widget(image))->hasScaledContents());
+    }
+    EXPECT_EQ(prefs.prefsIconSize, fPrefsIconSize(prefs.Width()));
+    EXPECT_GT(prefs.prefsIconSize, 600);
+    EXPECT_EQ(control<QLineEdit>("txtPrefsFontCurrentSize").text().toDouble(),
+              double(float(widget("txtPrefsFontCurrentSize").font().pointSizeF())));
+}
+
+TEST_F(PrefsResize, RepeatedDragsScaleFromTheBaselineSoTheStartingSizeGivesTheStartingLayout) {
+    PlanetPrefs& prefs = shownOnAbout();
+    tick();
+    dragTo(prefs.width() + 1, prefs.height()); // the first event gives it its shape
+    const QSize start = prefs.size();
+    QList<QRect> places;
+    QList<double> points;
+    for (QWidget* control : prefs.controls().all()) {
+        places << control->geometry();
+        points << control->font().pointSizeF();
+    }
+    for (int step = 1; step <= 12; ++step) {
+        dragTo(start.width() + 7 * step, start.height() + 23 * step);
+    }
+    dragTo(start.width() - 40, start.height() - 90);
+    dragTo(start.width(), start.height());
+    ASSERT_EQ(prefs.size(), start);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        QWidget* control = prefs.controls().all().at(i);
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_LE((control->geometry().topLeft() - places.at(i).topLeft()).manhattanLength(), 1);
+        EXPECT_NEAR(control->width(), places.at(i).width(), 1);
+        EXPECT_NEAR(control->font().pointSizeF(), points.at(i), 0.01);
+    }
+}
+
+TEST_F(PrefsResize, TheIconsOfTheWidthBandAreLoaded) {
+    // Icons of two sizes that tell apart by their pixels.
+    for (const char* word :
+         {"config", "general", "position", "font", "development", "sounds", "windows", "about"}) {
+        for (const int size : {600, 834}) {
+            QImage icon(size / 15, size / 15, QImage::Format_RGB32);
+            icon.fill(Qt::darkGreen);
+            const QString name = fTabIconFile(QStringLiteral("resources/images"),
+                                              QLatin1String(word), QStringLiteral("light"), size);
+            addProgramFile(name);
+            ASSERT_TRUE(icon.save(programFile(name), "JPG"));
+        }
+    }
+    PlanetPrefs& prefs = shownOnAbout("skinTheme=light\r\n");
+    EXPECT_EQ(qobject_cast<QLabel*>(&widget("imgGeneral"))->pixmap().width(), 40);
+    tick();
+    // An outer width from 12000 to below 13500 twips.
+    dragTo(prefs.width(), fTwipsToPixelsY(15500));
+    ASSERT_GE(prefs.Width(), 12000);
+    ASSERT_LT(prefs.Width(), 13500);
+    EXPECT_EQ(prefs.prefsIconSize, 834);
+    for (const char* image : {"imgGeneral", "imgConfig", "imgAbout"}) {
+        EXPECT_EQ(qobject_cast<QLabel*>(&widget(image))->pixmap().width(), 55) << image;
+    }
+}
+
+TEST_F(PrefsResize, UntickingRebuildsTheWindowWhereItWasWithItsDesignedSizes) {
+    PlanetPrefs& prefs = shownOnAbout();
+    const QRect designed = twipsOf("btnUpdate");
+    const double designedPoints = widget("btnUpdate").font().pointSizeF();
+    prefs.setLeft(3000);
+    prefs.setTop(1500);
+    tick();
+    dragTo(prefs.width() + 100, prefs.height() * 2);
+    ASSERT_NE(twipsOf("btnUpdate"), designed);
+    QPointer<PlanetPrefs> before(&prefs);
+
+    control<QCheckBox>("chkEnableResizing").click();
+
+    PlanetPrefs& fresh = prefsForm();
+    EXPECT_NE(&fresh, before.data());
+    EXPECT_TRUE(fresh.isVisible());
+    EXPECT_FALSE(fresh.prefsResizingEnabled);
+    EXPECT_EQ(control<QCheckBox>("chkEnableResizing").text(),
+              QStringLiteral("Enable Corner Resizing"));
+    EXPECT_FALSE(control<QCheckBox>("chkEnableResizing").isChecked());
+    EXPECT_TRUE(control<QLineEdit>("txtPrefsFontCurrentSize").isHidden());
+    EXPECT_NEAR(fresh.Left(), 3000, 15);
+    EXPECT_NEAR(fresh.Top(), 1500, 15);
+    EXPECT_EQ(fresh.Width(), 9090);
+    EXPECT_NEAR(fresh.Height(), fresh.prefsFittedHeight, 15);
+    EXPECT_EQ(twipsOf("btnUpdate"), designed);
+    EXPECT_EQ(widget("btnUpdate").font().pointSizeF(), designedPoints);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull()); // the old window is gone
+}
