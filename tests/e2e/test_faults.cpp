@@ -81,7 +81,7 @@ protected:
         if (!waitUntil(showing, 5000)) {
             return false;
         }
-        return !waitUntil([&] { return !showing(); }, 1000);
+        return holdsFor(showing, 1000);
     }
     // The id of the window manager's check window; empty while none runs.
     QString windowManager() const {
@@ -198,6 +198,7 @@ TEST_F(FaultsE2e, TheWidgetOutlivesItsWindowManagerGoingAndComingBack) {
         QStringLiteral("openbox"), {QStringLiteral("--replace"), QStringLiteral("--sm-disable")});
     ASSERT_TRUE(managerOtherThan(secondManager));
     EXPECT_TRUE(keepsShowing(planet.process(), planet.window())) << "after a restart";
+    waitUntil([&] { return planet.windowPosition() == placed; });
     EXPECT_EQ(planet.windowPosition(), placed);
     EXPECT_EQ(comeback->state(), QProcess::Running);
 }

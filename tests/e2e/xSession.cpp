@@ -39,6 +39,10 @@ bool waitUntil(const std::function<bool()>& check, int timeoutMs) {
     }
 }
 
+bool holdsFor(const std::function<bool()>& check, int forMs) {
+    return !waitUntil([&] { return !check(); }, forMs);
+}
+
 QStringList waitForLines(const QString& path, int count, int timeoutMs) {
     QStringList lines;
     waitUntil(
