@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything planet needs to build, run and test on Debian 12.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: nothing is asked for when every package is there. Root
+# installs directly; anyone else through sudo, and only when a package is missing.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   fp-utils
   xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick
   fonts-dejavu-core xdg-utils ccache
+  desktop-file-utils appstream
 )
 
 missing=()
@@ -22,8 +24,15 @@ done
 
 if ((${#missing[@]})); then
   SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "install-deps.sh: these packages are missing: ${missing[*]}" >&2
+      echo "install-deps.sh: installing them needs root: run this as root, or install sudo" >&2
+      exit 1
+    fi
+    SUDO="sudo"
+  fi
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
 fi

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test: unit, offscreen GUI
-# and end-to-end under Xvfb, first in the debug build and then again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz targets.
+# and end-to-end under Xvfb, first in the debug build, then the Debian package
+# (validated, unpacked and started), then the tests again under
+# AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz targets. Runs as
+# the user who asked for it (see invokingUser.sh for what happens under sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+source scripts/invokingUser.sh
+planet_continue_as_invoking_user test.sh scripts/test.sh "$@"
 
 jobs=$(nproc)
 
@@ -13,6 +17,9 @@ echo "== debug build and tests"
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
+
+echo "== package"
+PLANET_JOBS=$jobs bash scripts/checkPackage.sh
 
 echo "== sanitizer build and tests"
 cmake --preset asan
