@@ -43,6 +43,19 @@ bool holdsFor(const std::function<bool()>& check, int forMs) {
     return !waitUntil([&] { return !check(); }, forMs);
 }
 
+bool holdsForWithin(const std::function<bool()>& check, int forMs, int timeoutMs) {
+    QDeadlineTimer held(forMs);
+    return waitUntil(
+        [&] {
+            if (!check()) {
+                held.setRemainingTime(forMs);
+                return false;
+            }
+            return held.hasExpired();
+        },
+        timeoutMs);
+}
+
 QStringList waitForLines(const QString& path, int count, int timeoutMs) {
     QStringList lines;
     waitUntil(
