@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything planet needs to build, run and test on Debian 12.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: nothing is asked for when every package is there. Root
+# installs directly; anyone else through sudo, and only when a package is missing.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,8 @@ packages=(
   clang libclang-rt-14-dev
   fp-utils
   xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick
-  fonts-dejavu-core xdg-utils ccache desktop-file-utils
+  fonts-dejavu-core xdg-utils ccache
+  desktop-file-utils appstream
   clang-format clang-tidy
 )
 
@@ -23,8 +25,15 @@ done
 
 if ((${#missing[@]})); then
   SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "install-deps.sh: these packages are missing: ${missing[*]}" >&2
+      echo "install-deps.sh: installing them needs root: run this as root, or install sudo" >&2
+      exit 1
+    fi
+    SUDO="sudo"
+  fi
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
 fi

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the widget and starts it.
+# Installs what is needed, builds the widget and starts it as the user who
+# asked for it (see invokingUser.sh for what happens under sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+source scripts/invokingUser.sh
+planet_continue_as_invoking_user run.sh scripts/run.sh "$@"
+
 cmake --preset release
 cmake --build --preset release -j "$(nproc)"
 exec build/release/stage/planet "$@"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test: unit, offscreen GUI
-# and end-to-end under Xvfb in the debug build, then the format and clang-tidy
-# checks, then the tests again under AddressSanitizer +
-# UndefinedBehaviorSanitizer, then the fuzz targets.
+# and end-to-end under Xvfb, first in the debug build, then the format and
+# clang-tidy checks, then the Debian package (validated, unpacked and started),
+# then the tests again under AddressSanitizer + UndefinedBehaviorSanitizer, then
+# the fuzz targets. Runs as the user who asked for it (see invokingUser.sh for
+# what happens under sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+source scripts/invokingUser.sh
+planet_continue_as_invoking_user test.sh scripts/test.sh "$@"
 
 jobs=$(nproc)
 
@@ -17,6 +21,9 @@ ctest --preset debug -j "$jobs"
 
 echo "== format and clang-tidy checks"
 bash scripts/check-style.sh build/debug
+
+echo "== package"
+PLANET_JOBS=$jobs bash scripts/checkPackage.sh
 
 echo "== sanitizer build and tests"
 cmake --preset asan

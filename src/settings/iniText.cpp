@@ -25,14 +25,13 @@ QByteArrayView trimmed(QByteArrayView bytes) {
 }
 
 // One line of the file: [begin, end) is its text without the line break,
-// next is where the following line starts. A last line may end in a lone "\r",
-// which is no line break: text added after it would join the same line.
+// next is where the following line starts. LF, CR LF and a lone CR each end a
+// line, as they do for the profile functions; only a last line may have none.
 struct Line {
     qsizetype begin;
     qsizetype end;
     qsizetype next;
-    bool endsWithFeed;
-    bool hasBreak() const { return endsWithFeed; }
+    bool hasBreak() const { return next > end; }
 };
 
 enum class LineKind { Other, Section, Key };
@@ -81,6 +80,23 @@ QString fValueText(QByteArrayView stored) {
     return value;
 }
 
+// Where the first line break at or after from starts; the end when there is none.
+qsizetype fBreakAt(QByteArrayView bytes, qsizetype from) {
+    while (from < bytes.size() && bytes[from] != '\n' && bytes[from] != '\r') {
+        ++from;
+    }
+    return from;
+}
+
+// How many bytes the line break at `at` takes: 2 for CR LF, 1 for LF or a lone
+// CR, 0 at the end.
+qsizetype fBreakLength(QByteArrayView bytes, qsizetype at) {
+    if (at >= bytes.size()) {
+        return 0;
+    }
+    return bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
+}
+
 // Walks the lines of content after a byte-order mark.
 class LineReader {
 public:
@@ -91,10 +107,8 @@ public:
         if (pos >= bytes.size()) {
             return false;
         }
-        const qsizetype feed = bytes.indexOf('\n', pos);
-        const qsizetype stop = feed < 0 ? bytes.size() : feed;
-        const qsizetype end = (stop > pos && bytes[stop - 1] == '\r') ? stop - 1 : stop;
-        line = {pos, end, feed < 0 ? bytes.size() : feed + 1, feed >= 0};
+        const qsizetype end = fBreakAt(bytes, pos);
+        line = {pos, end, end + fBreakLength(bytes, end)};
         pos = line.next;
         return true;
     }
@@ -142,13 +156,11 @@ Location fLocate(const QByteArray& content, const QString& section, const QStrin
     return where;
 }
 
-// The line break a new line gets: the file's own, CRLF when it has none yet.
+// The line break a new line gets: the file's own (its first), CR LF when it has
+// none yet.
 QByteArray fLineBreak(const QByteArray& content) {
-    const qsizetype feed = content.indexOf('\n');
-    if (feed > 0 && content[feed - 1] == '\r') {
-        return "\r\n";
-    }
-    return feed < 0 ? "\r\n" : "\n";
+    const qsizetype at = fBreakAt(content, 0);
+    return at < content.size() ? content.sliced(at, fBreakLength(content, at)) : "\r\n";
 }
 
 QByteArray fValueBytes(QString value) {
@@ -182,9 +194,13 @@ QByteArray fRemovedLine(const QByteArray& content, const Location& where) {
 
 QByteArray fInsertedKey(const QByteArray& content, const Location& where, const QString& key,
                         const QString& value) {
-    const QByteArray lineBreak = fLineBreak(content);
+    // The new line ends as the line it follows does: in a file of mixed breaks a
+    // lone CR put before an empty LF line would join the two into one CR LF.
+    const Line& after = where.lastLine;
+    const QByteArray lineBreak =
+        after.hasBreak() ? content.sliced(after.end, after.next - after.end) : fLineBreak(content);
     QByteArray insertion = key.toUtf8() + '=' + fValueBytes(value) + lineBreak;
-    if (!where.lastLine.hasBreak()) {
+    if (!after.hasBreak()) {
         insertion.prepend(lineBreak);
     }
     QByteArray result = content;
@@ -196,7 +212,7 @@ QByteArray fAppendedSection(const QByteArray& content, const QString& section, c
     const QByteArray lineBreak = fLineBreak(content);
     QByteArray result = content;
     const qsizetype bodyStart = result.startsWith(utf8Bom) ? utf8Bom.size() : 0;
-    if (result.size() > bodyStart && !result.endsWith('\n')) {
+    if (result.size() > bodyStart && !result.endsWith('\n') && !result.endsWith('\r')) {
         result += lineBreak;
     }
     return result + '[' + section.toUtf8() + ']' + lineBreak + key.toUtf8() + '=' +

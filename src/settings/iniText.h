@@ -3,7 +3,10 @@
 //
 // Sections and keys are matched without regard to case; the first matching
 // section and the first matching key in it win. Blanks around keys and values
-// are trimmed and one pair of matching quotes around a value is dropped. A line
+// are trimmed and one pair of matching quotes around a value is dropped. LF,
+// CR LF and a lone CR each end a line; a new key line ends as the line before
+// it does, other new lines as the file's first line does (CR LF in a file
+// without line breaks). A line
 // whose first non-blank character is ";" is a comment. Each line is read as
 // UTF-8 when it is valid UTF-8, else as Windows-1252; a UTF-8 byte-order mark
 // is skipped and kept.

@@ -5,18 +5,20 @@
 
 namespace e2e {
 
-namespace {
-const QPoint EMPTY_DESKTOP(1900, 1070);
-} // namespace
-
 QStringList cornerPlanetSettings() {
     return {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
             QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50"),
             QStringLiteral("hidingTime=5")};
 }
 
-bool planetShows(const XSession& session, const QString& shotPath) {
-    return !fChangedArea(session.screenshot(shotPath), EMPTY_DESKTOP).isNull();
+bool planetShows(const XSession& session, const QString& shotPath, int timeoutMs) {
+    return waitForScreen(session, shotPath, showsMoreThanTheDesktop, timeoutMs);
+}
+
+bool planetGone(const XSession& session, const QString& shotPath, int timeoutMs) {
+    return waitForScreen(
+        session, shotPath, [](const QImage& shot) { return !showsMoreThanTheDesktop(shot); },
+        timeoutMs);
 }
 
 QStringList windowsOf(const XSession& session, qint64 pid, bool onlyVisible) {
@@ -41,9 +43,9 @@ bool hideThroughTheMenu(const XSession& session, const PlanetRun& planet, QPoint
         session.xdotool({QStringLiteral("key"), QLatin1String(key)});
     }
     return waitUntil([&] {
-        return planet.storedValue(QStringLiteral("widgetHidden")) == QStringLiteral("1") &&
-               !planetShows(session, shotPath);
-    });
+               return planet.storedValue(QStringLiteral("widgetHidden")) == QStringLiteral("1");
+           }) &&
+           planetGone(session, shotPath);
 }
 
 bool writeSettingByHand(const QString& settingsPath, const QString& key, const QString& value) {

@@ -2,6 +2,7 @@
 // Hiding a running planet the way a user does, and telling from the screen
 // whether it shows.
 #include "planetRun.h"
+#include "screenWait.h"
 #include "xSession.h"
 
 #include <QPoint>
@@ -18,8 +19,12 @@ QStringList cornerPlanetSettings();
 // A point on that planet.
 inline const QPoint ON_CORNER_PLANET(150, 150);
 
-// Does the screen show anything besides the empty desktop?
-bool planetShows(const XSession& session, const QString& shotPath);
+// Does the screen show anything besides the empty desktop within timeoutMs?
+bool planetShows(const XSession& session, const QString& shotPath,
+                 int timeoutMs = SCREEN_DEADLINE_MS);
+// Does it show the empty desktop alone within timeoutMs?
+bool planetGone(const XSession& session, const QString& shotPath,
+                int timeoutMs = SCREEN_DEADLINE_MS);
 
 // Right-click at the point, choose Hide Widget from the menu; true once the
 // file says the widget is hidden and the screen no longer shows it.

@@ -3,6 +3,7 @@
 // input shape letting clicks through to the window below, with and without a
 // compositing manager.
 #include "clickProbe.h"
+#include "screenWait.h"
 #include "xSession.h"
 
 #include <QTemporaryDir>
@@ -140,12 +141,12 @@ TEST_P(InputShapeE2e, ClickGoesToTheWindowBelowExactlyWhenTheShapeIsEmpty) {
     const QPoint point(400, 350);
     const QRgb expectedColour = c.topVisible ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
     QRgb seen = 0;
-    EXPECT_TRUE(waitUntil([&] {
-        seen =
-            session.screenshot(dir.filePath(QStringLiteral("screen.png"))).pixel(point) & 0xffffff;
-        return seen == (expectedColour & 0xffffff);
-    })) << std::hex
-        << seen;
+    EXPECT_TRUE(waitForScreen(session, dir.filePath(QStringLiteral("screen.png")),
+                              [&](const QImage& shot) {
+                                  seen = shot.pixel(point) & 0xffffff;
+                                  return seen == (expectedColour & 0xffffff);
+                              }))
+        << std::hex << seen;
 
     ASSERT_TRUE(session.click(point));
     ClickProbe& receiver = c.topGetsClick ? top : below;

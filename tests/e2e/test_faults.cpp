@@ -72,16 +72,25 @@ protected:
         return session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
             .out.contains(QStringLiteral("IsViewable"));
     }
-    // Running with its window on the screen, once a window manager that is
-    // (re)adopting it has had a moment, and still so a second later.
+    // Running with its window on the screen for a whole second. A window
+    // manager that (re)adopts the window unmaps it for a moment to reparent
+    // it, so a blink before that second is no fault; a crash or a window that
+    // stays away is.
     bool keepsShowing(const QProcess* process, const QString& window) const {
-        const auto showing = [&] {
-            return process->state() == QProcess::Running && viewable(window);
-        };
-        if (!waitUntil(showing, 5000)) {
-            return false;
-        }
-        return !waitUntil([&] { return !showing(); }, 1000);
+        return holdsForWithin(
+            [&] { return process->state() == QProcess::Running && viewable(window); }, 1000, 10000);
+    }
+    // Starts a window manager that replaces the running one, if any; the
+    // process once it has finished starting (it runs its start-up command
+    // only then), null when it did not within the deadline. Its check
+    // window's id tells nothing: a new one may get the id a killed one had.
+    QProcess* takeOver(const QString& name) {
+        const QString ready = dir.filePath(name + QStringLiteral(".ready"));
+        QProcess* manager =
+            session.start(QStringLiteral("openbox"),
+                          {QStringLiteral("--replace"), QStringLiteral("--sm-disable"),
+                           QStringLiteral("--startup"), QStringLiteral("touch '%1'").arg(ready)});
+        return waitUntil([&] { return QFile::exists(ready); }, 15000) ? manager : nullptr;
     }
     // The id of the window manager's check window; empty while none runs.
     QString windowManager() const {
@@ -175,20 +184,12 @@ TEST_F(FaultsE2e, TheWidgetOutlivesItsWindowManagerGoingAndComingBack) {
                       QStringLiteral("maximiseFormY=100"), QStringLiteral("gaugeSize=40")});
     ASSERT_TRUE(planet.started());
     const QPoint placed = planet.windowPosition();
-    const QString firstManager = windowManager();
-    ASSERT_FALSE(firstManager.isEmpty());
+    ASSERT_FALSE(windowManager().isEmpty());
 
     // A second window manager takes over; the first one leaves.
-    QProcess* replacement = session.start(
-        QStringLiteral("openbox"), {QStringLiteral("--replace"), QStringLiteral("--sm-disable")});
-    const auto managerOtherThan = [&](const QString& before) {
-        return waitUntil([&] {
-            const QString now = windowManager();
-            return !now.isEmpty() && now != before;
-        });
-    };
-    ASSERT_TRUE(managerOtherThan(firstManager));
-    const QString secondManager = windowManager();
+    QProcess* replacement = takeOver(QStringLiteral("replacement"));
+    ASSERT_NE(replacement, nullptr) << "the replacement window manager did not finish starting";
+    EXPECT_FALSE(windowManager().isEmpty());
     EXPECT_TRUE(keepsShowing(planet.process(), planet.window())) << "after a replacement";
 
     // It dies: for a while there is no window manager at all.
@@ -197,10 +198,10 @@ TEST_F(FaultsE2e, TheWidgetOutlivesItsWindowManagerGoingAndComingBack) {
     EXPECT_TRUE(keepsShowing(planet.process(), planet.window())) << "without a window manager";
 
     // And a new one comes up and adopts the widget where it was.
-    QProcess* comeback = session.start(
-        QStringLiteral("openbox"), {QStringLiteral("--replace"), QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(managerOtherThan(secondManager));
+    QProcess* comeback = takeOver(QStringLiteral("comeback"));
+    ASSERT_NE(comeback, nullptr) << "the new window manager did not finish starting";
     EXPECT_TRUE(keepsShowing(planet.process(), planet.window())) << "after a restart";
+    waitUntil([&] { return planet.windowPosition() == placed; });
     EXPECT_EQ(planet.windowPosition(), placed);
     EXPECT_EQ(comeback->state(), QProcess::Running);
 }

@@ -2,6 +2,7 @@
 // server: where the menu opens, Lock Widget and Close Widget chosen from it,
 // and About fading in and going away on a click.
 #include "planetRun.h"
+#include "screenWait.h"
 #include "xSession.h"
 
 #include <QTemporaryDir>
@@ -55,32 +56,34 @@ protected:
         ASSERT_TRUE(session.isReady()) << session.error().toStdString();
     }
 
-    QImage shot(const QString& name) { return session.screenshot(dir.filePath(name)); }
+    // The screen with the planet painted and its painting over: the window
+    // may be found before its first paint has reached the screen.
+    QImage settledPlanet(const QString& name) {
+        const QImage settled = settledScreen(session, dir.filePath(name), showsMoreThanTheDesktop);
+        EXPECT_FALSE(settled.isNull()) << "the planet never showed";
+        return settled;
+    }
 
-    // The screen once two shots in a row agree: the planet's first paint may
-    // still be on its way when the window is found.
-    QImage settledShot(const QString& name) {
-        QImage last = shot(name);
-        waitUntil([&] {
-            const QImage now = shot(name);
-            const bool same = now == last;
-            last = now;
-            return same;
+    // Waits until the screen differs from before in an area that accepted
+    // takes; that area, or the last one seen at the deadline.
+    QRect changedFrom(const QImage& before, const QString& name,
+                      const std::function<bool(const QRect&)>& accepted) {
+        QRect area;
+        waitForScreen(session, dir.filePath(name), [&](const QImage& now) {
+            area = fDifference(before, now);
+            return accepted(area);
         });
-        return last;
+        return area;
     }
 
     // Right-clicks the planet and waits until the screen shows the menu; the
     // area the menu took up.
     QRect openMenu() {
-        const QImage before = settledShot(QStringLiteral("before-menu.png"));
+        const QImage before = settledPlanet(QStringLiteral("before-menu.png"));
         EXPECT_TRUE(session.click(ON_THE_PLANET, 3));
-        QRect menu;
-        waitUntil([&] {
-            menu = fDifference(before, shot(QStringLiteral("menu.png")));
+        return changedFrom(before, QStringLiteral("menu.png"), [](const QRect& menu) {
             return menu.width() > 100 && menu.height() > 200;
         });
-        return menu;
     }
 
     // Chooses an entry from the open menu with the keyboard: presses counts
@@ -120,10 +123,12 @@ TEST_F(MenuE2e, ChoosingCloseWidgetStoresThePositionAndEnds) {
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
                       QStringLiteral("maximiseFormX=40"), QStringLiteral("maximiseFormY=30")});
     ASSERT_TRUE(planet.started());
-    const QImage before = settledShot(QStringLiteral("before-menu.png"));
+    const QImage before = settledPlanet(QStringLiteral("before-menu.png"));
     ASSERT_TRUE(session.click({190, 180}, 3));
-    ASSERT_TRUE(waitUntil(
-        [&] { return fDifference(before, shot(QStringLiteral("menu.png"))).height() > 200; }));
+    ASSERT_GT(changedFrom(before, QStringLiteral("menu.png"),
+                          [](const QRect& menu) { return menu.height() > 200; })
+                  .height(),
+              200);
     choose("Up", 1);
     ASSERT_TRUE(planet.process()->waitForFinished(10000));
     EXPECT_EQ(planet.process()->exitStatus(), QProcess::NormalExit);
@@ -135,29 +140,24 @@ TEST_F(MenuE2e, ChoosingCloseWidgetStoresThePositionAndEnds) {
 TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
     PlanetRun planet(session, cornerPlanet());
     ASSERT_TRUE(planet.started());
-    const QImage desktop = settledShot(QStringLiteral("desktop.png"));
+    const QImage desktop = settledPlanet(QStringLiteral("desktop.png"));
     ASSERT_FALSE(openMenu().isNull());
     choose("Down", 1);
 
-    // Shown: the panel's picture covers its centred area and nothing else.
-    QImage shown;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            shown = shot(QStringLiteral("about.png"));
-            return fChangedShare(desktop, shown, ABOUT_PANEL) > 0.9;
-        },
-        5000));
+    // Shown: the panel's picture covers its centred area and, once its fade
+    // is over, nothing else.
+    const QImage shown =
+        settledScreen(session, dir.filePath(QStringLiteral("about.png")), [&](const QImage& now) {
+            return fChangedShare(desktop, now, ABOUT_PANEL) > 0.9;
+        });
+    ASSERT_FALSE(shown.isNull()) << "the about panel never covered its area";
     EXPECT_TRUE(ABOUT_PANEL.adjusted(-2, -2, 2, 2).contains(fDifference(desktop, shown)))
         << fDifference(desktop, shown).x() << "," << fDifference(desktop, shown).y();
 
     ASSERT_TRUE(session.click(ABOUT_PANEL.center()));
-    QRect left;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            left = fDifference(desktop, shot(QStringLiteral("after.png")));
-            return left.isNull();
-        },
-        5000))
-        << left.x() << "," << left.y() << " " << left.width() << "x" << left.height();
+    const QRect left = changedFrom(desktop, QStringLiteral("after.png"),
+                                   [](const QRect& area) { return area.isNull(); });
+    EXPECT_TRUE(left.isNull()) << left.x() << "," << left.y() << " " << left.width() << "x"
+                               << left.height();
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }

@@ -3,10 +3,10 @@
 // clicks through the transparent parts, and the window level.
 #include "clickProbe.h"
 #include "planetRun.h"
+#include "screenWait.h"
 #include "xSession.h"
 
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -30,20 +30,19 @@ bool waitForPosition(const PlanetRun& planet, const QString& x, const QString& y
     });
 }
 
-// The painted planet's width on screen, once it has settled.
-int planetWidth(const XSession& session, const QTemporaryDir& dir, const QString& name) {
-    // Give the last repaint a moment to reach the screen; compare two shots.
-    int width = -1;
-    waitUntil(
-        [&] {
-            const int now =
-                fChangedArea(session.screenshot(dir.filePath(name)), BACKGROUND).width();
-            const bool settled = now == width;
-            width = now;
-            return settled;
-        },
-        5000);
-    return width;
+// The painted planet's width on screen once its repaint is over and the width
+// is one accepted takes; 0 when that never happened.
+int planetWidth(const XSession& session, const QTemporaryDir& dir, const QString& name,
+                const std::function<bool(int)>& accepted) {
+    const auto width = [](const QImage& shot) { return fChangedArea(shot, BACKGROUND).width(); };
+    const QImage settled = settledScreen(session, dir.filePath(name), [&](const QImage& shot) {
+        return width(shot) > 0 && accepted(width(shot));
+    });
+    return settled.isNull() ? 0 : width(settled);
+}
+
+bool nearly(int width, int wanted) {
+    return std::abs(width - wanted) <= 3;
 }
 } // namespace
 
@@ -62,6 +61,7 @@ TEST_F(PlanetWindowE2e, ADragMovesTheWindowAndStoresWhereItWasDropped) {
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
     EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 300"), QStringLiteral(" 200")));
+    waitUntil([&] { return planet.windowPosition() == QPoint(300, 200); });
     EXPECT_EQ(planet.windowPosition(), QPoint(300, 200));
 }
 
@@ -70,8 +70,8 @@ TEST_F(PlanetWindowE2e, ALockedWidgetNeitherMovesNorStoresAPosition) {
                                QStringLiteral("preventDragging=1")});
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
-    QThread::msleep(500);
-    EXPECT_EQ(planet.windowPosition(), QPoint(0, 0));
+    EXPECT_TRUE(holdsFor([&] { return planet.windowPosition() == QPoint(0, 0); }, 1000))
+        << "the locked widget moved";
     EXPECT_TRUE(planet.storedValue(QStringLiteral("maximiseFormX")).isNull());
 }
 
@@ -88,22 +88,32 @@ TEST_F(PlanetWindowE2e, CtrlWheelGrowsAndShrinksThePlanetAndCtrlShiftWheelDoesNo
     PlanetRun planet(session, cornerPlanet(25));
     ASSERT_TRUE(planet.started());
     const QPoint centre(75, 80);
-    const int start = planetWidth(session, dir, QStringLiteral("start.png"));
+    const int start =
+        planetWidth(session, dir, QStringLiteral("start.png"), [](int) { return true; });
     // The picture's 570-unit box at zoom 0.25, less its transparent margin.
     ASSERT_GT(start, 100);
     ASSERT_LE(start, 143);
 
     // The stored direction "1" (down): turning the wheel towards the user grows it.
     ASSERT_TRUE(session.wheel(centre, -2, {QStringLiteral("ctrl")}));
-    const int grown = planetWidth(session, dir, QStringLiteral("grown.png"));
+    const int grown = planetWidth(session, dir, QStringLiteral("grown.png"),
+                                  [&](int width) { return width > start + 40; });
     EXPECT_GT(grown, start + 40);
 
     ASSERT_TRUE(session.wheel(centre, 2, {QStringLiteral("ctrl")}));
-    EXPECT_NEAR(planetWidth(session, dir, QStringLiteral("back.png")), start, 3);
+    const int back = planetWidth(session, dir, QStringLiteral("back.png"),
+                                 [&](int width) { return nearly(width, start); });
+    EXPECT_NEAR(back, start, 3);
 
+    // Turns that must not grow it, then one that shrinks it: events arrive in
+    // order, so a planet smaller than before shows all of them were handled,
+    // and had the first two grown it, it would not have got smaller.
     ASSERT_TRUE(session.wheel(centre, -2, {QStringLiteral("ctrl"), QStringLiteral("shift")}));
     ASSERT_TRUE(session.wheel(centre, -2));
-    EXPECT_NEAR(planetWidth(session, dir, QStringLiteral("same.png")), start, 3);
+    ASSERT_TRUE(session.wheel(centre, 2, {QStringLiteral("ctrl")}));
+    const int shrunk = planetWidth(session, dir, QStringLiteral("shrunk.png"),
+                                   [&](int width) { return width < back - 20; });
+    EXPECT_TRUE(shrunk > 0 && shrunk < back - 20) << shrunk << " from " << back;
 }
 
 TEST_F(PlanetWindowE2e, AClickBesideThePlanetReachesTheWindowBelow) {

@@ -41,7 +41,7 @@ TEST_F(ReloadE2e, AReloadWhileHiddenShowsThePlanetAgain) {
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, shot("hidden.png")));
     ASSERT_TRUE(pressF5(planet));
-    EXPECT_TRUE(waitUntil([&] { return planetShows(session, shot("shown.png")); }));
+    EXPECT_TRUE(planetShows(session, shot("shown.png")));
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }
 
@@ -53,6 +53,6 @@ TEST_F(ReloadE2e, TheWatchesRunAgainAfterAReload) {
     ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, shot("hidden.png")));
     ASSERT_TRUE(writeSettingByHand(planet.settingsPath(), QStringLiteral("unhide"),
                                    QStringLiteral("true")));
-    EXPECT_TRUE(waitUntil([&] { return planetShows(session, shot("shown.png")); }, 8000));
+    EXPECT_TRUE(planetShows(session, shot("shown.png"), 8000));
     EXPECT_TRUE(planet.storedValue(QStringLiteral("unhide")).isNull());
 }

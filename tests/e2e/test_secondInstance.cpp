@@ -29,7 +29,7 @@ TEST_F(SecondInstanceE2e, AnUnhideStartShowsTheRunningWidgetWithinOneSettingsTic
     EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 0"));
 
     // One settings tick is 6 s; allow for the moment the request landed in it.
-    EXPECT_TRUE(waitUntil([&] { return planetShows(session, shot("shown.png")); }, 8000));
+    EXPECT_TRUE(planetShows(session, shot("shown.png"), 8000));
     EXPECT_TRUE(
         waitUntil([&] { return planet.storedValue(QStringLiteral("unhide")).isNull(); }, 2000));
     EXPECT_EQ(planet.process()->state(), QProcess::Running);

@@ -39,6 +39,23 @@ bool waitUntil(const std::function<bool()>& check, int timeoutMs) {
     }
 }
 
+bool holdsFor(const std::function<bool()>& check, int forMs) {
+    return !waitUntil([&] { return !check(); }, forMs);
+}
+
+bool holdsForWithin(const std::function<bool()>& check, int forMs, int timeoutMs) {
+    QDeadlineTimer held(forMs);
+    return waitUntil(
+        [&] {
+            if (!check()) {
+                held.setRemainingTime(forMs);
+                return false;
+            }
+            return held.hasExpired();
+        },
+        timeoutMs);
+}
+
 QStringList waitForLines(const QString& path, int count, int timeoutMs) {
     QStringList lines;
     waitUntil(

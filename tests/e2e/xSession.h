@@ -95,5 +95,10 @@ QStringList waitForLines(const QString& path, int count, int timeoutMs = 5000);
 
 // Polls check every 50 ms until it holds or timeoutMs ran out; its last result.
 bool waitUntil(const std::function<bool()>& check, int timeoutMs = 5000);
+// Polls check every 50 ms for forMs; true when it held every time.
+bool holdsFor(const std::function<bool()>& check, int forMs);
+// Polls check every 50 ms until it has held forMs in a row; false when that
+// did not happen within timeoutMs.
+bool holdsForWithin(const std::function<bool()>& check, int forMs, int timeoutMs);
 
 } // namespace e2e

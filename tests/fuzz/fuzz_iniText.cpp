@@ -94,6 +94,36 @@ bool fSameName(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// The file with every line break (LF, CR LF, a lone CR) written as LF.
+QByteArray fWithFeeds(const QByteArray& bytes) {
+    QByteArray result;
+    result.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const bool crLf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if (!crLf) {
+            result += bytes[i] == '\r' ? '\n' : bytes[i];
+        }
+    }
+    return result;
+}
+
+// Which kinds of line break the bytes hold: 1 LF, 2 CR LF, 4 a lone CR.
+int fBreakKinds(const QByteArray& bytes) {
+    int kinds = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            kinds |= i > 0 && bytes[i - 1] == '\r' ? 2 : 1;
+        } else if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) {
+            kinds |= 4;
+        }
+    }
+    return kinds;
+}
+
+qsizetype fLineBreaks(const QByteArray& bytes) {
+    return fWithFeeds(bytes).count('\n');
+}
+
 // The bytes the write removed and added, between the longest common start and end.
 void changedParts(const QByteArray& before, const QByteArray& after, QByteArray& removed,
                   QByteArray& added) {
@@ -118,10 +148,10 @@ void checkOnlyOneLineChanged(const QByteArray& before, const QByteArray& after,
     changedParts(before, after, removed, added);
     // A removal takes one whole line with its break; a write edits one line in
     // place or adds at most a break, a section header and the key line.
-    if (removed.count('\n') > (request.value ? 0 : 1)) {
+    if (fLineBreaks(removed) > (request.value ? 0 : 1)) {
         fail("a write touched more than the key's own line", QString::fromUtf8(removed));
     }
-    if (added.count('\n') > (request.value ? 3 : 0)) {
+    if (fLineBreaks(added) > (request.value ? 3 : 0)) {
         fail("a write added more lines than a section and a key", QString::fromUtf8(added));
     }
 }
@@ -158,6 +188,31 @@ void checkWrittenValueReadsBack(const QByteArray& before, const QByteArray& afte
     }
 }
 
+// LF, CR LF and a lone CR are the same line break to a reader.
+void checkEveryBreakReadsAlike(const QByteArray& file, const Request& request) {
+    const QByteArray feeds = fWithFeeds(file);
+    if (fIniRead(file, request.section, request.key) !=
+        fIniRead(feeds, request.section, request.key)) {
+        fail("a line break read differently from LF",
+             request.section + QLatin1Char('/') + request.key);
+    }
+    for (const SettingKey& row : settingsKeys()) {
+        const QString name = QLatin1String(row.name);
+        if (fIniRead(file, PLANET_SECTION, name) != fIniRead(feeds, PLANET_SECTION, name)) {
+            fail("a line break read differently from LF", name);
+        }
+    }
+}
+
+// A file that breaks its lines one way gets its new lines broken the same way.
+void checkNewLinesUseTheFileBreak(const QByteArray& before, const QByteArray& after) {
+    const int kinds = fBreakKinds(before);
+    const bool oneKind = kinds == 1 || kinds == 2 || kinds == 4;
+    if (oneKind && fBreakKinds(after) != kinds) {
+        fail("a write added a line break the file does not use");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -170,7 +225,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a read returned more than the longest value");
     }
     const QByteArray written = fIniWrite(file, request.section, request.key, request.value);
+    checkEveryBreakReadsAlike(file, request);
     checkOnlyOneLineChanged(file, written, request);
+    checkNewLinesUseTheFileBreak(file, written);
     checkOtherKeysKeptTheirValues(file, written, request);
     checkWrittenValueReadsBack(file, written, request);
     return 0;
