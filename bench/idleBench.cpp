@@ -19,7 +19,10 @@
 namespace {
 
 constexpr int DEFAULT_SECONDS = 60;
-constexpr int SETTLE_MS = 3000; // start-up's own work (settings written, window mapped) ends first
+// Start-up's own work ends first: settings written, window mapped, and the
+// first store of the hidden preferences window's position, which writes the
+// file once (the position start-up left empty) a tick after the load.
+constexpr int SETTLE_MS = PlanetPrefs::POSITION_INTERVAL_MS + 3000;
 constexpr double CPU_GOAL = 1.5;
 
 // The ticks planet's running timers give in the period: rotation and settings
