@@ -1,13 +1,14 @@
 // Idle cost of a running planet against the floor program left running beside
 // it for the same time, on a private X server with a window manager: processor
-// time and wakeups (voluntary plus involuntary context switches) of every
-// thread, while nothing happens. planet's only allowed activity is its own
-// timers; their ticks in the period are printed beside its wakeups.
-// Usage: planet_idle_bench [seconds, default 60]
+// time and wakeups (voluntary context switches; preemptions by a busy machine
+// are shown apart) of every thread, while nothing happens. planet's only allowed activity is its
+// own timers; their ticks in the period are printed beside its wakeups. Usage: planet_idle_bench
+// [seconds, default 60]
 #include "benchReport.h"
 #include "floorScene.h"
 #include "placement/frmTimer.h"
 #include "planetRun.h"
+#include "prefs/planetPrefs.h"
 #include "procUsage.h"
 #include "xSession.h"
 
@@ -18,20 +19,26 @@
 namespace {
 
 constexpr int DEFAULT_SECONDS = 60;
-constexpr int SETTLE_MS = 3000; // start-up's own work (settings written, window mapped) ends first
+// Start-up's own work ends first: settings written, window mapped, and the
+// first store of the hidden preferences window's position, which writes the
+// file once (the position start-up left empty) a tick after the load.
+constexpr int SETTLE_MS = PlanetPrefs::POSITION_INTERVAL_MS + 3000;
 constexpr double CPU_GOAL = 1.5;
 
 // The ticks planet's running timers give in the period: rotation and settings
-// watches; the reveal timer runs only while the widget is hidden.
+// watches, and the position store of the preferences window start-up loads
+// hidden; the reveal timer runs only while the widget is hidden.
 int fTimerTicks(int seconds) {
     return seconds * 1000 / frmTimerForm::ROTATION_INTERVAL_MS +
-           seconds * 1000 / frmTimerForm::SETTINGS_INTERVAL_MS;
+           seconds * 1000 / frmTimerForm::SETTINGS_INTERVAL_MS +
+           seconds * 1000 / PlanetPrefs::POSITION_INTERVAL_MS;
 }
 
 void printThreads(const char* who, const bench::ProcessUsage& usage) {
     for (const bench::ThreadUsage& t : usage.threads) {
-        std::printf("    %-7s thread %-18s %8.2f ms %6lld wakeups\n", who, qPrintable(t.name),
-                    t.cpuMs, static_cast<long long>(t.wakeups));
+        std::printf("    %-7s thread %-18s %8.2f ms %6lld wakeups %6lld preemptions\n", who,
+                    qPrintable(t.name), t.cpuMs, static_cast<long long>(t.wakeups),
+                    static_cast<long long>(t.preemptions));
     }
 }
 

@@ -1,8 +1,12 @@
 // What the preferences window costs, each figure against a baseline from the
 // same run (offscreen, the real window loaded as start-up loads it):
-// - showing the loaded window and painting its first frame, and one tab switch
-//   (which also stores the tab), against showing and painting a plain
-//   top-level window of the same size;
+// - opening the loaded window from the menu to its first painted frame, and one
+//   tab switch to its painted frame (which also stores the tab), against
+//   showing a plain top-level window of the same size and painting its first
+//   frame. Each opening is the first one of a freshly loaded window, as the
+//   window start-up loads hidden is opened once (Close destroys it, the next
+//   opening loads a new one); the plain window is a fresh one each time too, so
+//   both pay for their first show (native window, backing store, polish).
 // - a switch of colour scheme with its icons and the write of skinTheme,
 //   against one repaint of the window, and against one frame at 60 Hz;
 // - Save (every key in one file replacement, the autostart entry, the settings
@@ -10,13 +14,18 @@
 // - one corner-resize step (the resize event with the shape rule, every control
 //   scaled and the icons of the width band) against moving and resizing as many
 //   plain widgets once.
+// The single key write is also the part of a tab switch that stores the tab, and
+// a repaint of the shown window with nothing changed is the part of both the
+// opening and the tab switch that draws the controls.
 // Run: build/<preset>/stage/planet_prefs_bench
 #include "core/modMain.h"
 #include "core/startupSteps.h"
 #include "framework/cForm.h"
+#include "prefs/loadedPrefsWindow.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsCommands.h"
 #include "prefs/prefsHooks.h"
+#include "prefs/prefsPlacement.h"
 #include "prefs/prefsTabs.h"
 #include "prefs/prefsTheme.h"
 #include "settings/globals.h"
@@ -30,64 +39,81 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-void showAndPaint(QWidget& window) {
-    window.show();
+// Every opening makes a new window (outside the timing); a few are enough.
+constexpr int OPENINGS = 20;
+
+// To the painted frame: the paint is made at once and flushed, then whatever
+// the change posted (layout requests, updates) is handled too.
+void paintNow(QWidget& window) {
     window.repaint();
     QCoreApplication::processEvents();
 }
 
+// The old window's deferred deletion is done before the next is loaded.
+void loadFreshPrefs() {
+    unloadPrefsForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    prefsForm();
+}
+
 void BM_PlainWindowShown(benchmark::State& state) {
-    QWidget plain;
-    plain.resize(prefsForm().size());
+    const QSize size = prefsForm().size();
     for (auto _ : state) {
-        showAndPaint(plain);
         state.PauseTiming();
-        plain.hide();
-        QCoreApplication::processEvents();
+        auto plain = std::make_unique<QWidget>();
+        plain->resize(size);
+        state.ResumeTiming();
+        plain->show();
+        paintNow(*plain);
+        state.PauseTiming();
+        plain.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PlainWindowShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWindowShown)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
 
 void BM_PrefsShown(benchmark::State& state) {
-    PlanetPrefs& prefs = prefsForm();
     for (auto _ : state) {
-        showAndPaint(prefs);
         state.PauseTiming();
-        prefs.hide();
-        QCoreApplication::processEvents();
+        loadFreshPrefs();
         state.ResumeTiming();
+        makeProgramPreferencesAvailable();
+        paintNow(prefsForm());
     }
 }
-BENCHMARK(BM_PrefsShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsShown)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
 
 void BM_PrefsTabSwitch(benchmark::State& state) {
+    loadFreshPrefs();
     PlanetPrefs& prefs = prefsForm();
-    showAndPaint(prefs);
+    makeProgramPreferencesAvailable();
+    paintNow(prefs);
     const PrefsTab* tabs[] = {fFindPrefsTab("config"), fFindPrefsTab("general")};
     int next = 0;
     for (auto _ : state) {
         prefs.picButtonMouseUpEvent(*tabs[next]);
-        prefs.repaint();
+        paintNow(prefs);
         next = 1 - next;
     }
-    prefs.hide();
 }
 BENCHMARK(BM_PrefsTabSwitch)->Unit(benchmark::kMicrosecond);
 
-// One frame of the shown window: the baseline of a scheme switch.
+// Painting the shown window again with nothing changed: what its controls cost
+// to draw, the least any frame of it costs.
 void BM_PrefsRepaint(benchmark::State& state) {
+    loadFreshPrefs();
     PlanetPrefs& prefs = prefsForm();
-    showAndPaint(prefs);
+    makeProgramPreferencesAvailable();
+    paintNow(prefs);
     for (auto _ : state) {
-        prefs.repaint();
+        paintNow(prefs);
     }
-    prefs.hide();
 }
 BENCHMARK(BM_PrefsRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -96,16 +122,17 @@ BENCHMARK(BM_PrefsRepaint)->Unit(benchmark::kMicrosecond);
 // window, so after the first two switches from the window's cache), skinTheme
 // written, and the window painted.
 void BM_PrefsSchemeSwitch(benchmark::State& state) {
+    loadFreshPrefs();
     PlanetPrefs& prefs = prefsForm();
-    showAndPaint(prefs);
+    makeProgramPreferencesAvailable();
+    paintNow(prefs);
     void (*const clicks[])(PlanetPrefs&) = {mnuDark_Click, mnuLight_Click};
     int next = 0;
     for (auto _ : state) {
         clicks[next](prefs);
-        prefs.repaint();
+        paintNow(prefs);
         next = 1 - next;
     }
-    prefs.hide();
 }
 BENCHMARK(BM_PrefsSchemeSwitch)->Unit(benchmark::kMicrosecond);
 
@@ -142,7 +169,8 @@ void BM_PlainWidgetsPlaced(benchmark::State& state) {
     for (qsizetype i = 0; i < prefsForm().controls().all().size(); ++i) {
         widgets.push_back(new QWidget(&plain));
     }
-    showAndPaint(plain);
+    plain.show();
+    paintNow(plain);
     int step = 0;
     for (auto _ : state) {
         step = 1 - step;
@@ -154,8 +182,10 @@ void BM_PlainWidgetsPlaced(benchmark::State& state) {
 BENCHMARK(BM_PlainWidgetsPlaced)->Unit(benchmark::kMicrosecond);
 
 void cornerResizeSteps(benchmark::State& state, const int (&heights)[2]) {
+    loadFreshPrefs();
     PlanetPrefs& prefs = prefsForm();
-    showAndPaint(prefs);
+    makeProgramPreferencesAvailable();
+    paintNow(prefs);
     prefs.controls().get<QCheckBox>(QStringLiteral("chkEnableResizing")).setChecked(true);
     int step = 0;
     for (auto _ : state) {
@@ -164,9 +194,7 @@ void cornerResizeSteps(benchmark::State& state, const int (&heights)[2]) {
     }
     state.counters["iconSize"] = prefs.prefsIconSize;
     // The other figures want the window as start-up leaves it: loaded afresh, hidden.
-    unloadPrefsForm();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    prefsForm();
+    loadFreshPrefs();
 }
 
 void BM_PrefsCornerResizeStep(benchmark::State& state) {
@@ -210,6 +238,7 @@ int main(int argc, char** argv) {
     createFormOnCurrentDisplay();
     adjustMainControls();
     prefsHooks().adjustMainControls = adjustMainControls;
+    installLoadedPrefsWindow(); // what the menu opens
     prefsForm();
 
     std::vector<char*> args = fArguments(argc, argv);
@@ -218,6 +247,7 @@ int main(int argc, char** argv) {
     bench::VerdictReporter reporter(
         {{"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
          {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},
+         {"repaint, nothing changed / plain", "BM_PrefsRepaint", "BM_PlainWindowShown", 2.0},
          {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0},
          {"scheme switch / window repaint", "BM_PrefsSchemeSwitch", "BM_PrefsRepaint", 4.0},
          {"corner-resize step / as many plain widgets placed", "BM_PrefsCornerResizeStep",

@@ -28,8 +28,8 @@ ThreadUsage fThreadUsage(const QString& taskFolder) {
                   .toDouble() /
               1e6;
     const QString status = fRead(taskFolder + QStringLiteral("/status"));
-    t.wakeups = fStatusNumber(status, QStringLiteral("voluntary_ctxt_switches")) +
-                fStatusNumber(status, QStringLiteral("nonvoluntary_ctxt_switches"));
+    t.wakeups = fStatusNumber(status, QStringLiteral("voluntary_ctxt_switches"));
+    t.preemptions = fStatusNumber(status, QStringLiteral("nonvoluntary_ctxt_switches"));
     return t;
 }
 
@@ -68,6 +68,7 @@ ProcessUsage fUsageBetween(const ProcessUsage& before, const ProcessUsage& after
         const ThreadUsage start = before.threads.value(it.key());
         t.cpuMs -= start.cpuMs;
         t.wakeups -= start.wakeups;
+        t.preemptions -= start.preemptions;
         delta.threads.insert(it.key(), t);
     }
     return delta;

@@ -1,7 +1,9 @@
 #pragma once
-// What a running process has used so far, read from /proc: processor time and
-// wakeups (voluntary plus involuntary context switches) per thread, so two
-// samples give what happened between them.
+// What a running process has used so far, read from /proc: processor time,
+// wakeups (voluntary context switches: each sleep the thread came back from)
+// and preemptions (involuntary ones: a busy machine taking the processor away
+// mid-work, which wakes nothing) per thread, so two samples give what happened
+// between them.
 #include <QMap>
 #include <QString>
 
@@ -11,6 +13,7 @@ struct ThreadUsage {
     QString name;
     double cpuMs = 0;
     qint64 wakeups = 0;
+    qint64 preemptions = 0;
 };
 
 struct ProcessUsage {

@@ -4,6 +4,7 @@
 // the controls on them. Whatever walks the controls walks this.
 #include "util/errorReport.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -15,7 +16,7 @@ inline QString fControlName(const char* name) {
 
 class PrefsControls {
 public:
-    void add(QWidget* control) { m_controls.append(control); }
+    void add(QWidget* control);
     const QList<QWidget*>& all() const { return m_controls; }
 
     // The control of that name; nullptr when there is none.
@@ -33,4 +34,7 @@ public:
 
 private:
     QList<QWidget*> m_controls;
+    // The first control of each name when it was added: a tab switch alone
+    // looks up dozens of controls among hundreds.
+    QHash<QString, QWidget*> m_byName;
 };
