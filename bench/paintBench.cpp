@@ -24,7 +24,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -246,22 +245,6 @@ void BM_FadeInWall(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeInWall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// Repeated, in random order, unless told otherwise: the machines are shared
-// and a change of load must hit a figure and its baseline alike.
-std::vector<char*> fArguments(int argc, char** argv) {
-    static char repetitions[] = "--benchmark_repetitions=10";
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> args(argv, argv + argc);
-    const bool told = std::any_of(args.begin(), args.end(), [](const char* a) {
-        return std::string_view(a).starts_with("--benchmark_repetitions");
-    });
-    if (!told) {
-        args.push_back(repetitions);
-        args.push_back(interleaving);
-    }
-    return args;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -269,7 +252,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    std::vector<char*> args = fArguments(argc, argv);
+    std::vector<char*> args = bench::fRepeatedArguments(argc, argv);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     bench::VerdictReporter reporter(

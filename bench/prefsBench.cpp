@@ -37,10 +37,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -207,21 +205,6 @@ void BM_PrefsCornerResizeStepAcrossBands(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsCornerResizeStepAcrossBands)->Unit(benchmark::kMicrosecond);
 
-// Ten repetitions, interleaved, unless told otherwise.
-std::vector<char*> fArguments(int argc, char** argv) {
-    static char repetitions[] = "--benchmark_repetitions=10";
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> args(argv, argv + argc);
-    const bool told = std::any_of(args.begin(), args.end(), [](const char* a) {
-        return std::string_view(a).starts_with("--benchmark_repetitions");
-    });
-    if (!told) {
-        args.push_back(repetitions);
-        args.push_back(interleaving);
-    }
-    return args;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -241,7 +224,7 @@ int main(int argc, char** argv) {
     installLoadedPrefsWindow(); // what the menu opens
     prefsForm();
 
-    std::vector<char*> args = fArguments(argc, argv);
+    std::vector<char*> args = bench::fRepeatedArguments(argc, argv);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     bench::VerdictReporter reporter(

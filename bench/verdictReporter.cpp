@@ -4,8 +4,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace bench {
+
+std::vector<char*> fRepeatedArguments(int argc, char** argv) {
+    static char repetitions[] = "--benchmark_repetitions=10";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    const bool told = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string_view(a).starts_with("--benchmark_repetitions");
+    });
+    if (!told) {
+        args.push_back(repetitions);
+        args.push_back(interleaving);
+    }
+    return args;
+}
 
 VerdictReporter::VerdictReporter(std::vector<RatioGoal> ratios, std::vector<LimitGoal> limits)
     : m_ratios(std::move(ratios)), m_limits(std::move(limits)) {}

@@ -24,6 +24,11 @@ struct LimitGoal {
     double goal;         // the largest value allowed, in the benchmark's unit
 };
 
+// The command line with ten repetitions in random order added, unless it asks
+// for repetitions itself: the machines are shared, and a change of load must hit
+// a figure and its baseline alike.
+std::vector<char*> fRepeatedArguments(int argc, char** argv);
+
 class VerdictReporter : public benchmark::ConsoleReporter {
 public:
     VerdictReporter(std::vector<RatioGoal> ratios, std::vector<LimitGoal> limits);
