@@ -5,6 +5,7 @@
 #include "fuzzFail.h"
 #include "platform/linux/desktopEntry.h"
 #include "platform/linux/shellRequests.h"
+#include "util/textDecoding.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -132,8 +133,10 @@ void checkRunAsRequest(const QString& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A command or file reaches the shell requests from the settings file, whose
+    // decoding never yields a lone surrogate (no file name on this system has one).
     const QString text =
-        QString::fromUtf8(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        fDecodeTextPart(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     checkDesktopEntry(text);
     checkOpenRequest(text);
     checkRunAsRequest(text);
