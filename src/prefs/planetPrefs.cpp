@@ -5,6 +5,7 @@
 #include "prefs/prefsHooks.h"
 #include "prefs/prefsLoad.h"
 #include "prefs/prefsPopupMenu.h"
+#include "prefs/prefsScreenFit.h"
 #include "prefs/prefsTabs.h"
 #include "prefs/prefsTheme.h"
 #include "prefs/prefsTooltips.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 
 namespace {
@@ -170,6 +172,7 @@ bool PlanetPrefs::IsVisible() const {
 
 void PlanetPrefs::showAndFocus() {
     show();
+    fitPrefsToScreen(*this);
     raise();
     activateWindow();
 }
@@ -191,8 +194,12 @@ const PrefsTab* PlanetPrefs::fTabOfImage(const QObject* image) const {
 }
 
 void PlanetPrefs::tabImagePressed(const PrefsTab& tab) {
-    m_controls.get<QLabel>(fControlName(tab.image)).setVisible(false);
-    m_controls.get<QLabel>(fControlName(tab.imageClicked)).setVisible(true);
+    // The pressed picture is laid over the normal one, which stays showing
+    // beneath it: hiding the label that took the press would end Qt's implicit
+    // grab, and the release that selects the tab would go nowhere.
+    auto& pressed = m_controls.get<QLabel>(fControlName(tab.imageClicked));
+    pressed.raise();
+    pressed.setVisible(true);
 }
 
 bool PlanetPrefs::eventFilter(QObject* watched, QEvent* event) {
@@ -209,6 +216,9 @@ bool PlanetPrefs::eventFilter(QObject* watched, QEvent* event) {
         tabImagePressed(*tab);
     } else {
         picButtonMouseUpEvent(*tab);
+        if (isVisible()) {
+            fitPrefsToScreen(*this);
+        }
     }
     return true;
 }
@@ -245,4 +255,8 @@ void unloadPrefsForm() {
     }
     prefsForm().Form_Unload();
     SingleInstance<PrefsHolder>::unload();
+    // The style keeps pictures of drawn controls keyed by their palette, and
+    // every load colours its controls with palettes of its own: the pictures
+    // of a closed window are never asked for again.
+    QPixmapCache::clear();
 }

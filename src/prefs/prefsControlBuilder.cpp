@@ -1,5 +1,6 @@
 #include "prefs/prefsControlBuilder.h"
 
+#include "prefs/prefsControlKinds.h"
 #include "prefs/prefsControls.h"
 
 #include <QCheckBox>
@@ -45,6 +46,7 @@ QLabel* makeLinkLabel(const QString& text, QWidget& parent) {
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
+    markLinkLabel(*label);
     return label;
 }
 
