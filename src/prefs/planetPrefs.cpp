@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmapCache>
 #include <QPushButton>
 
 namespace {
@@ -255,8 +254,4 @@ void unloadPrefsForm() {
     }
     prefsForm().Form_Unload();
     SingleInstance<PrefsHolder>::unload();
-    // The style keeps pictures of drawn controls keyed by their palette, and
-    // every load colours its controls with palettes of its own: the pictures
-    // of a closed window are never asked for again.
-    QPixmapCache::clear();
 }

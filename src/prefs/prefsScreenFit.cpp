@@ -59,7 +59,10 @@ void shrinkInto(PlanetPrefs& form, const QRect& area) {
                                 std::max(area.left(), area.right() + 1 - now.width()));
     const int top = std::clamp(form.frameGeometry().y(), area.top(),
                                std::max(area.top(), area.bottom() + 1 - now.height()));
-    form.move(left, top);
+    // An unframed window is placed by its inner area; the frame comes around it.
+    const bool framed = form.frameGeometry().size() != form.size();
+    form.move(framed ? QPoint(left, top)
+                     : QPoint(left + ASSUMED_FRAME_PX.left(), top + ASSUMED_FRAME_PX.top()));
 }
 } // namespace
 
