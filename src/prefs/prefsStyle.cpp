@@ -13,7 +13,8 @@ namespace {
 QPalette fSharedPalette(const QPalette& palette) {
     static QHash<QByteArray, QPalette> shared;
     QByteArray colours;
-    colours.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * int(sizeof(QRgb)));
+    colours.reserve(qsizetype{QPalette::NColorGroups} * QPalette::NColorRoles *
+                    qsizetype{sizeof(QRgb)});
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const QRgb rgba =

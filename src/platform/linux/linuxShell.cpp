@@ -27,7 +27,7 @@ constexpr int VIEWER_QUERY_MS = 3000;
 // The opener may stay until the program it started ends (xdg-open waits for it
 // on a desktop it does not know), so its answer is awaited without blocking.
 void startWatched(const ProcessRequest& request, const QString& workingFolder,
-                  std::function<void()> refused) {
+                  const std::function<void()>& refused) {
     const QString program = QStandardPaths::findExecutable(request.program);
     if (program.isEmpty() || !QCoreApplication::instance()) {
         refused();
