@@ -9,5 +9,7 @@ source scripts/invokingUser.sh
 planet_continue_as_invoking_user run.sh scripts/run.sh "$@"
 
 cmake --preset release
-cmake --build --preset release -j "$(nproc)"
+# Only what the widget needs (the program, its pictures, sounds and help):
+# the tests and benchmarks wait for the test command.
+cmake --build --preset release -j "$(nproc)" --target planet
 exec build/release/stage/planet "$@"

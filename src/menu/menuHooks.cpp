@@ -4,6 +4,8 @@
 #include "menu/links.h"
 #include "menu/menuCommands.h"
 #include "menu/menuForm.h"
+#include "prefs/planetPrefs.h"
+#include "prefs/prefsHandlers.h"
 #include "prefs/prefsHooks.h"
 #include "prefs/prefsPlacement.h"
 #include "prefs/prefsWindow.h"
@@ -14,6 +16,11 @@ void installMenuHooks() {
     hooks.popupMainMenu = popupMainMenu;
     hooks.prefsIsVisible = [] { return planetPrefs().IsVisible(); };
     hooks.showPrefs = makeProgramPreferencesAvailable;
+    hooks.gaugeSizeChanged = [] {
+        if (prefsFormLoaded()) {
+            followGaugeSize(prefsForm());
+        }
+    };
     PrefsHooks& prefs = prefsHooks();
     prefs.aboutClickEvent = aboutClickEvent;
     prefs.mnuLatest_Click = mnuLatest_Click;

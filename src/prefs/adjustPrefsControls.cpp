@@ -1,10 +1,13 @@
 // Loading the settings into the controls, in one written order.
 #include "framework/cForm.h"
 #include "prefs/planetPrefs.h"
+#include "prefs/prefsFontRules.h"
 #include "prefs/prefsFonts.h"
+#include "prefs/prefsKeptValues.h"
 #include "prefs/prefsLoad.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
+#include "util/errorReport.h"
 #include "util/numberText.h"
 #include "widgets/cfMain.h"
 
@@ -94,7 +97,8 @@ void loadSlider(QSlider& slider, const QString& setting) {
 
 void loadWindowFont(PrefsControls& c, const QString& font) {
     if (!font.isEmpty()) {
-        changeFormFont(c, font, fSettingNumber(gblPrefsFontSize),
+        // The same rule as the Font button: what 16 bits cannot hold is an overflow.
+        changeFormFont(c, font, fPrefsFontPointSize(Val(gblPrefsFontSize)),
                        gblPrefsFontItalics.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
                        fSettingNumber(gblPrefsFontColour));
     }
@@ -136,12 +140,29 @@ void loadStep(PrefsControls& c, const LoadStep& step) {
     }
 }
 
+// The control the user never touched keeps the stored value for Save.
+void keepStoredValue(PlanetPrefs& form, const LoadStep& step) {
+    if (QWidget* control =
+            step.control ? form.controls().find(QString::fromUtf8(step.control)) : nullptr) {
+        keepValueUntilChanged(form, *control, *step.setting);
+    }
+}
+
 } // namespace
 
 void adjustPrefsControls(PlanetPrefs& form) {
-    guardProc("adjustPrefsControls", "Form planetPrefs on line 0", [&] {
-        for (const LoadStep& step : loadOrder) {
+    bool reported = false;
+    for (const LoadStep& step : loadOrder) {
+        try {
             loadStep(form.controls(), step);
+        } catch (...) {
+            // One box for the whole load; the controls after it still load, so
+            // a Save never writes a control the load did not fill.
+            if (!reported) {
+                reportCurrentException("adjustPrefsControls", "Form planetPrefs on line 0");
+                reported = true;
+            }
+            keepStoredValue(form, step);
         }
-    });
+    }
 }

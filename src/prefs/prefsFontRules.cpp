@@ -3,6 +3,8 @@
 #include "util/errorReport.h"
 #include "util/numberText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 qint16 fPrefsFontPointSize(double points) {
@@ -12,6 +14,18 @@ qint16 fPrefsFontPointSize(double points) {
         raiseError(6, QStringLiteral("Overflow"));
     }
     return qint16(rounded);
+}
+
+int fWindowFontSize(int points) {
+    return points > 0 ? std::clamp(points, SMALLEST_WINDOW_FONT, LARGEST_WINDOW_FONT) : points;
+}
+
+QString fFontSizeText(double points) {
+    QString text = QString::number(std::round(points * 10) / 10, 'f', 1);
+    if (text.endsWith(QLatin1String(".0"))) {
+        text.chop(2);
+    }
+    return text;
 }
 
 bool fFontItalicFlag(const QString& text) {

@@ -136,7 +136,7 @@ void changeFormFont(PrefsControls& controls, const QString& name, int size, bool
             if (!fShowsText(kind)) {
                 continue;
             }
-            applyFont(*control, name, size, italic);
+            applyFont(*control, name, fWindowFontSize(size), italic);
             if (kind != PrefsControlKind::Button && !fIsLinkLabel(*control)) {
                 applyColour(*control, ink);
             }

@@ -4,11 +4,13 @@
 #include "placement/frmTimer.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsCommands.h"
+#include "prefs/prefsKeptValues.h"
 #include "prefs/prefsResize.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
 #include "settings/settingsKeyNames.h"
+#include "util/numberText.h"
 #include "util/objectRef.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <array>
 
@@ -55,7 +58,7 @@ const std::array handlerTable = std::to_array<HandlerRow>({
     {"cmbHidingTime", enableSave},
     {"txtDblClickCommand", enableSave},
     {"txtOpenFile", enableSave},
-    {"txtDefaultEditor", enableSave},
+    {"txtDefaultEditor", txtDefaultEditor_Change},
     {"txtPrefsFont", enableSave},
     {"txtLandscapeHoffset", enableSave},
     {"txtLandscapeVoffset", enableSave},
@@ -111,7 +114,31 @@ std::pair<QLineEdit*, QLineEdit*> fCurrentPositionBoxes(PlanetPrefs& form) {
             &fBox(form, landscape ? positionBoxes[1] : positionBoxes[3])};
 }
 
+// The example is only ever shown: Save writes the path behind it, and turning
+// debugging on again brings that path back.
+void showEditorPathOrExample(PlanetPrefs& form, bool showPath) {
+    const QString name = QStringLiteral("txtDefaultEditor");
+    QLineEdit& box = fBox(form, "txtDefaultEditor");
+    const QString example = QString::fromUtf8(EXAMPLE_EDITOR_PATH);
+    if (showPath) {
+        const QString path = fKeptValue(form, name).value_or(gblDefaultEditor);
+        forgetKeptValue(form, name);
+        box.setText(path);
+    } else if (box.text() != example) {
+        keepValue(form, name, box.text());
+        box.setText(example);
+    }
+}
+
 } // namespace
+
+void txtDefaultEditor_Change(PlanetPrefs& form) {
+    enableSave(form);
+    // A path put in the box (by the load or the file chooser) replaces the one behind the example.
+    if (fBox(form, "txtDefaultEditor").text() != QString::fromUtf8(EXAMPLE_EDITOR_PATH)) {
+        forgetKeptValue(form, QStringLiteral("txtDefaultEditor"));
+    }
+}
 
 void connectPrefsHandlers(PlanetPrefs& form) {
     for (const HandlerRow& row : handlerTable) {
@@ -129,7 +156,16 @@ void enableSave(PlanetPrefs& form) {
 
 void sliGaugeSize_Change(PlanetPrefs& form) {
     enableSave(form);
-    fObject(planetWidget).setZoom(fSliderValue(form, "sliGaugeSize") / 100.0);
+    const int value = fSliderValue(form, "sliGaugeSize");
+    fObject(planetWidget).setZoom(value / 100.0);
+    gblGaugeSize = QString::number(value);
+}
+
+void followGaugeSize(PlanetPrefs& form) {
+    auto& slider = form.controls().get<QSlider>(QStringLiteral("sliGaugeSize"));
+    // The size is already in place; the slider only shows it, so Save stays as it was.
+    const QSignalBlocker quiet(slider);
+    slider.setValue(fRoundLong(Val(gblGaugeSize)));
 }
 
 void sliOpacity_Change(PlanetPrefs& form) {
@@ -224,10 +260,7 @@ void cmbDebug_Click(PlanetPrefs& form) {
         return;
     }
     const bool on = index == 1;
-    guardStep(PROC, WHERE, [&] {
-        fBox(form, "txtDefaultEditor")
-            .setText(on ? gblDefaultEditor : QString::fromUtf8(EXAMPLE_EDITOR_PATH));
-    });
+    guardStep(PROC, WHERE, [&] { showEditorPathOrExample(form, on); });
     for (const char* name : {"txtDefaultEditor", "txtDefaultEditorLabel", "btnDefaultEditor",
                              "txtDefaultEditorNote"}) {
         guardStep(PROC, WHERE, [&] {

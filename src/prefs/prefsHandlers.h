@@ -9,6 +9,9 @@ void connectPrefsHandlers(PlanetPrefs& form);
 
 void enableSave(PlanetPrefs& form);
 void sliGaugeSize_Change(PlanetPrefs& form);
+// A resize made on the widget itself (Ctrl + wheel) moves the size slider of a
+// loaded window without running its handler or enabling Save.
+void followGaugeSize(PlanetPrefs& form);
 void sliOpacity_Change(PlanetPrefs& form);
 void cmbScrollWheelDirection_Click(PlanetPrefs& form);
 void chkShowTaskbar_Click(PlanetPrefs& form);
@@ -19,3 +22,4 @@ void cmbAspectHidden_Click(PlanetPrefs& form);
 void chkPreventDragging_Click(PlanetPrefs& form);
 void cmbDebug_Click(PlanetPrefs& form);
 void cmbWidgetPosition_Click(PlanetPrefs& form);
+void txtDefaultEditor_Change(PlanetPrefs& form);

@@ -5,6 +5,7 @@ class PlanetPrefs;
 // Fills the eight drop-down lists with their fixed items.
 void populatePrefsComboBoxes(PlanetPrefs& form);
 // Loads the current settings into the controls, in the written order; each
-// change runs that control's handler as a user edit does. Stops at the first
-// value a control cannot take, leaving the later controls as designed.
+// change runs that control's handler as a user edit does. The first value a
+// control cannot take is reported; that control stays as designed and keeps
+// the stored value for Save, and the load goes on with the next control.
 void adjustPrefsControls(PlanetPrefs& form);

@@ -3,6 +3,7 @@
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsControlBuilder.h"
 #include "prefs/prefsControlKinds.h"
+#include "prefs/prefsFontRules.h"
 #include "prefs/prefsIconFiles.h"
 #include "prefs/prefsTabIcons.h"
 #include "prefs/prefsTheme.h"
@@ -190,7 +191,7 @@ void ResizeControls(PlanetPrefs& form) {
         }
         auto& currentSize =
             form.controls().get<QLineEdit>(QStringLiteral("txtPrefsFontCurrentSize"));
-        currentSize.setText(fStrSingle(currentSize.font().pointSizeF()).trimmed());
+        currentSize.setText(fFontSizeText(currentSize.font().pointSizeF()));
     });
 }
 

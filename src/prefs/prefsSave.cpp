@@ -5,6 +5,7 @@
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsCommands.h"
 #include "prefs/prefsHooks.h"
+#include "prefs/prefsKeptValues.h"
 #include "prefs/prefsTooltips.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
@@ -40,13 +41,14 @@ QString fControlValue(QWidget& control) {
     return text->text();
 }
 
-void gatherControls(PrefsControls& controls) {
+void gatherControls(PlanetPrefs& form) {
     for (const GatherRow& row : saveGatherOrder()) {
-        QWidget* control = controls.find(QString::fromUtf8(row.control));
+        const QString name = QString::fromUtf8(row.control);
+        QWidget* control = form.controls().find(name);
         if (!control) {
             raiseError(91, QStringLiteral("Object variable or With block variable not set"));
         }
-        *row.setting = fControlValue(*control);
+        *row.setting = fKeptValue(form, name).value_or(fControlValue(*control));
     }
 }
 
@@ -75,7 +77,7 @@ void writeSavedKeys() {
 
 void btnSave_Click(PlanetPrefs& form) {
     guardProc("btnSave_Click", "Form planetPrefs", [&] {
-        gatherControls(form.controls());
+        gatherControls(form);
         setStartAtLogin();
         writeSavedKeys();
         setPrefsTooltips(form);

@@ -52,6 +52,18 @@ void keepPermissions(int fd, const QByteArray& nativePath) {
     }
 }
 
+// A file its owner made read-only is never replaced, though the folder would
+// allow the rename; root too honours the missing write bits. A missing file is
+// fair game.
+bool fReadOnlyFile(const QByteArray& nativePath) {
+    struct stat existing {};
+    if (stat(nativePath.constData(), &existing) != 0) {
+        return false;
+    }
+    return (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           access(nativePath.constData(), W_OK) != 0;
+}
+
 // The rename is only durable once the folder's entry is on disk too.
 void syncFolder(const QString& path) {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -74,7 +86,8 @@ bool fReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
     keepPermissions(fd, nativePath);
     const bool written = fWriteAll(fd, bytes) && fsync(fd) == 0;
     const bool closed = close(fd) == 0;
-    if (!written || !closed || rename(tempPath.constData(), nativePath.constData()) != 0) {
+    if (!written || !closed || fReadOnlyFile(nativePath) ||
+        rename(tempPath.constData(), nativePath.constData()) != 0) {
         unlink(tempPath.constData());
         return false;
     }

@@ -10,6 +10,8 @@ struct ProgramHooks {
     std::function<bool()> prefsIsVisible; // is the preferences window showing?
     std::function<void()> showPrefs;      // open the preferences window
     std::function<void()> popupMainMenu;  // the right-click menu, at the cursor
+    // Ctrl + wheel resized the planet: a loaded preferences window follows.
+    std::function<void()> gaugeSizeChanged;
 };
 
 ProgramHooks& programHooks();

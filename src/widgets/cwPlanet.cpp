@@ -124,6 +124,7 @@ void cwPlanet::W_MouseWheel(int MouseKeys, int, int LineOffset, double, double) 
         const double step = LineOffset * ZOOM_PER_LINE;
         setZoom(m_zoomDirection == QLatin1String("up") ? m_zoom - step : m_zoom + step);
         gblGaugeSize = fNumberText15(Zoom() * 100);
+        callHook(programHooks().gaugeSizeChanged);
     });
 }
 

@@ -1,6 +1,7 @@
 // The preferences window as a user meets it on a real X server: opened from
-// the menu and by a first run, a tab chosen with the mouse, Save, Close, and
-// the size slider acting on the planet at once.
+// the menu and by a first run, a tab chosen with the mouse, Save, Close, the
+// size slider acting on the planet at once, a wheel resize Save keeps, and what
+// Save stored coming back in a new process.
 #include "planetRun.h"
 #include "xSession.h"
 
@@ -168,4 +169,128 @@ TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     })) << before
         << " -> " << after;
     EXPECT_EQ(planet.storedValue(QStringLiteral("gaugeSize")), QStringLiteral("50")); // until Save
+}
+
+TEST_F(PrefsE2e, ACtrlWheelResizeMadeWhileTheWindowIsLoadedSurvivesSave) {
+    PlanetRun planet(session,
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
+                      QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=25"),
+                      QStringLiteral("formXPos=15000"), QStringLiteral("formYPos=3000")});
+    ASSERT_TRUE(planet.started());
+    const QRect planetArea(0, 0, 900, 1080);
+    const auto pixels = [&](const char* name) {
+        return fPlanetPixels(session.screenshot(dir.filePath(QLatin1String(name))), planetArea);
+    };
+    int before = 0;
+    ASSERT_TRUE(waitUntil([&] { return (before = pixels("a.png")) > 500; }));
+    // Five notches towards the user grow it (the stored direction is "down"),
+    // while the window start-up loaded hidden holds the old size.
+    ASSERT_TRUE(session.wheel({75, 80}, -5, {QStringLiteral("ctrl")}));
+    int grown = 0;
+    ASSERT_TRUE(waitUntil([&] { return (grown = pixels("b.png")) > before * 3 / 2; }))
+        << before << " -> " << grown;
+
+    ASSERT_TRUE(session.click({75, 80}, 3));
+    ASSERT_TRUE(waitUntil([&] {
+        return session
+                   .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"),
+                             QString::number(planet.process()->processId())})
+                   .out.count(QLatin1Char('\n')) >= 2;
+    }));
+    for (const char* key : {"Down", "Down", "Return"}) {
+        session.xdotool({QStringLiteral("key"), QLatin1String(key)});
+    }
+    const QString window = prefsWindow();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_EQ(planet.storedValue(QStringLiteral("gaugeSize")), QStringLiteral("25"));
+    ASSERT_TRUE(clickIn(window, GENERAL_SAVE));
+    // At least 2 % a notch (a notch may scroll several lines).
+    EXPECT_TRUE(waitUntil([&] {
+        return planet.storedValue(QStringLiteral("gaugeSize")).toInt() >= 25 + 5 * 2;
+    })) << planet.storedValue(QStringLiteral("gaugeSize")).toStdString();
+    EXPECT_TRUE(holdsFor([&] { return pixels("c.png") > before * 3 / 2; }, 1500))
+        << "Save shrank the planet back";
+}
+
+TEST_F(PrefsE2e, WhatSaveStoredShowsInTheControlsAndOnTheWidgetOfANewProcess) {
+    // What the preferences window's Save stores when every control is set by
+    // hand, written out (the window's own tests type these in and save them).
+    const QList<std::pair<const char*, const char*>> stored = {
+        {"debug", "1"},
+        {"enableTooltips", "0"},
+        {"enableBalloonTooltips", "0"},
+        {"showTaskbar", "1"},
+        {"gaugeSize", "60"},
+        {"scrollWheelDirection", "0"},
+        {"gaugeFunctions", "0"},
+        {"startup", "0"},
+        {"enableSounds", "0"},
+        {"dblClickCommand", "xterm -e top"},
+        {"openFile", "/tmp/notes.txt"},
+        {"defaultEditor", "/home/me/planet/CMakeLists.txt"},
+        {"aspectHidden", "1"},
+        {"widgetLandscape", "1"},
+        {"widgetPortrait", "1"},
+        {"landscapeHoffset", "11"},
+        {"landscapeYoffset", "22"},
+        {"portraitHoffset", "33"},
+        {"portraitYoffset", "44"},
+        {"prefsFont", "DejaVu Sans"},
+        {"prefsFontSize", "11"},
+        {"windowLevel", "2"},
+        {"opacity", "70"},
+        {"hidingTime", "3"},
+        {"ignoreMouse", "1"},
+    };
+    // Blanks around "=" read as nothing; Save writes each key without them,
+    // so a key written again shows Save took its value from a control.
+    QStringList lines = {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
+                         QStringLiteral("formXPos=15000"), QStringLiteral("formYPos=3000")};
+    for (const auto& [key, value] : stored) {
+        lines << QLatin1String(key) + QStringLiteral(" = ") + QString::fromUtf8(value);
+    }
+    PlanetRun planet(session, lines); // a first run: the window opens
+    ASSERT_TRUE(planet.started());
+    const QString window = prefsWindow();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(clickIn(window, GENERAL_SAVE));
+    const auto allSaved = [&] {
+        for (const auto& [key, value] : stored) {
+            if (planet.storedValue(QLatin1String(key)) != QString::fromUtf8(value)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(allSaved));
+    for (const auto& [key, value] : stored) {
+        EXPECT_EQ(planet.storedValue(QLatin1String(key)), QString::fromUtf8(value)) << key;
+    }
+
+    // On the widget: on top, in the taskbar, drawn at 60 %.
+    QString widget;
+    for (const QString& id :
+         session
+             .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--pid"), QString::number(planet.process()->processId())})
+             .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (session.xdotool({QStringLiteral("getwindowname"), id}).out.trimmed() != TITLE) {
+            widget = id;
+        }
+    }
+    ASSERT_FALSE(widget.isEmpty());
+    QStringList states;
+    EXPECT_TRUE(waitUntil([&] {
+        states = session.windowStates(widget);
+        return states.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+    })) << states.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+    // The picture's 570-unit box at zoom 0.6, less its transparent margin.
+    int width = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage shot = session.screenshot(dir.filePath(QStringLiteral("w.png")));
+        width = fChangedArea(shot.copy(0, 0, 900, 1080), {899, 1079}).width();
+        return width > 240 && width <= 343;
+    })) << width;
 }

@@ -137,3 +137,38 @@ TEST_F(PrefsFonts, TheFontColourLeavesDisabledControlsGreyAndTheLinkItsColour) {
     }
     EXPECT_EQ(ink("lblGitHub"), QApplication::palette().color(QPalette::Highlight));
 }
+
+TEST_F(PrefsFonts, AStoredSizeIsDrawnWithinReadableSizesAndOverflowsAbove16Bits) {
+    const struct {
+        const char* stored;
+        int drawnAtMost; // and at least, when no error is shown
+        const char* error;
+    } cases[] = {
+        {"30000", 24, nullptr},
+        {"2", 6, nullptr},
+        {"12.4", 12, nullptr},
+        {"100000", 24,
+         "Error 6 (Overflow) in procedure adjustPrefsControls of Form planetPrefs "
+         "on line 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        doubles.messageBox->calls.clear();
+        useSettings(QByteArray("prefsFont=DejaVu Serif\r\nprefsFontSize=") + c.stored + "\r\n");
+        load();
+        for (const char* name : textControls) {
+            const int drawn = widget(name).font().pointSize();
+            EXPECT_LE(drawn, c.drawnAtMost) << name;
+            EXPECT_TRUE(c.error || drawn == c.drawnAtMost) << name << " " << drawn;
+        }
+        if (c.error) {
+            ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+            EXPECT_EQ(doubles.messageBox->calls[0].text, QString::fromUtf8(c.error));
+        } else {
+            EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+        }
+        // The box shows the stored size as it was: Save writes it back untouched.
+        EXPECT_EQ(control<QLineEdit>("txtPrefsFontSize").text(), QString::fromUtf8(c.stored));
+        unloadPrefsForm();
+    }
+}

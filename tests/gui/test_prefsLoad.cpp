@@ -10,6 +10,7 @@
 #include "widgets/cwPlanet.h"
 
 #include <QLabel>
+#include <QMap>
 
 using Prefs = PrefsFixture;
 
@@ -63,39 +64,101 @@ TEST_F(Prefs, LoadingPutsEachSettingInItsControlAndEnablesSave) {
     }
 }
 
-TEST_F(Prefs, AValueAControlCannotTakeStopsLoadingWithTheStandardMessage) {
+namespace {
+// A value other than the default for every key Save writes, as a user's file
+// holds them. widgetPosition stays "0": "1" would switch both locked-orientation
+// lists off; preventDragging stays "0": "1" fills the position boxes anew.
+const QList<std::pair<const char*, const char*>> everyKeyChanged = {
+    {"enableTooltips", "0"},
+    {"enableBalloonTooltips", "0"},
+    {"showTaskbar", "1"},
+    {"gaugeSize", "60"},
+    {"scrollWheelDirection", "0"},
+    {"gaugeFunctions", "0"},
+    {"planetSelection", "3"},
+    {"aspectHidden", "1"},
+    {"widgetPosition", "0"},
+    {"widgetLandscape", "1"},
+    {"widgetPortrait", "1"},
+    {"landscapeHoffset", "11"},
+    {"landscapeYoffset", "22"},
+    {"portraitHoffset", "33"},
+    {"portraitYoffset", "44"},
+    {"prefsFont", "DejaVu Sans"},
+    {"prefsFontSize", "11"},
+    {"prefsFontItalics", "true"},
+    {"prefsFontColour", "255"},
+    {"windowLevel", "2"},
+    {"preventDragging", "0"},
+    {"opacity", "70"},
+    {"hidingTime", "3"},
+    {"ignoreMouse", "1"},
+    {"startup", "0"},
+    {"enableSounds", "0"},
+    {"lastSelectedTab", "fonts"},
+    {"debug", "1"},
+    {"dblClickCommand", "xterm -e top"},
+    {"openFile", "/tmp/notes.txt"},
+    {"defaultEditor", "/home/me/planet/CMakeLists.txt"},
+    {"maximiseFormX", "412"},
+    {"maximiseFormY", "300"},
+};
+} // namespace
+
+TEST_F(Prefs, AValueAControlCannotTakeIsReportedOnceAndSaveKeepsEverySetting) {
     const QString tail =
         QStringLiteral(") in procedure adjustPrefsControls of Form planetPrefs on line 0");
     const struct {
-        QByteArray settings;
+        QList<std::pair<const char*, const char*>> bad;
         QString error;
-        const char* designedAfter; // a control loaded later, left as designed
     } cases[] = {
-        {"gaugeFunctions=3\r\n", "Error 380 (Invalid property value", "sliGaugeSize"},
-        {"scrollWheelDirection=2\r\n", "Error 380 (Invalid property value", "chkEnableTooltips"},
-        {"aspectHidden=-2\r\n", "Error 380 (Invalid property value", "cmbWidgetLandscape"},
-        {"hidingTime=6\r\n", "Error 380 (Invalid property value", nullptr},
-        {"opacity=1e12\r\n", "Error 6 (Overflow", "chkWidgetHidden"},
+        {{{"scrollWheelDirection", "7"}}, "Error 380 (Invalid property value"},
+        {{{"windowLevel", "99"}}, "Error 380 (Invalid property value"},
+        {{{"hidingTime", "99"}}, "Error 380 (Invalid property value"},
+        {{{"gaugeSize", "1e29"}}, "Error 6 (Overflow"},
+        {{{"gaugeFunctions", "3"}}, "Error 380 (Invalid property value"},
+        {{{"opacity", "1e12"}}, "Error 6 (Overflow"},
+        {{{"prefsFontSize", "100000"}}, "Error 6 (Overflow"},
+        // Two at once: still one box, and both keep their values.
+        {{{"enableSounds", "5"}, {"widgetLandscape", "-4"}}, "Error 380 (Invalid property value"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.settings.toStdString());
+        QMap<QByteArray, QByteArray> stored;
+        for (const auto& [key, value] : everyKeyChanged) {
+            stored[key] = value;
+        }
+        for (const auto& [key, value] : c.bad) {
+            stored[key] = value;
+        }
+        QByteArray lines;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            lines += it.key() + '=' + it.value() + "\r\n";
+        }
+        SCOPED_TRACE(c.bad.front().first);
         doubles.messageBox->calls.clear();
-        useSettings(c.settings + "gaugeSize=150\r\nwidgetHidden=0\r\n");
+        useSettings(lines);
         load();
         ASSERT_EQ(doubles.messageBox->calls.size(), 1);
         EXPECT_EQ(doubles.messageBox->calls[0].text, c.error + tail);
-        if (c.designedAfter) {
-            QWidget* after = prefsForm().controls().find(QString::fromUtf8(c.designedAfter));
-            if (auto* slider = qobject_cast<QSlider*>(after)) {
-                EXPECT_EQ(slider->value(), 100);
-            } else if (auto* list = qobject_cast<QComboBox*>(after)) {
-                EXPECT_EQ(list->currentIndex(), -1);
-            } else {
-                EXPECT_EQ(qobject_cast<QCheckBox*>(after)->checkState(), Qt::Unchecked);
-            }
+        // The load went on: the last control holds its stored value.
+        EXPECT_EQ(control<QComboBox>("cmbHidingTime").currentIndex(),
+                  stored["hidingTime"] == "3" ? 3 : -1);
+
+        control<QPushButton>("btnSave").click();
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            EXPECT_EQ(storedSetting(it.key().constData()), QString::fromUtf8(it.value()))
+                << it.key().constData();
         }
         unloadPrefsForm();
     }
+}
+
+TEST_F(Prefs, AControlThatCouldNotTakeItsValueSavesWhatTheUserChoosesForIt) {
+    useSettings("windowLevel=99\r\n");
+    load();
+    control<QComboBox>("cmbWindowLevel").setCurrentIndex(0);
+    control<QPushButton>("btnSave").click();
+    EXPECT_EQ(storedSetting(KEY_WINDOW_LEVEL), QStringLiteral("0"));
 }
 
 TEST_F(Prefs, TheSlidersActOnTheWidgetAtOnce) {
@@ -214,7 +277,24 @@ TEST_F(Prefs, DebugOnShowsTheEditorPathAndOffGreysTheExample) {
                              "txtDefaultEditorNote"}) {
         EXPECT_FALSE(prefsForm().controls().find(QString::fromUtf8(name))->isEnabled()) << name;
     }
+    // The example is never taken for the path.
+    control<QPushButton>("btnSave").click();
+    EXPECT_EQ(storedSetting(KEY_DEFAULT_EDITOR), QStringLiteral("/src/planet/CMakeLists.txt"));
+    EXPECT_EQ(storedSetting(KEY_DEBUG), QStringLiteral("0"));
+    EXPECT_TRUE(editor.text().startsWith(QStringLiteral("eg. ")));
     control<QComboBox>("cmbDebug").setCurrentIndex(1);
     EXPECT_EQ(editor.text(), QStringLiteral("/src/planet/CMakeLists.txt"));
     EXPECT_TRUE(control<QPushButton>("btnDefaultEditor").isEnabled());
+}
+
+TEST_F(Prefs, AnEditorPathTypedBeforeDebugGoesOffComesBackWhenItIsOnAgain) {
+    useSettings("debug=1\r\ndefaultEditor=/src/planet/CMakeLists.txt\r\n");
+    load();
+    auto& editor = control<QLineEdit>("txtDefaultEditor");
+    editor.setText(QStringLiteral("/src/other/CMakeLists.txt"));
+    control<QComboBox>("cmbDebug").setCurrentIndex(0);
+    control<QPushButton>("btnSave").click();
+    EXPECT_EQ(storedSetting(KEY_DEFAULT_EDITOR), QStringLiteral("/src/other/CMakeLists.txt"));
+    control<QComboBox>("cmbDebug").setCurrentIndex(1);
+    EXPECT_EQ(editor.text(), QStringLiteral("/src/other/CMakeLists.txt"));
 }

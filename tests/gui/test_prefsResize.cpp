@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 // Controls of every kind the window scales, and one list.
@@ -110,8 +111,11 @@ TEST_F(PrefsResize, DraggingKeepsTheShapeAndScalesPlacesFontsListsAndIcons) {
     }
     EXPECT_EQ(prefs.prefsIconSize, fPrefsIconSize(prefs.Width()));
     EXPECT_GT(prefs.prefsIconSize, 600);
-    EXPECT_EQ(control<QLineEdit>("txtPrefsFontCurrentSize").text().toDouble(),
-              double(float(widget("txtPrefsFontCurrentSize").font().pointSizeF())));
+    // The size as a person writes it, never the tail of a long fraction.
+    const QString shown = control<QLineEdit>("txtPrefsFontCurrentSize").text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9])?$")).match(shown).hasMatch())
+        << shown.toStdString();
+    EXPECT_NEAR(shown.toDouble(), widget("txtPrefsFontCurrentSize").font().pointSizeF(), 0.05);
 }
 
 TEST_F(PrefsResize, RepeatedDragsScaleFromTheBaselineSoTheStartingSizeGivesTheStartingLayout) {

@@ -2,6 +2,7 @@
 // keeping its position, its pop-up menu.
 #include "prefsFixture.h"
 
+#include "core/modMain.h"
 #include "framework/cForm.h"
 #include "prefs/loadedPrefsWindow.h"
 #include "prefs/prefsPlacement.h"
@@ -10,6 +11,7 @@
 #include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "settings/iniText.h"
+#include "settings/settingsFile.h"
 #include "settings/settingsKeyNames.h"
 #include "settings/settingsKeys.h"
 #include "widgets/cfMain.h"
@@ -167,8 +169,7 @@ TEST_F(PrefsWindow, SaveWritesEveryKeyInOrderInOneGoAndAppliesThemAgain) {
     control<QCheckBox>("chkGenStartup").setChecked(false);
     control<QLineEdit>("txtLandscapeHoffset").setText(QStringLiteral("12"));
     control<QComboBox>("cmbWindowLevel").setCurrentIndex(2);
-    planetWidget->setZoom(0.3); // a wheel resize while the window stays loaded
-    gblGaugeSize = QStringLiteral("30");
+    planetWidget->setZoom(0.3); // drawn at another size: Save applies the saved one again
     const QByteArray before = fileBytes(gblSettingsFile);
     doubles.desktopWindows->levels.clear();
 
@@ -195,6 +196,133 @@ TEST_F(PrefsWindow, SaveWritesEveryKeyInOrderInOneGoAndAppliesThemAgain) {
     control<QPushButton>("btnSave").click();
     EXPECT_EQ(doubles.startAtLogin->entries.last(),
               QStringLiteral("planetWidget=") + programFile(QStringLiteral("planet")));
+}
+
+TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFreshStart) {
+    // Written out, never taken from the tables Save walks. Left out: the
+    // position-by-percent list ("enabled" switches both locked lists off), the
+    // lock box (it fills the position boxes with where the widget is) and the
+    // hiding box (never hidden after a start-up).
+    const struct {
+        const char* control;
+        const char* typed; // a box's text, a list's item, "checked", a slider's value
+        const char* key;
+        const char* stored;
+    } rows[] = {
+        {"cmbDebug", "Debug ON", "debug", "1"},
+        {"chkEnableTooltips", "unchecked", "enableTooltips", "0"},
+        {"chkEnableBalloonTooltips", "unchecked", "enableBalloonTooltips", "0"},
+        {"chkShowTaskbar", "checked", "showTaskbar", "1"},
+        {"sliGaugeSize", "60", "gaugeSize", "60"},
+        {"cmbScrollWheelDirection", "up", "scrollWheelDirection", "0"},
+        {"chkGaugeFunctions", "unchecked", "gaugeFunctions", "0"},
+        {"chkGenStartup", "unchecked", "startup", "0"},
+        {"chkEnableSounds", "unchecked", "enableSounds", "0"},
+        {"txtDblClickCommand", "xterm -e top", "dblClickCommand", "xterm -e top"},
+        {"txtOpenFile", "/tmp/notes.txt", "openFile", "/tmp/notes.txt"},
+        {"txtDefaultEditor", "/home/me/planet/CMakeLists.txt", "defaultEditor",
+         "/home/me/planet/CMakeLists.txt"},
+        {"cmbAspectHidden", "portrait", "aspectHidden", "1"},
+        {"cmbWidgetLandscape", "enabled", "widgetLandscape", "1"},
+        {"cmbWidgetPortrait", "enabled", "widgetPortrait", "1"},
+        {"txtLandscapeHoffset", "11", "landscapeHoffset", "11"},
+        {"txtLandscapeVoffset", "22", "landscapeYoffset", "22"},
+        {"txtPortraitHoffset", "33", "portraitHoffset", "33"},
+        {"txtPortraitYoffset", "44", "portraitYoffset", "44"},
+        {"txtPrefsFont", "DejaVu Sans", "prefsFont", "DejaVu Sans"},
+        {"txtPrefsFontSize", "11", "prefsFontSize", "11"},
+        {"cmbWindowLevel", "Keep on top of other windows", "windowLevel", "2"},
+        {"sliOpacity", "70", "opacity", "70"},
+        {"cmbHidingTime", "20 minutes", "hidingTime", "3"},
+        {"chkIgnoreMouse", "checked", "ignoreMouse", "1"},
+    };
+    const auto shown = [this](const char* name) {
+        QWidget* w = prefsForm().controls().find(QString::fromUtf8(name));
+        if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            return QString::fromUtf8(box->isChecked() ? "checked" : "unchecked");
+        }
+        if (auto* list = qobject_cast<QComboBox*>(w)) {
+            return list->currentText();
+        }
+        if (auto* slider = qobject_cast<QSlider*>(w)) {
+            return QString::number(slider->value());
+        }
+        return qobject_cast<QLineEdit*>(w)->text();
+    };
+    useSettings("firstTimeRun=false\r\n");
+    adjustMainControls(); // the widget as start-up leaves it
+    load();
+    for (const auto& row : rows) {
+        QWidget* w = prefsForm().controls().find(QString::fromUtf8(row.control));
+        const QString typed = QString::fromUtf8(row.typed);
+        if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            if (shown(row.control) != typed) {
+                box->click();
+            }
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            ASSERT_GE(list->findText(typed), 0) << row.control;
+            list->setCurrentIndex(list->findText(typed));
+        } else if (auto* slider = qobject_cast<QSlider*>(w)) {
+            slider->setValue(typed.toInt());
+        } else {
+            qobject_cast<QLineEdit*>(w)->setText(typed);
+        }
+        ASSERT_EQ(shown(row.control), typed) << row.control;
+    }
+    // The taskbar choice reaches the running widget with Save, not before.
+    EXPECT_FALSE(fPlanetForm().ShowInTaskbar());
+    doubles.desktopWindows->taskbar.clear();
+    control<QPushButton>("btnSave").click();
+    for (const auto& row : rows) {
+        EXPECT_EQ(storedSetting(row.key), QString::fromUtf8(row.stored)) << row.key;
+    }
+    EXPECT_TRUE(fPlanetForm().ShowInTaskbar());
+    ASSERT_FALSE(doubles.desktopWindows->taskbar.isEmpty());
+    EXPECT_TRUE(doubles.desktopWindows->taskbar.last());
+
+    // A fresh start: every setting read from the file again, the widget and a
+    // new window made from them.
+    unloadPrefsForm();
+    for (const SettingKey& key : settingsKeys()) {
+        key.global->clear();
+    }
+    planetWidget->setZoom(0.25);
+    readSettingsFile(PLANET_SECTION, gblSettingsFile);
+    validateInputs();
+    adjustMainControls();
+    load();
+    for (const auto& row : rows) {
+        EXPECT_EQ(shown(row.control), QString::fromUtf8(row.typed)) << row.control;
+    }
+    EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.6);
+    EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.7);
+    EXPECT_TRUE(fPlanetForm().ShowInTaskbar());
+}
+
+TEST_F(PrefsWindow, TheSizeHasOneValueWhetherTheWheelOrTheSliderChangesIt) {
+    constexpr int ctrlOnly = 8;
+    useSettings("gaugeSize=50\r\n");
+    load();
+    control<QPushButton>("btnSave").click();
+    auto& slider = control<QSlider>("sliGaugeSize");
+
+    // A wheel resize while the window is loaded moves the slider, not Save.
+    planetWidget->W_MouseWheel(ctrlOnly, 0, 5, 0, 0);
+    EXPECT_EQ(gblGaugeSize, QStringLiteral("60"));
+    EXPECT_EQ(slider.value(), 60);
+    EXPECT_FALSE(saveEnabled());
+    control<QCheckBox>("chkEnableSounds").click();
+    control<QPushButton>("btnSave").click();
+    EXPECT_EQ(storedSetting(KEY_GAUGE_SIZE), QStringLiteral("60"));
+    EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.6);
+
+    // The slider moved and the window closed unsaved: reopening keeps that size.
+    slider.setValue(90);
+    EXPECT_EQ(gblGaugeSize, QStringLiteral("90"));
+    prefsForm().btnCancel_Click();
+    load();
+    EXPECT_EQ(control<QSlider>("sliGaugeSize").value(), 90);
+    EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.9);
 }
 
 TEST_F(PrefsWindow, SaveWithTheFileGoneWritesNothingButStillApplies) {

@@ -1,6 +1,7 @@
 #include "doubles/testServices.h"
 #include "settings/iniFile.h"
 #include "settingsFixture.h"
+#include "util/atomicFile.h"
 #include "util/fileLock.h"
 
 #include <QElapsedTimer>
@@ -112,6 +113,30 @@ TEST_F(IniFile, WritesThatCannotHappenChangeNothing) {
     EXPECT_TRUE(folderEntries(folder + QStringLiteral("/dir.ini")).isEmpty());
     EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nopacity=80\n"));
     EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+TEST_F(IniFile, AReadOnlyFileIsNeverReplacedAndTheWriteFailsQuietly) {
+    const QByteArray before = "[Software\\planet]\r\nopacity=80\r\n";
+    writeBytes(file, before);
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file, readOnly));
+
+    // Root may write anywhere, so this holds for the missing write bits alone.
+    EXPECT_FALSE(fReplaceFileAtomically(file, "[Software\\planet]\r\nopacity=1\r\n"));
+    sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("1"), file);
+    sPutINISettings(planet, {{QStringLiteral("opacity"), QStringLiteral("1")}}, file);
+
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_FALSE(QFile::permissions(file) &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_EQ(folderEntries(folder),
+              (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+
+    // Writable again, the same write goes through.
+    ASSERT_TRUE(QFile::setPermissions(file, readOnly | QFile::WriteOwner));
+    sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("1"), file);
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("opacity"), file), QStringLiteral("1"));
 }
 
 // Lowers the largest file this process may write, as a full disk would.

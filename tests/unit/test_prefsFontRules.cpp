@@ -28,4 +28,24 @@ TEST(PrefsFontPointSize, RaisesOverflowOutsideSixteenBits) {
     }
 }
 
+TEST(PrefsFontSizes, TheWindowIsDrawnWithinReadableSizes) {
+    const struct {
+        int stored;
+        int drawn;
+    } cases[] = {{1, 6}, {6, 6}, {8, 8}, {24, 24}, {25, 24}, {32767, 24}, {0, 0}, {-3, -3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fWindowFontSize(c.stored), c.drawn) << c.stored;
+    }
+}
+
+TEST(PrefsFontSizes, ASizeIsWrittenWithOneDecimalAtMost) {
+    const struct {
+        double points;
+        const char* text;
+    } cases[] = {{14.22414, "14.2"}, {14.0, "14"}, {8.96, "9"}, {10.05001, "10.1"}, {7.5, "7.5"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fFontSizeText(c.points), QString::fromUtf8(c.text)) << c.points;
+    }
+}
+
 } // namespace

@@ -35,11 +35,62 @@ protected:
         readSettingsFile(PLANET_SECTION, gblSettingsFile);
         validateInputs();
     }
-    // What every setting holds after a start-up that found nothing in the file.
+    // What every setting holds after a start-up that found nothing in the file,
+    // written out rather than taken from the key table.
     static void expectEveryDefault() {
+        const struct {
+            const char* key;
+            const QString& global;
+            const char* value;
+        } defaults[] = {
+            {"startup", gblStartup, "1"},
+            {"gaugeFunctions", gblGaugeFunctions, "1"},
+            {"planetSelection", gblPlanetSelection, "0"},
+            {"enableTooltips", gblEnableTooltips, "1"},
+            {"enableBalloonTooltips", gblEnableBalloonTooltips, "1"},
+            {"showTaskbar", gblShowTaskbar, "0"},
+            {"gaugeSize", gblGaugeSize, "25"},
+            {"scrollWheelDirection", gblScrollWheelDirection, "1"},
+            {"aspectHidden", gblAspectHidden, "0"},
+            {"widgetPosition", gblWidgetPosition, "0"},
+            {"widgetLandscape", gblWidgetLandscape, "0"},
+            {"widgetPortrait", gblWidgetPortrait, "0"},
+            {"landscapeHoffset", gblLandscapeHoffset, ""},
+            {"landscapeYoffset", gblLandscapeYoffset, ""},
+            {"portraitHoffset", gblPortraitHoffset, ""},
+            {"portraitYoffset", gblPortraitYoffset, ""},
+            {"prefsFont", gblPrefsFont, "times new roman"},
+            {"prefsFontSize", gblPrefsFontSize, "8"},
+            {"prefsFontItalics", gblPrefsFontItalics, "false"},
+            {"prefsFontColour", gblPrefsFontColour, "0"},
+            {"enableSounds", gblEnableSounds, "1"},
+            {"debug", gblDebug, "0"},
+            {"dblClickCommand", gblDblClickCommand, ""},
+            {"openFile", gblOpenFile, ""},
+            {"defaultEditor", gblDefaultEditor, ""},
+            {"maximiseFormX", gblMaximiseFormX, ""},
+            {"maximiseFormY", gblMaximiseFormY, ""},
+            {"lastSelectedTab", gblLastSelectedTab, "general"},
+            {"skinTheme", gblSkinTheme, "dark"},
+            {"windowLevel", gblWindowLevel, "1"},
+            {"preventDragging", gblPreventDragging, "0"},
+            {"opacity", gblOpacity, "100"},
+            {"widgetHidden", gblWidgetHidden, "0"},
+            {"hidingTime", gblHidingTime, "0"},
+            {"ignoreMouse", gblIgnoreMouse, "0"},
+            {"firstTimeRun", gblFirstTimeRun, "true"},
+            {"formXPos", gblFormXPos, ""},
+            {"formYPos", gblFormYPos, ""},
+            {"unhide", gblUnhide, ""},
+        };
+        QSet<QString> listed;
+        for (const auto& d : defaults) {
+            EXPECT_EQ(d.global, QLatin1String(d.value)) << d.key;
+            listed.insert(QLatin1String(d.key));
+        }
+        // A key added to the table needs its default written out here too.
         for (const SettingKey& key : settingsKeys()) {
-            const char* expected = key.read == ReadRule::SetToZero ? "0" : key.defaultValue;
-            EXPECT_EQ(*key.global, QLatin1String(expected ? expected : "")) << key.name;
+            EXPECT_TRUE(listed.contains(QLatin1String(key.name))) << key.name;
         }
     }
     QTemporaryDir temp;
