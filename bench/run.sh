@@ -3,7 +3,8 @@
 # baseline from the same run: start-up and memory against the floor program
 # (Xvfb + openbox), idle cost beside the floor for 60 s, the paint costs
 # (zoom step, repaint, about fade) and the preferences window's costs
-# offscreen, memory across 100 reloads, and how soon "planet unhide" brings a
+# offscreen, memory across 100 reloads and across 160 uses of the preferences
+# window, and how soon "planet unhide" brings a
 # hidden planet back.
 # Takes about five minutes. BUILD_DIR names another build folder; one that is
 # already configured is used as it is.
@@ -19,7 +20,7 @@ elif [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j "$(nproc)" --target planet planet_floor planet_startup_bench \
   planet_idle_bench planet_paint_bench planet_reload_bench planet_unhide_bench \
-  planet_prefs_bench
+  planet_prefs_bench planet_prefs_cycle_bench
 stage="$build/stage"
 
 echo "== start-up and memory against the floor"
@@ -39,3 +40,6 @@ echo "== the preferences window: opening, tab switch, Save, scheme switch"
 echo
 echo "== memory across reloads"
 "$stage/planet_reload_bench" 100
+echo
+echo "== heap kept by using the preferences window"
+"$stage/planet_prefs_cycle_bench" 160

@@ -4,6 +4,7 @@
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
+#include "widgets/helpFile.h"
 
 namespace {
 constexpr const char* WHERE = "Form menuForm";
@@ -31,9 +32,8 @@ QString fNoWorkingFolderText(const QString& what, const QString& target) {
 
 void mnuHelpHTM_Click() {
     guardProc("mnuHelpHTM_Click", WHERE, [] {
-        const QString helpFile = fProgramPath(QStringLiteral("\\help\\Help.chm"));
-        if (fFExists(helpFile)) {
-            platform::services().shell->open(helpFile, fProgramFolder());
+        if (fFExists(fHelpFilePath())) {
+            openHelpFile("mnuHelpHTM_Click", WHERE);
         } else {
             fMsgBox(QStringLiteral(
                 "The help file - planet.html.html- is missing from the help folder."));

@@ -15,6 +15,9 @@ public:
     // Every monitor of the desktop, the primary one first, in the pixels
     // windows are placed in; empty when there is no screen.
     virtual QList<QRect> monitorsPx() const = 0;
+    // The part of the primary screen that windows may take, panels and docks
+    // left out; empty when there is no screen.
+    virtual QRect availableAreaPx() const = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -15,6 +16,12 @@ public:
     // Starts the whole text as one program path through the desktop's
     // elevation prompt. Returns false when the request could not be started.
     virtual bool runAs(const QString& program, const QString& workingFolder) = 0;
+    // As open, and once the opener has answered, refused runs when it could not
+    // open the target (or could not be started). Never runs on success.
+    virtual void openWatched(const QString& target, const QString& workingFolder,
+                             std::function<void()> refused) = 0;
+    // True when the desktop names a program that opens files of this MIME type.
+    virtual bool hasViewerFor(const QString& mimeType) = 0;
 };
 
 } // namespace platform

@@ -75,17 +75,7 @@ const std::array rows = std::to_array<PrefsRow>({
     {"btnDonate", K::Button, "&Donate", nullptr, nullptr, nullptr, {BUTTON_LEFT, 1485, 1470, 360}},
     {"txtAboutText", K::AboutText, "planet", nullptr, nullptr, nullptr, {300, 2205, 8010, 6135}},
     // Over the text's scroll bar; the window moves it to its place when it lays out.
-    {"fraScrollbarCover",
-     K::Frame,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     {7980, 2205, 420, 6435},
-     {},
-     nullptr,
-     {},
-     false},
+    {"fraScrollbarCover", K::Frame, nullptr, nullptr, nullptr, nullptr, {7980, 2205, 420, 6435}},
 });
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "prefs/prefsHooks.h"
 #include "prefs/prefsLoad.h"
 #include "prefs/prefsPopupMenu.h"
+#include "prefs/prefsScreenFit.h"
 #include "prefs/prefsTabs.h"
 #include "prefs/prefsTheme.h"
 #include "prefs/prefsTooltips.h"
@@ -170,6 +171,7 @@ bool PlanetPrefs::IsVisible() const {
 
 void PlanetPrefs::showAndFocus() {
     show();
+    fitPrefsToScreen(*this);
     raise();
     activateWindow();
 }
@@ -191,8 +193,12 @@ const PrefsTab* PlanetPrefs::fTabOfImage(const QObject* image) const {
 }
 
 void PlanetPrefs::tabImagePressed(const PrefsTab& tab) {
-    m_controls.get<QLabel>(fControlName(tab.image)).setVisible(false);
-    m_controls.get<QLabel>(fControlName(tab.imageClicked)).setVisible(true);
+    // The pressed picture is laid over the normal one, which stays showing
+    // beneath it: hiding the label that took the press would end Qt's implicit
+    // grab, and the release that selects the tab would go nowhere.
+    auto& pressed = m_controls.get<QLabel>(fControlName(tab.imageClicked));
+    pressed.raise();
+    pressed.setVisible(true);
 }
 
 bool PlanetPrefs::eventFilter(QObject* watched, QEvent* event) {
@@ -209,6 +215,9 @@ bool PlanetPrefs::eventFilter(QObject* watched, QEvent* event) {
         tabImagePressed(*tab);
     } else {
         picButtonMouseUpEvent(*tab);
+        if (isVisible()) {
+            fitPrefsToScreen(*this);
+        }
     }
     return true;
 }

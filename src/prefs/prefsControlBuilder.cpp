@@ -1,6 +1,8 @@
 #include "prefs/prefsControlBuilder.h"
 
+#include "prefs/prefsControlKinds.h"
 #include "prefs/prefsControls.h"
+#include "prefs/prefsStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +47,7 @@ QLabel* makeLinkLabel(const QString& text, QWidget& parent) {
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
+    markLinkLabel(*label);
     return label;
 }
 
@@ -81,6 +84,15 @@ QWidget* makeControl(const PrefsRow& row, QWidget& parent) {
         return new QFrame(&parent);
     }
     return new QWidget(&parent);
+}
+
+// The kinds the style draws from pictures it keeps.
+void useSharedPaletteStyle(QWidget& control) {
+    const PrefsControlKind kind = fPrefsControlKind(control);
+    if (kind == PrefsControlKind::Button || kind == PrefsControlKind::ComboBox ||
+        kind == PrefsControlKind::Slider) {
+        control.setStyle(&prefsControlStyle());
+    }
 }
 
 QWidget& fContainer(const PrefsRow& row, QWidget& page, const PrefsControls& controls) {
@@ -123,6 +135,7 @@ void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsCon
         control->setObjectName(fText(row.name));
         setTwipsGeometry(*control, row.at);
         control->setVisible(row.visible);
+        useSharedPaletteStyle(*control);
         controls.add(control);
         if (row.note) {
             addNote(row, parent, controls);

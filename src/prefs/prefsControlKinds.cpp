@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QSlider>
 
+namespace {
+constexpr const char* LINK_PROPERTY = "prefsLinkLabel";
+} // namespace
+
 PrefsControlKind fPrefsControlKind(const QWidget& control) {
     // Labels and text areas are frames too: the narrower kinds come first.
     if (qobject_cast<const QPushButton*>(&control)) {
@@ -40,4 +44,12 @@ PrefsControlKind fPrefsControlKind(const QWidget& control) {
 bool fShowsText(PrefsControlKind kind) {
     return kind != PrefsControlKind::Slider && kind != PrefsControlKind::Image &&
            kind != PrefsControlKind::Other;
+}
+
+void markLinkLabel(QWidget& label) {
+    label.setProperty(LINK_PROPERTY, true);
+}
+
+bool fIsLinkLabel(const QWidget& control) {
+    return control.property(LINK_PROPERTY).toBool();
 }

@@ -20,3 +20,8 @@ PrefsControlKind fPrefsControlKind(const QWidget& control);
 
 // The kinds the window font is applied to.
 bool fShowsText(PrefsControlKind kind);
+
+// The source-code link: its colour says it is a link, so the window font's
+// colour leaves it alone.
+void markLinkLabel(QWidget& label);
+bool fIsLinkLabel(const QWidget& control);

@@ -36,10 +36,13 @@ void applyFont(QWidget& control, const QString& name, int size, bool italic) {
     control.setFont(font);
 }
 
+// Only the enabled groups: a disabled control keeps the greyed ink that says so.
 void applyColour(QWidget& control, const QColor& colour) {
     QPalette palette = control.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+    }
     control.setPalette(palette);
 }
 
@@ -134,7 +137,7 @@ void changeFormFont(PrefsControls& controls, const QString& name, int size, bool
                 continue;
             }
             applyFont(*control, name, fWindowFontSize(size), italic);
-            if (kind != PrefsControlKind::Button) {
+            if (kind != PrefsControlKind::Button && !fIsLinkLabel(*control)) {
                 applyColour(*control, ink);
             }
         }

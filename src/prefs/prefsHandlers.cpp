@@ -171,8 +171,11 @@ void followGaugeSize(PlanetPrefs& form) {
 void sliOpacity_Change(PlanetPrefs& form) {
     enableSave(form);
     const int value = fSliderValue(form, "sliOpacity");
-    fObject(planetWidget).setOpacity(value / 100.0);
+    cwPlanet& planet = fObject(planetWidget);
+    planet.setOpacity(value / 100.0);
     gblOpacity = QString::number(value);
+    // The widget's opacity setter only stores; the "*" promises the change shows now.
+    planet.Widget().Refresh();
 }
 
 void cmbScrollWheelDirection_Click(PlanetPrefs& form) {

@@ -1,14 +1,13 @@
 // The Help button: the help file through the desktop's opener.
-#include "platform/services.h"
 #include "prefs/prefsCommands.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
+#include "widgets/helpFile.h"
 
 void btnHelp_Click() {
     guardProc("btnHelp_Click", "Form planetPrefs", [] {
-        const QString help = fProgramPath(QStringLiteral("\\help\\Help.chm"));
-        if (fFExists(help)) {
-            platform::services().shell->open(help, fProgramFolder());
+        if (fFExists(fHelpFilePath())) {
+            openHelpFile("btnHelp_Click", "Form planetPrefs");
             return;
         }
         fMsgBox(QStringLiteral("%Err-I-ErrorNumber 11 - The help file - planet Help.html - is "

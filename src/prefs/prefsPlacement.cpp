@@ -1,6 +1,8 @@
 #include "prefs/prefsPlacement.h"
 
 #include "framework/cForm.h"
+#include "placement/screenRules.h"
+#include "platform/services.h"
 #include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
@@ -27,6 +29,23 @@ qint64 fLeftBesideWidget(const fw::cForm& planet, qint64 windowWidth) {
 qint32 fNotBelowZero(qint64 twips) {
     return static_cast<qint32>(std::clamp<qint64>(twips, 0, INT32_MAX));
 }
+
+// A stored place (nearly) off every monitor, a monitor since unplugged or a
+// smaller screen, is pulled back as the widget's own place is.
+void keepOnScreen(IPrefsWindow& prefs) {
+    if (gblTwipsPerPixelX <= 0 || gblTwipsPerPixelY <= 0) {
+        return;
+    }
+    const QPoint at(prefs.Left() / gblTwipsPerPixelX, prefs.Top() / gblTwipsPerPixelY);
+    const QPoint back = fKeptOnScreen(at, QSize(gblScreenWidthPx, gblScreenHeightPx),
+                                      platform::services().screenMetrics->monitorsPx());
+    if (back.x() != at.x()) {
+        prefs.setLeft(back.x() * gblTwipsPerPixelX);
+    }
+    if (back.y() != at.y()) {
+        prefs.setTop(back.y() * gblTwipsPerPixelY);
+    }
+}
 } // namespace
 
 void makeProgramPreferencesAvailable() {
@@ -51,6 +70,7 @@ void makeProgramPreferencesAvailable() {
         if (prefs.Top() < 0) {
             prefs.setTop(0);
         }
+        keepOnScreen(prefs);
         prefs.showAndFocus();
     });
 }

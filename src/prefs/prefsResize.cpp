@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 namespace {
 constexpr const char* WHERE = "Form planetPrefs";
@@ -115,13 +116,21 @@ void rebuildWindow() {
 
 } // namespace
 
+void switchOnCornerResizing(PlanetPrefs& form) {
+    form.prefsResizingEnabled = true;
+    showCurrentSizeControls(form, true);
+    {
+        const QSignalBlocker quiet(resizingBox(form));
+        resizingBox(form).setChecked(true);
+    }
+    resizingBox(form).setText(QStringLiteral("Disable Corner Resizing"));
+    form.setframeHeights();
+}
+
 void chkEnableResizing_Click(PlanetPrefs& form) {
     guardProc("chkEnableResizing_Click", WHERE, [&] {
         if (resizingBox(form).isChecked()) {
-            form.prefsResizingEnabled = true;
-            showCurrentSizeControls(form, true);
-            resizingBox(form).setText(QStringLiteral("Disable Corner Resizing"));
-            form.setframeHeights();
+            switchOnCornerResizing(form);
             return;
         }
         form.prefsResizingEnabled = false;

@@ -24,6 +24,8 @@ inline constexpr qint32 PREFS_SHAPE_HEIGHT = 11055;
 inline constexpr qint32 PREFS_SHAPE_WIDTH = PREFS_DESIGNED_WIDTH;
 
 void chkEnableResizing_Click(PlanetPrefs& form);
+// What ticking the box does: the box ticked, the layout as it is now the baseline.
+void switchOnCornerResizing(PlanetPrefs& form);
 // The window's resize event.
 void Form_Resize(PlanetPrefs& form);
 // Makes the layout as it is now the baseline every later resize scales from.

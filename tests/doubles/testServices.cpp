@@ -19,6 +19,17 @@ bool RecordingShell::open(const QString& target, const QString& workingFolder) {
     return result;
 }
 
+void RecordingShell::openWatched(const QString& target, const QString& workingFolder,
+                                 std::function<void()> refused) {
+    calls.append({QStringLiteral("open"), target, workingFolder});
+    for (const QString& suffix : refusedSuffixes) {
+        if (target.endsWith(suffix)) {
+            refused();
+            return;
+        }
+    }
+}
+
 bool RecordingShell::runAs(const QString& program, const QString& workingFolder) {
     calls.append({QStringLiteral("runas"), program, workingFolder});
     return result;

@@ -38,8 +38,15 @@ class RecordingShell : public platform::IShell {
 public:
     bool open(const QString& target, const QString& workingFolder) override;
     bool runAs(const QString& program, const QString& workingFolder) override;
+    // Recorded as an "open" call; refused at once when the file name ends with
+    // one of the refused suffixes.
+    void openWatched(const QString& target, const QString& workingFolder,
+                     std::function<void()> refused) override;
+    bool hasViewerFor(const QString& mimeType) override { return viewers.contains(mimeType); }
     bool result = true;
     QList<ShellCall> calls;
+    QStringList refusedSuffixes;
+    QStringList viewers; // MIME types the desktop has a program for
 };
 
 class FakeScreenMetrics : public platform::IScreenMetrics {
@@ -51,8 +58,13 @@ public:
     QList<QRect> monitorsPx() const override {
         return monitors.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), size)} : monitors;
     }
+    // The whole screen unless an area is set.
+    QRect availableAreaPx() const override {
+        return available.isEmpty() ? QRect(QPoint(0, 0), size) : available;
+    }
     QSize size{1920, 1080};
     QList<QRect> monitors;
+    QRect available;
     int dpiX = 96;
     int dpiY = 96;
 };

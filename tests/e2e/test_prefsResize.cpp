@@ -119,3 +119,20 @@ TEST_F(PrefsResizeE2e, WithResizingOnTheWindowGrowsInItsShape) {
     EXPECT_TRUE(waitUntil(fShaped, 8000)) << fText(inner(window).size());
     EXPECT_GT(inner(window).width(), designed.width() + 100);
 }
+
+TEST_F(PrefsResizeE2e, AtTwiceTheScaleTheTallAboutTabStillFitsTheScreen) {
+    QProcessEnvironment twice;
+    twice.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    PlanetRun planet(session, onTheAboutTab(), {}, twice);
+    const QString window = framedWindow(planet);
+    ASSERT_FALSE(window.isEmpty());
+    // Designed, the About tab's window would be about 1460 device pixels high.
+    const QRect screen(0, 0, 1920, 1080);
+    QRect outer;
+    const auto fOnScreen = [&] {
+        const QList<int> sides = frame(window);
+        outer = inner(window).adjusted(-sides[0], -sides[2], sides[1], sides[3]);
+        return screen.contains(outer) && outer.height() > screen.height() / 2;
+    };
+    EXPECT_TRUE(holdsForWithin(fOnScreen, 1000, 10000)) << outer.y() << " " << fText(outer.size());
+}

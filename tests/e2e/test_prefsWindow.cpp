@@ -24,6 +24,7 @@ const QPoint GENERAL_SAVE = fTwips(5980 + 660, 4722 + 180);
 const QPoint GENERAL_CLOSE = fTwips(7350 + 660, 4722 + 180);
 const QPoint SOUNDS_ICON = fTwips(3315 + 460, -15 + 525);
 const QPoint CONFIG_ICON = fTwips(1215 + 465, -15 + 525);
+const QPoint GENERAL_ICON = fTwips(240 + 465, -15 + 525);
 // The right of the size slider's track on the Configuration page.
 const QPoint SIZE_SLIDER_RIGHT = fTwips(240 + 60 + 2700 + 5150, 1150 + 270 + 120 + 210);
 
@@ -75,10 +76,21 @@ TEST_F(PrefsE2e, AFirstRunOpensItAndATabIconChosenIsStoredAtOnce) {
     const QString window = prefsWindow();
     ASSERT_FALSE(window.isEmpty()) << "the first run opened no preferences window";
     EXPECT_EQ(planet.storedValue(QStringLiteral("lastSelectedTab")), QStringLiteral("general"));
-    ASSERT_TRUE(clickIn(window, SOUNDS_ICON));
-    EXPECT_TRUE(waitUntil([&] {
-        return planet.storedValue(QStringLiteral("lastSelectedTab")) == QStringLiteral("sounds");
-    }));
+    // One click each, back and forth: to a tab never shown, then to tabs shown before.
+    const struct {
+        QPoint icon;
+        const char* tab;
+    } clicks[] = {{SOUNDS_ICON, "sounds"},
+                  {GENERAL_ICON, "general"},
+                  {SOUNDS_ICON, "sounds"},
+                  {GENERAL_ICON, "general"}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(clickIn(window, c.icon));
+        EXPECT_TRUE(waitUntil([&] {
+            return planet.storedValue(QStringLiteral("lastSelectedTab")) == QLatin1String(c.tab);
+        }));
+    }
 }
 
 TEST_F(PrefsE2e, TheMenuOpensIt) {

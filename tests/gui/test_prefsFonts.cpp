@@ -7,6 +7,7 @@
 #include "settings/settingsKeyNames.h"
 #include "util/numberText.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -118,6 +119,23 @@ TEST_F(PrefsFonts, AStoredFontIsAppliedWhenTheWindowLoads) {
     EXPECT_EQ(widget("txtAboutText").palette().color(QPalette::Text), QColor(Qt::green));
     EXPECT_EQ(control<QLineEdit>("txtPrefsFont").text(), QStringLiteral("DejaVu Serif"));
     EXPECT_TRUE(doubles.fontDialog->requests.isEmpty());
+}
+
+TEST_F(PrefsFonts, TheFontColourLeavesDisabledControlsGreyAndTheLinkItsColour) {
+    useSettings("prefsFontColour=0\r\ndebug=0\r\nwidgetPosition=1\r\n");
+    load();
+    // Debug off disables the editor row; position by percent disables the four boxes.
+    for (const char* name : {"txtDefaultEditorLabel", "txtDefaultEditorNote", "txtDefaultEditor",
+                             "txtLandscapeHoffset"}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(widget(name).isEnabled());
+        const QPalette palette = widget(name).palette();
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+            EXPECT_EQ(palette.color(QPalette::Active, role), QColor(Qt::black));
+            EXPECT_NE(palette.color(QPalette::Disabled, role), QColor(Qt::black));
+        }
+    }
+    EXPECT_EQ(ink("lblGitHub"), QApplication::palette().color(QPalette::Highlight));
 }
 
 TEST_F(PrefsFonts, AStoredSizeIsDrawnWithinReadableSizesAndOverflowsAbove16Bits) {

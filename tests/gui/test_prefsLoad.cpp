@@ -163,8 +163,11 @@ TEST_F(Prefs, AControlThatCouldNotTakeItsValueSavesWhatTheUserChoosesForIt) {
 
 TEST_F(Prefs, TheSlidersActOnTheWidgetAtOnce) {
     load();
+    const int refreshes = planetWidget->Widget().refreshCount();
     control<QSlider>("sliOpacity").setValue(60);
     EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.6);
+    EXPECT_GT(planetWidget->Widget().refreshCount(), refreshes)
+        << "shown now, not at the next paint";
     EXPECT_EQ(gblOpacity, QStringLiteral("60"));
     control<QSlider>("sliGaugeSize").setValue(150);
     EXPECT_DOUBLE_EQ(planetWidget->Zoom(), cwPlanet::MAX_ZOOM);

@@ -3,7 +3,9 @@
 // baseline, and the rebuild when it is switched off.
 #include "prefsFixture.h"
 
+#include "prefs/loadedPrefsWindow.h"
 #include "prefs/prefsIconFiles.h"
+#include "prefs/prefsPlacement.h"
 #include "prefs/prefsResize.h"
 #include "prefs/prefsTwips.h"
 #include "settings/globals.h"
@@ -197,4 +199,50 @@ TEST_F(PrefsResize, UntickingRebuildsTheWindowWhereItWasWithItsDesignedSizes) {
     EXPECT_EQ(widget("btnUpdate").font().pointSizeF(), designedPoints);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(before.isNull()); // the old window is gone
+}
+
+TEST_F(PrefsResize, AWindowTooBigForTheScreenOpensAsACornerDragToFitWouldShowIt) {
+    installLoadedPrefsWindow();
+    // A 1920 x 1080 screen at twice the scale, less a panel, in logical pixels.
+    const QRect smallArea(0, 0, 960, 510);
+    const struct {
+        const char* tab;
+        QRect area;
+        bool shrunk;
+    } cases[] = {
+        {"about", smallArea, true},
+        {"position", smallArea, true},
+        {"general", smallArea, false}, // fits as it is
+        {"about", QRect(0, 0, 1920, 1080), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        doubles.screenMetrics->available = c.area;
+        useSettings(QByteArray("firstTimeRun=false\r\nformXPos=3000\r\nformYPos=3000\r\n"
+                               "lastSelectedTab=") +
+                    c.tab + "\r\n");
+        const double designedPoints = widget("lblVersion").font().pointSizeF();
+        makeProgramPreferencesAvailable();
+        PlanetPrefs& prefs = prefsForm();
+        EXPECT_EQ(prefs.prefsResizingEnabled, c.shrunk);
+        EXPECT_EQ(control<QCheckBox>("chkEnableResizing").isChecked(), c.shrunk);
+        if (!c.shrunk) {
+            EXPECT_EQ(prefs.Width(), PREFS_DESIGNED_WIDTH);
+            EXPECT_EQ(widget("lblVersion").font().pointSizeF(), designedPoints);
+            unloadPrefsForm();
+            continue;
+        }
+        // Offscreen no frame is ever added; room is kept for the one assumed.
+        const QRect outer = prefs.frameGeometry();
+        EXPECT_TRUE(c.area.contains(outer)) << outer.y() << " " << outer.height();
+        EXPECT_GT(outer.height(), c.area.height() - 60) << "as big as the area allows";
+        EXPECT_NEAR(double(prefs.Height()) / prefs.Width(), 11055.0 / 9090.0, 0.03);
+        for (const char* button : {"btnHelp", "btnSave", "btnCancel"}) {
+            QWidget& b = widget(button);
+            EXPECT_TRUE(prefs.rect().contains(QRect(b.mapTo(&prefs, QPoint()), b.size())))
+                << button;
+        }
+        EXPECT_LT(widget("lblVersion").font().pointSizeF(), designedPoints * 0.85);
+        unloadPrefsForm();
+    }
 }

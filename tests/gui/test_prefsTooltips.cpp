@@ -121,7 +121,7 @@ TEST_F(PrefsTooltips, EachFrameAsksOnlyWhileItsOwnSwitchIsOn) {
 TEST_F(PrefsTooltips, TheScrollBarCoverAndTheLinkColourFollowThePointer) {
     load();
     QWidget& cover = named("fraScrollbarCover");
-    EXPECT_TRUE(cover.isHidden()) << "built hidden";
+    EXPECT_FALSE(cover.isHidden()) << "the bar is covered before the pointer ever comes";
     moveOver(named("fraAbout"));
     EXPECT_FALSE(cover.isHidden());
     moveOver(*static_cast<QPlainTextEdit&>(named("txtAboutText")).viewport());

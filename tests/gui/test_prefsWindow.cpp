@@ -68,6 +68,9 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         {"formXPos=-300\r\nformYPos=-45\r\n", 100, 0, 0},
         {"formXPos=0\r\nformYPos=900\r\n", 100, 0, 900}, // fits right of the widget
         {"formXPos=0\r\nformYPos=900\r\n", 1500, BESIDE, 900},
+        // Off the screen: pulled back as the widget is, 150 pixels inside.
+        {"formXPos=60000\r\nformYPos=40000\r\n", 100, (1920 - 150) * 15, (1080 - 150) * 15},
+        {"formXPos=28000\r\nformYPos=3000\r\n", 100, 28000, 3000}, // on it: stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
@@ -120,26 +123,43 @@ TEST_F(PrefsWindow, TheLastTabOpensWithTheButtonRowFittedBelowItsPage) {
     }
 }
 
-TEST_F(PrefsWindow, PressingATabIconShowsThePressedPictureAndReleasingSelectsIt) {
+TEST_F(PrefsWindow, OneClickOnATabIconSelectsItWhetherOrNotItWasShownBefore) {
+    // General is restored at load; Sounds has never been shown, then has.
+    useSettings("lastSelectedTab=general\r\n");
     PlanetPrefs& prefs = load();
-    auto& normal = control<QLabel>("imgWindow");
-    auto& pressed = control<QLabel>("imgWindowClicked");
-    EXPECT_TRUE(pressed.isVisibleTo(&prefs)); // drawn over the normal one at first
-    QTest::mousePress(&normal, Qt::LeftButton);
-    EXPECT_FALSE(normal.isVisibleTo(&prefs));
-    EXPECT_TRUE(pressed.isVisibleTo(&prefs));
-    QTest::mouseRelease(&pressed, Qt::LeftButton);
-    EXPECT_TRUE(normal.isVisibleTo(&prefs));
-    EXPECT_FALSE(pressed.isVisibleTo(&prefs));
-    EXPECT_TRUE(control<QGroupBox>("fraWindow").isVisibleTo(&prefs));
-    EXPECT_FALSE(control<QGroupBox>("fraGeneral").isVisibleTo(&prefs));
-    EXPECT_EQ(qobject_cast<QFrame*>(prefs.controls().find(QStringLiteral("fraWindowButton")))
+    prefs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prefs));
+    const struct {
+        const char* image;
+        const char* pressed;
+        const char* page;
+        const char* key;
+    } clicks[] = {
+        {"imgSounds", "imgSoundsClicked", "fraSounds", "sounds"},     // never shown
+        {"imgGeneral", "imgGeneralClicked", "fraGeneral", "general"}, // restored at load
+        {"imgSounds", "imgSoundsClicked", "fraSounds", "sounds"},     // shown by a click
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.page);
+        // Through the window, as the window system delivers them: Qt picks the
+        // label under the pointer for the press and sends the release to it.
+        QWidget& icon = control<QLabel>(c.image);
+        const QPoint at = icon.mapTo(&prefs, icon.rect().center());
+        QTest::mousePress(prefs.windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(control<QLabel>(c.pressed).isVisibleTo(&prefs));
+        EXPECT_EQ(prefs.childAt(at), &control<QLabel>(c.pressed)) << "the pressed picture on top";
+        QTest::mouseRelease(prefs.windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(control<QGroupBox>(c.page).isVisibleTo(&prefs));
+        EXPECT_TRUE(control<QLabel>(c.image).isVisibleTo(&prefs));
+        EXPECT_FALSE(control<QLabel>(c.pressed).isVisibleTo(&prefs));
+        EXPECT_EQ(storedSetting(KEY_LAST_SELECTED_TAB), QString::fromUtf8(c.key));
+    }
+    EXPECT_EQ(qobject_cast<QFrame*>(prefs.controls().find(QStringLiteral("fraSoundsButton")))
                   ->frameShape(),
               QFrame::Box);
     EXPECT_EQ(qobject_cast<QFrame*>(prefs.controls().find(QStringLiteral("fraGeneralButton")))
                   ->frameShape(),
               QFrame::NoFrame);
-    EXPECT_EQ(storedSetting(KEY_LAST_SELECTED_TAB), QStringLiteral("window"));
 }
 
 TEST_F(PrefsWindow, SaveWritesEveryKeyInOrderInOneGoAndAppliesThemAgain) {

@@ -48,4 +48,9 @@ QList<QRect> LinuxScreenMetrics::monitorsPx() const {
     return monitors;
 }
 
+QRect LinuxScreenMetrics::availableAreaPx() const {
+    const QScreen* primary = fPrimaryScreen();
+    return primary ? primary->availableGeometry() : QRect();
+}
+
 } // namespace platform

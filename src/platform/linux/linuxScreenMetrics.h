@@ -10,6 +10,7 @@ public:
     int logicalDpiX() const override;
     int logicalDpiY() const override;
     QList<QRect> monitorsPx() const override;
+    QRect availableAreaPx() const override;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Shell requests as detached processes: xdg-open for opening, pkexec for
-// running with elevated rights. Both are found on PATH.
+// running with elevated rights, xdg-mime for what the desktop opens files
+// with. All are found on PATH.
 #include "platform/shell.h"
 
 namespace platform {
@@ -9,6 +10,9 @@ class LinuxShell : public IShell {
 public:
     bool open(const QString& target, const QString& workingFolder) override;
     bool runAs(const QString& program, const QString& workingFolder) override;
+    void openWatched(const QString& target, const QString& workingFolder,
+                     std::function<void()> refused) override;
+    bool hasViewerFor(const QString& mimeType) override;
 };
 
 } // namespace platform

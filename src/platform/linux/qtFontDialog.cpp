@@ -4,6 +4,7 @@
 
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -22,10 +23,16 @@ QFont fInitialFont(const FontSelection& initial) {
     return font;
 }
 
-// Colour, underline and strike-out are not the chooser's business here.
+// Colour, underline and strike-out are not the chooser's business here. The
+// sample shares a row with them and takes no height of its own, so it keeps
+// the row's height or it would shrink to nothing.
 void hideEffects(QFontDialog& dialog) {
+    auto* sample = dialog.findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
     for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
         if (box->title() == QFontDialog::tr("Effects")) {
+            if (sample && sample->parentWidget()) {
+                sample->parentWidget()->setMinimumHeight(box->sizeHint().height());
+            }
             box->hide();
         }
     }

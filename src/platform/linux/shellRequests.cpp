@@ -38,6 +38,11 @@ std::optional<ProcessRequest> fOpenRequestArgs(const QString& target,
     return ProcessRequest{QStringLiteral("xdg-open"), {fOpenUrl(target, workingFolder)}};
 }
 
+ProcessRequest fViewerQueryArgs(const QString& mimeType) {
+    return {QStringLiteral("xdg-mime"),
+            {QStringLiteral("query"), QStringLiteral("default"), mimeType}};
+}
+
 std::optional<ProcessRequest> fRunAsRequestArgs(const QString& program) {
     if (program.isEmpty()) {
         return std::nullopt;

@@ -22,6 +22,9 @@ QString fOpenUrl(const QString& target, const QString& workingFolder);
 // xdg-open with the URL as its only argument; nothing for an empty target.
 std::optional<ProcessRequest> fOpenRequestArgs(const QString& target, const QString& workingFolder);
 
+// xdg-mime asked for the desktop entry that opens a MIME type.
+ProcessRequest fViewerQueryArgs(const QString& mimeType);
+
 // pkexec with the whole program text as its only argument; nothing for an empty one.
 std::optional<ProcessRequest> fRunAsRequestArgs(const QString& program);
 

@@ -1,0 +1,81 @@
+#include "prefs/prefsScreenFit.h"
+
+#include "platform/services.h"
+#include "prefs/planetPrefs.h"
+#include "prefs/prefsResize.h"
+#include "prefs/prefsTabs.h"
+#include "prefs/prefsTwips.h"
+#include "settings/globals.h"
+#include "util/errorReport.h"
+
+#include <QMargins>
+#include <algorithm>
+
+namespace {
+constexpr const char* WHERE = "Form planetPrefs";
+// Until the window manager has framed the window its frame is unknown; a
+// title bar and thin borders are assumed rather than none.
+const QMargins ASSUMED_FRAME_PX(4, 32, 4, 4);
+
+QSize fOuterSizePx(const PlanetPrefs& form) {
+    const QRect outer = form.frameGeometry();
+    if (outer.size() != form.size()) {
+        return outer.size();
+    }
+    return form.size().grownBy(ASSUMED_FRAME_PX);
+}
+
+bool fFits(QSize outer, QSize area) {
+    return outer.height() <= area.height() && outer.width() <= area.width();
+}
+
+const PrefsTab& fShownTab() {
+    const PrefsTab* tab = fFindPrefsTab(gblLastSelectedTab.toUtf8().constData());
+    return tab ? *tab : prefsTabs().front();
+}
+
+// The layout corner resizing scales from: every page the About page's size,
+// the button row below it and the window fitted to it.
+void layOutForCornerResizing(PlanetPrefs& form) {
+    form.prefsResizingEnabled = true;
+    form.setframeHeights();
+    form.prefsResizingEnabled = false;
+    form.picButtonMouseUpEvent(fShownTab());
+    switchOnCornerResizing(form);
+}
+
+// Shrinks the window as a drag of its corner would, to the largest size of its
+// shape that the area holds, and puts it inside the area.
+void shrinkInto(PlanetPrefs& form, const QRect& area) {
+    const QSize outer = fOuterSizePx(form);
+    const double scale =
+        std::min(double(area.height()) / outer.height(), double(area.width()) / outer.width());
+    // The inner height that gives the wanted outer one with the frame counted
+    // above, handed over with the frame the window has now.
+    const int inner = int(outer.height() * scale) - (outer.height() - form.height());
+    form.setHeight(fPixelsToTwipsY(inner + form.frameGeometry().height() - form.height()));
+    const QSize now = fOuterSizePx(form);
+    const int left = std::clamp(form.frameGeometry().x(), area.left(),
+                                std::max(area.left(), area.right() + 1 - now.width()));
+    const int top = std::clamp(form.frameGeometry().y(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - now.height()));
+    // An unframed window is placed by its inner area; the frame comes around it.
+    const bool framed = form.frameGeometry().size() != form.size();
+    form.move(framed ? QPoint(left, top)
+                     : QPoint(left + ASSUMED_FRAME_PX.left(), top + ASSUMED_FRAME_PX.top()));
+}
+} // namespace
+
+void fitPrefsToScreen(PlanetPrefs& form) {
+    guardProc("fitPrefsToScreen", WHERE, [&] {
+        if (form.prefsResizingEnabled) {
+            return;
+        }
+        const QRect area = platform::services().screenMetrics->availableAreaPx();
+        if (area.isEmpty() || fFits(fOuterSizePx(form), area.size())) {
+            return;
+        }
+        layOutForCornerResizing(form);
+        shrinkInto(form, area);
+    });
+}
