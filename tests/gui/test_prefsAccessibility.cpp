@@ -217,6 +217,33 @@ TEST_F(PrefsAccessibility, TabRunsDownThePageThenTheButtonRowAndTheArrowsWorkThe
     EXPECT_FALSE(prefsFormLoaded()) << "Escape is Close";
 }
 
+TEST_F(PrefsAccessibility, TabReachesEverySettingOfThePageShownAndNothingOfTheOthers) {
+    PlanetPrefs& prefs = openAt("general");
+    for (const PrefsTab& tab : prefsTabs()) {
+        prefs.picButtonMouseUpEvent(tab);
+        QStringList walked;
+        for (int i = 0; i < 40 && (walked.isEmpty() || walked.back() != tab.button); ++i) {
+            press(Qt::Key_Tab);
+            walked << focused();
+        }
+        ASSERT_EQ(walked.back(), QString::fromUtf8(tab.button)) << "the walk came round";
+        for (const PrefsRow& row : tab.rows()) {
+            QWidget& control = *prefs.controls().find(QString::fromUtf8(row.name));
+            if (row.setting && control.isVisibleTo(&prefs) && control.isEnabled()) {
+                EXPECT_TRUE(walked.contains(QString::fromUtf8(row.name))) << row.name;
+            }
+        }
+        for (const QString& name : walked) {
+            const QWidget* page = prefs.controls().find(name)->parentWidget();
+            while (page && !qobject_cast<const QGroupBox*>(page)) {
+                page = page->parentWidget();
+            }
+            EXPECT_TRUE(!page || page->objectName() == QString::fromUtf8(tab.page))
+                << name.toStdString() << " on a hidden page";
+        }
+    }
+}
+
 TEST_F(PrefsAccessibility, TheMenuKeyAndShiftF10OpenThePlanetMenuAtItsMiddleAndTheWindowIsNamed) {
     QWidget& window = *fMain->planetForm()->window();
     QAccessibleInterface* reader = fInterface(window);
