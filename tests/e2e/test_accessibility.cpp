@@ -92,8 +92,8 @@ TEST(AccessibilityE2e, AReaderSeesEightPageTabsNamedLabelledControlsAndCtrlTabMo
     // The button row's mnemonics still answer beside the new keys.
     ASSERT_TRUE(planet.storedValue(QStringLiteral("gaugeSize")).isNull());
     ASSERT_TRUE(session.xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}).finished);
-    EXPECT_TRUE(waitUntil([&] { return !planet.storedValue(QStringLiteral("gaugeSize")).isNull(); },
-                          10000))
+    EXPECT_TRUE(
+        waitUntil([&] { return !planet.storedValue(QStringLiteral("gaugeSize")).isNull(); }, 10000))
         << "Alt+S saved";
     ASSERT_TRUE(session.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}).finished);
     EXPECT_TRUE(waitUntil([&] { return session.waitForWindowNamed(TITLE, 200).isEmpty(); }, 10000))
