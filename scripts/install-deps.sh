@@ -15,6 +15,7 @@ packages=(
   xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick
   fonts-dejavu-core xdg-utils ccache
   desktop-file-utils appstream
+  dbus at-spi2-core python3-pyatspi
   clang-format clang-tidy
 )
 

@@ -122,7 +122,11 @@ void MenuForm::buildEntries() {
 }
 
 void MenuForm::popup() {
-    guardProc("popup", WHERE, [this] { m_popup->popup(QCursor::pos()); });
+    popup(QCursor::pos());
+}
+
+void MenuForm::popup(QPoint at) {
+    guardProc("popup", WHERE, [&] { m_popup->popup(at); });
 }
 
 void MenuForm::setFunctionTicks(bool functionsOn) {
@@ -164,4 +168,8 @@ void unloadMenuForm() {
 
 void popupMainMenu() {
     guardProc("popupMainMenu", WHERE, [] { menuForm().popup(); });
+}
+
+void popupMainMenuAt(QPoint at) {
+    guardProc("popupMainMenu", WHERE, [at] { menuForm().popup(at); });
 }

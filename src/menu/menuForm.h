@@ -1,6 +1,7 @@
 #pragma once
 // The form that owns the right-click menu. It is never shown: it exists for
 // its menu, whose entries, ticks and captions the rest of the program sets.
+#include <QPoint>
 #include <QString>
 #include <memory>
 
@@ -18,6 +19,8 @@ public:
     QMenu* mnuMainMenu() const { return m_popup.get(); }
     // Opens the popup at the mouse pointer and returns at once.
     void popup();
+    // Opens it at a point of the screen (the keyboard has no pointer).
+    void popup(QPoint at);
 
     void setFunctionTicks(bool functionsOn);
     void setLockTick(bool locked);
@@ -69,3 +72,5 @@ void unloadMenuForm();
 
 // The right-click on the planet: the popup at the pointer.
 void popupMainMenu();
+// The menu key on the planet: the popup at a point of the screen.
+void popupMainMenuAt(QPoint at);

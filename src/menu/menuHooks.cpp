@@ -14,6 +14,7 @@
 void installMenuHooks() {
     ProgramHooks& hooks = programHooks();
     hooks.popupMainMenu = popupMainMenu;
+    hooks.popupMainMenuAt = popupMainMenuAt;
     hooks.prefsIsVisible = [] { return planetPrefs().IsVisible(); };
     hooks.showPrefs = makeProgramPreferencesAvailable;
     hooks.gaugeSizeChanged = [] {

@@ -3,9 +3,11 @@
 #include "prefs/prefsControlBuilder.h"
 #include "prefs/prefsHandlers.h"
 #include "prefs/prefsHooks.h"
+#include "prefs/prefsKeyboard.h"
 #include "prefs/prefsLoad.h"
 #include "prefs/prefsPopupMenu.h"
 #include "prefs/prefsScreenFit.h"
+#include "prefs/prefsTabButton.h"
 #include "prefs/prefsTabs.h"
 #include "prefs/prefsTheme.h"
 #include "prefs/prefsTooltips.h"
@@ -61,6 +63,7 @@ PlanetPrefs::PlanetPrefs()
         buildPrefsRows(windowLevelRows(), *this, m_controls);
         m_popup = buildPrefsPopupMenu(*this);
         connectPrefsHandlers(*this);
+        installPrefsKeyboard(*this);
         watchRightClicks(*this);
         watchPrefsHelp(*this);
     });
@@ -75,7 +78,7 @@ PlanetPrefs::~PlanetPrefs() {
 
 void PlanetPrefs::buildTabButtons() {
     for (const PrefsTab& tab : prefsTabs()) {
-        auto* button = new QFrame(this);
+        auto* button = new PrefsTabButton(tab, this);
         button->setObjectName(fControlName(tab.button));
         button->setFrameShape(QFrame::NoFrame);
         setTwipsGeometry(*button,
@@ -174,6 +177,7 @@ void PlanetPrefs::showAndFocus() {
     fitPrefsToScreen(*this);
     raise();
     activateWindow();
+    focusSelectedTab(*this);
 }
 
 void PlanetPrefs::popupPrefsMenu(const QPoint& globalPos) {

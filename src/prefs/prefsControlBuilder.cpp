@@ -1,5 +1,6 @@
 #include "prefs/prefsControlBuilder.h"
 
+#include "prefs/prefsAccessibility.h"
 #include "prefs/prefsControlKinds.h"
 #include "prefs/prefsControls.h"
 #include "prefs/prefsStyle.h"
@@ -141,6 +142,7 @@ void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsCon
             addNote(row, parent, controls);
         }
     }
+    nameRowControls(rows, controls);
 }
 
 void setPageTwips(PrefsControls& controls, const QString& page, const TwipsRect& twips) {

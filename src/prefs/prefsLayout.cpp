@@ -1,6 +1,7 @@
 // The layout pass of the preferences window and switching between its tabs.
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsControlBuilder.h"
+#include "prefs/prefsKeyboard.h"
 #include "prefs/prefsResize.h"
 #include "prefs/prefsTabs.h"
 #include "settings/globals.h"
@@ -157,5 +158,6 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         const bool about = &tab == &fAboutTab();
         c.get<QLabel>(QStringLiteral("lblAsterix")).setVisible(!about);
         c.get<QCheckBox>(QStringLiteral("chkEnableResizing")).setVisible(about);
+        focusTabRow(*this, tab);
     });
 }

@@ -15,6 +15,7 @@
 #include "util/singleInstance.h"
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
+#include "widgets/planetKeyboard.h"
 #include "widgets/planetKeys.h"
 
 #include <algorithm>
@@ -79,6 +80,7 @@ void cfMain::InitAndShowAsFreeForm(qint32 x, qint32 y, qint32, qint32, const QSt
         planetWidget = m_planetForm->Widgets().Add(
             std::make_unique<cwPlanet>(), QStringLiteral("planet widget"), 0, 0, 1000, 1000, true);
         m_planetForm->Move(x, y);
+        namePlanetWindow(*m_planetForm->window());
         m_aboutForm = cairo.Forms().CreateForm(caption, 350, 675);
         aboutWidget = m_aboutForm->Widgets().Add(std::make_unique<cwAbout>(),
                                                  QStringLiteral("about"), 0, 0, 470, 670, true);
@@ -163,5 +165,8 @@ void cfMain::planetForm_MouseUp(int, int, float, float) {
 }
 
 void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {
-    guardProc("planetForm_KeyDown", WHERE_CLASS, [&] { getkeypress(KeyCode, Shift); });
+    guardProc("planetForm_KeyDown", WHERE_CLASS, [&] {
+        getkeypress(KeyCode, Shift);
+        openMenuByKey(KeyCode, Shift);
+    });
 }

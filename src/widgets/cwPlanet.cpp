@@ -106,6 +106,10 @@ void cwPlanet::setHidden(bool value) {
     });
 }
 
+QPointF cwPlanet::PictureCentre() const {
+    return {(m_planetLeft + PICTURE_SIZE / 2) * m_zoom, (m_planetTop + PICTURE_SIZE / 2) * m_zoom};
+}
+
 void cwPlanet::Draw(fw::cDrawingContext& CC, double, double, double alpha) {
     guardProc("Draw", WHERE, [&] {
         CC.ScaleDrawings(m_zoom, m_zoom);

@@ -4,6 +4,7 @@
 // right click.
 #include "framework/cWidgetBase.h"
 
+#include <QPointF>
 #include <QString>
 #include <memory>
 
@@ -31,6 +32,9 @@ public:
     void setLocked(bool value);
     bool Hidden() const { return m_hidden; }
     void setHidden(bool value);
+
+    // The middle of the painted picture, in the widget's own pixels.
+    QPointF PictureCentre() const;
 
     void Draw(fw::cDrawingContext& CC, double dx, double dy, double alpha);
 

@@ -14,10 +14,8 @@ constexpr const char* WHERE = "Module Module1";
 void setMainTooltips() {
     guardProc("setMainTooltips", WHERE, [] {
         if (planetWidget) {
-            planetWidget->Widget().setToolTip(
-                fSettingOn(gblEnableTooltips)
-                    ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
-                    : QString());
+            planetWidget->Widget().setToolTip(fSettingOn(gblEnableTooltips) ? PLANET_RESIZE_HINT
+                                                                            : QString());
         }
         ChangeToolTipWidgetDefaultSettings(fw::Cairo().ToolTipWidget());
     });
