@@ -18,7 +18,7 @@ elif [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANET_TESTS=OFF
 fi
 cmake --build "$build" -j "$(nproc)" --target planet planet_floor planet_startup_bench \
-  planet_idle_bench planet_paint_bench planet_reload_bench planet_unhide_bench \
+  planet_floor_dialog planet_idle_bench planet_paint_bench planet_reload_bench planet_unhide_bench \
   planet_prefs_bench
 stage="$build/stage"
 
