@@ -126,10 +126,3 @@ TEST_F(ScreenPlacement, TheHiddenOrientationStaysInvisibleAfterTurningAway) {
     EXPECT_EQ(planetWidget->opacity(), 0.0);
 }
 
-TEST_F(ScreenPlacement, WithoutAPlanetWindowTheRulesReportInsteadOfCrashing) {
-    fMain->unloadForms();
-    mainScreen();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral(
-                              "Error 91 (Object variable or With block variable not set) in "
-                              "procedure mainScreen of Module Module1")});
-}

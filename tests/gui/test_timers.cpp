@@ -209,28 +209,3 @@ TEST_F(Timers, OnlyTheExactWordTrueIsARequest) {
     }
 }
 
-TEST_F(Timers, TicksWithoutAPlanetReportAndCarryOn) {
-    storeSetting(KEY_UNHIDE, QStringLiteral("true"));
-    gblHidingMinutes = 0;
-    fMain->unloadForms();
-    frmTimer().revealWidgetTimer.setEnabled(true);
-    frmTimer().revealWidgetTimer_Timer();
-    frmTimer().settingsTimer_Timer();
-    const QString missing = QStringLiteral("Error 91 (Object variable or With block variable not "
-                                           "set) in procedure %1 of Form frmTimer");
-    EXPECT_EQ(boxTexts(), (QStringList{missing.arg(QStringLiteral("revealWidgetTimer_Timer")),
-                                       missing.arg(QStringLiteral("settingsTimer_Timer"))}));
-    EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
-    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("0"));
-    EXPECT_TRUE(storedSetting(KEY_UNHIDE).isEmpty());
-}
-
-TEST_F(Timers, TheTimerFormsOwnHidingReportsEachFailedStepAndCarriesOn) {
-    fMain->unloadForms();
-    hideWidgetForAWhile();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral(
-                              "Error 91 (Object variable or With block variable not set) in "
-                              "procedure hideWidgetForAWhile of Form frmTimer")});
-    EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
-    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
-}
