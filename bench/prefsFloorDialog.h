@@ -1,9 +1,12 @@
 #pragma once
 // The floor the preferences window is read against: the least a Qt program
 // does to offer the same pages. A plain dialog with a QTabWidget of the same
-// pages, each control of the page tables made as the stock Qt widget of its
-// kind, with its caption, label and note, at its designed place and in the
-// given font; no theme, icons, tooltips, scaling or settings.
+// pages, the rows of the page tables built as the window builds them (stock
+// Qt widgets with their captions, labels and notes at their designed places)
+// in the given font; no tab pictures, theme, icons, tooltips, scaling, values
+// loaded or handlers.
+#include "prefs/prefsControls.h"
+
 #include <QDialog>
 
 class QFont;
@@ -18,6 +21,7 @@ public:
 
 private:
     QTabWidget* m_tabs;
+    PrefsControls m_controls;
 };
 
 // The preferences window's font as it is designed, before any setting.
