@@ -71,6 +71,20 @@ void loadFreshPrefs() {
     prefsForm();
 }
 
+// Showing a window made afresh (outside the timing) to its first painted frame.
+template <class Make> void showFresh(benchmark::State& state, Make make) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = make();
+        state.ResumeTiming();
+        window->show();
+        paintNow(*window);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
 std::unique_ptr<bench::PrefsFloorDialog> fFloorDialog() {
     return std::make_unique<bench::PrefsFloorDialog>(bench::fDesignedPrefsFont());
 }
@@ -97,16 +111,7 @@ void BM_FloorDialogLoaded(benchmark::State& state) {
 BENCHMARK(BM_FloorDialogLoaded)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
 
 void BM_FloorDialogShown(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto dialog = fFloorDialog();
-        state.ResumeTiming();
-        dialog->show();
-        paintNow(*dialog);
-        state.PauseTiming();
-        dialog.reset();
-        state.ResumeTiming();
-    }
+    showFresh(state, fFloorDialog);
 }
 BENCHMARK(BM_FloorDialogShown)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
 
@@ -138,17 +143,11 @@ BENCHMARK(BM_FloorDialogRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainWindowShown(benchmark::State& state) {
     const QSize size = prefsForm().size();
-    for (auto _ : state) {
-        state.PauseTiming();
+    showFresh(state, [size] {
         auto plain = std::make_unique<QWidget>();
         plain->resize(size);
-        state.ResumeTiming();
-        plain->show();
-        paintNow(*plain);
-        state.PauseTiming();
-        plain.reset();
-        state.ResumeTiming();
-    }
+        return plain;
+    });
 }
 BENCHMARK(BM_PlainWindowShown)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
 
