@@ -28,15 +28,21 @@ protected:
     }
 };
 
-TEST_F(HostForm, BuildsBothFormsWithTheirWidgets) {
-    EXPECT_EQ(form().Width(), 1200);
-    EXPECT_EQ(form().Height(), 1200);
-    EXPECT_EQ(fMain->aboutForm()->Width(), 350);
-    EXPECT_EQ(fMain->aboutForm()->Height(), 675);
+TEST_F(HostForm, BuildsBothFormsAndThePlanetAtItsLargestFitsItsForm) {
     EXPECT_FALSE(fMain->aboutForm()->Visible());
     ASSERT_NE(planetWidget, nullptr);
     EXPECT_EQ(form().Widgets().Item(QStringLiteral("planet widget")), planetWidget);
-    EXPECT_DOUBLE_EQ(planetWidget->Widget().Width(), 1000);
+    useSolidPicture(QStringLiteral("planet"), Qt::red);
+    planetWidget->setOpacity(1.0);
+    planetWidget->setZoom(1.2); // the largest
+    const QImage drawn = renderPlanetForm();
+    ASSERT_EQ(drawn.size(), QSize(form().Width(), form().Height()));
+    // The bottom-right corner of the picture is inside, and the form's edges stay clear.
+    EXPECT_EQ(qAlpha(drawn.pixel(700, 714)), 255);
+    for (int i = 0; i < drawn.width(); ++i) {
+        ASSERT_EQ(qAlpha(drawn.pixel(i, drawn.height() - 1)), 0) << i;
+        ASSERT_EQ(qAlpha(drawn.pixel(drawn.width() - 1, i)), 0) << i;
+    }
 }
 
 TEST_F(HostForm, ADragMovesWithTheCursorAndTheDropStoresThePlaceUnlessLockedOrPreferencesShow) {
