@@ -562,4 +562,3 @@ TEST_F(Menu, HideWidgetHidesThePlanetUntilTheRevealTimerBringsItBack) {
     EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
 }
-

@@ -125,4 +125,3 @@ TEST_F(ScreenPlacement, TheHiddenOrientationStaysInvisibleAfterTurningAway) {
     EXPECT_EQ(gblAspectRatio, QStringLiteral("portrait"));
     EXPECT_EQ(planetWidget->opacity(), 0.0);
 }
-

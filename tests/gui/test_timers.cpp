@@ -208,4 +208,3 @@ TEST_F(Timers, OnlyTheExactWordTrueIsARequest) {
         EXPECT_FALSE(storedSetting(KEY_UNHIDE).isEmpty()) << value;
     }
 }
-
