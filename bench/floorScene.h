@@ -32,5 +32,8 @@ inline QString planetPicturePath(const QString& programFolder) {
 
 // The variable that makes planet and the floor end after their first frame.
 inline constexpr const char* EXIT_AFTER_FIRST_FRAME = "PLANET_BENCH_EXIT_AFTER_FIRST_FRAME";
+// With it too, planet ends only once what it loads after its first frame (the
+// preferences window) is loaded; planet_floor_dialog always ends so.
+inline constexpr const char* END_AFTER_WINDOW_LOADED = "PLANET_BENCH_END_AFTER_WINDOW_LOADED";
 
 } // namespace bench

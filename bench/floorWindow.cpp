@@ -4,7 +4,10 @@
 // planet picture decoded once, scaled to the size a fresh planet draws it and
 // painted. With PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1 it ends after its first
 // frame, as planet does; without it, it stays up doing nothing (the idle floor).
+// Whatever it loads after its first frame (floorAfterFirstFrame.h) is loaded
+// before it ends.
 // Usage: planet_floor [picture file]   (default: the planet picture beside it)
+#include "floorAfterFirstFrame.h"
 #include "floorScene.h"
 
 #include <QApplication>
@@ -34,12 +37,16 @@ protected:
         QPainter p(this);
         p.drawImage(bench::fPictureOrigin(bench::DEFAULT_ZOOM), m_picture);
         p.end();
-        if (m_endAfterFirstFrame) {
-            // The same ending as planet's: once the flushed frame reached the server.
-            QTimer::singleShot(0, qApp, [] {
+        if (m_firstFrame) {
+            m_firstFrame = false;
+            // As planet does: once the flushed frame reached the server.
+            QTimer::singleShot(0, qApp, [endNow = m_endAfterFirstFrame] {
                 QGuiApplication::sync();
-                std::fflush(nullptr);
-                std::_Exit(0);
+                bench::afterFloorFirstFrame();
+                if (endNow) {
+                    std::fflush(nullptr);
+                    std::_Exit(0);
+                }
             });
         }
     }
@@ -47,6 +54,7 @@ protected:
 private:
     QImage m_picture;
     bool m_endAfterFirstFrame;
+    bool m_firstFrame = true;
 };
 
 QImage fScaledPicture(const QString& path) {

@@ -17,6 +17,10 @@
 // The single key write is also the part of a tab switch that stores the tab, and
 // a repaint of the shown window with nothing changed is the part of both the
 // opening and the tab switch that draws the controls.
+// The fair floor for a window of some 300 controls is not an empty window but
+// a plain Qt dialog of the same pages (prefsFloorDialog.h): loading it hidden,
+// opening it, a tab switch, a repaint and the memory it adds are measured beside
+// the window's own, each of which should also fit in one frame at 60 Hz.
 // Run: build/<preset>/stage/planet_prefs_bench
 #include "core/modMain.h"
 #include "core/startupSteps.h"
@@ -28,16 +32,20 @@
 #include "prefs/prefsPlacement.h"
 #include "prefs/prefsTabs.h"
 #include "prefs/prefsTheme.h"
+#include "prefsFloorDialog.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsFile.h"
 #include "verdictReporter.h"
 #include "widgets/cfMain.h"
+#include "windowMemory.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -45,6 +53,9 @@ namespace {
 
 // Every opening makes a new window (outside the timing); a few are enough.
 constexpr int OPENINGS = 20;
+// Processes each window's memory is measured in.
+constexpr int MEMORY_RUNS = 5;
+constexpr double FRAME_US = 16'667.0; // one frame at 60 Hz
 
 // To the painted frame: the paint is made at once and flushed, then whatever
 // the change posted (layout requests, updates) is handled too.
@@ -60,19 +71,83 @@ void loadFreshPrefs() {
     prefsForm();
 }
 
-void BM_PlainWindowShown(benchmark::State& state) {
-    const QSize size = prefsForm().size();
+// Showing a window made afresh (outside the timing) to its first painted frame.
+template <class Make> void showFresh(benchmark::State& state, Make make) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto plain = std::make_unique<QWidget>();
-        plain->resize(size);
+        auto window = make();
         state.ResumeTiming();
-        plain->show();
-        paintNow(*plain);
+        window->show();
+        paintNow(*window);
         state.PauseTiming();
-        plain.reset();
+        window.reset();
         state.ResumeTiming();
     }
+}
+
+std::unique_ptr<bench::PrefsFloorDialog> fFloorDialog() {
+    return std::make_unique<bench::PrefsFloorDialog>(bench::fDesignedPrefsFont());
+}
+
+void BM_PrefsLoaded(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        unloadPrefsForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        prefsForm();
+    }
+}
+BENCHMARK(BM_PrefsLoaded)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
+
+void BM_FloorDialogLoaded(benchmark::State& state) {
+    for (auto _ : state) {
+        auto dialog = fFloorDialog();
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FloorDialogLoaded)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
+
+void BM_FloorDialogShown(benchmark::State& state) {
+    showFresh(state, fFloorDialog);
+}
+BENCHMARK(BM_FloorDialogShown)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
+
+// Between the same two pages as the window's tab switch.
+void BM_FloorDialogTabSwitch(benchmark::State& state) {
+    auto dialog = fFloorDialog();
+    dialog->show();
+    paintNow(*dialog);
+    const int pages[] = {static_cast<int>(fFindPrefsTab("config") - prefsTabs().data()),
+                         static_cast<int>(fFindPrefsTab("general") - prefsTabs().data())};
+    int next = 0;
+    for (auto _ : state) {
+        dialog->tabs().setCurrentIndex(pages[next]);
+        paintNow(*dialog);
+        next = 1 - next;
+    }
+}
+BENCHMARK(BM_FloorDialogTabSwitch)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorDialogRepaint(benchmark::State& state) {
+    auto dialog = fFloorDialog();
+    dialog->show();
+    paintNow(*dialog);
+    for (auto _ : state) {
+        paintNow(*dialog);
+    }
+}
+BENCHMARK(BM_FloorDialogRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainWindowShown(benchmark::State& state) {
+    const QSize size = prefsForm().size();
+    showFresh(state, [size] {
+        auto plain = std::make_unique<QWidget>();
+        plain->resize(size);
+        return plain;
+    });
 }
 BENCHMARK(BM_PlainWindowShown)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
 
@@ -205,6 +280,36 @@ void BM_PrefsCornerResizeStepAcrossBands(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsCornerResizeStepAcrossBands)->Unit(benchmark::kMicrosecond);
 
+// The program as start-up leaves it before the window is loaded.
+void startProgram() {
+    initialiseGlobalVars();
+    getToolSettingsFile();
+    readSettingsFile(PLANET_SECTION, gblSettingsFile);
+    createFormOnCurrentDisplay();
+    adjustMainControls();
+    prefsHooks().adjustMainControls = adjustMainControls;
+    installLoadedPrefsWindow(); // what the menu opens
+}
+
+// A child started by bench::reportMemoryAdded: the memory one window adds.
+int measureMemory(const char* window) {
+    startProgram();
+    std::unique_ptr<bench::PrefsFloorDialog> dialog;
+    if (std::strcmp(window, "dialog") == 0) {
+        bench::printMemoryAdded([&]() -> QWidget& {
+            dialog = fFloorDialog();
+            return *dialog;
+        });
+    } else {
+        bench::printMemoryAdded([]() -> QWidget& { return prefsForm(); });
+    }
+    dialog.reset();
+    unloadPrefsForm();
+    fMain->unloadForms();
+    fMain.reset();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -214,21 +319,21 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // The program as start-up leaves it, with the window loaded hidden.
-    initialiseGlobalVars();
-    getToolSettingsFile();
-    readSettingsFile(PLANET_SECTION, gblSettingsFile);
-    createFormOnCurrentDisplay();
-    adjustMainControls();
-    prefsHooks().adjustMainControls = adjustMainControls;
-    installLoadedPrefsWindow(); // what the menu opens
-    prefsForm();
+    if (argc == 3 && std::strcmp(argv[1], bench::MEMORY_ARGUMENT) == 0) {
+        return measureMemory(argv[2]);
+    }
+    startProgram();
+    prefsForm(); // loaded hidden, as after start-up
 
     std::vector<char*> args = bench::fRepeatedArguments(argc, argv);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     bench::VerdictReporter reporter(
-        {{"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
+        {{"load hidden / plain dialog", "BM_PrefsLoaded", "BM_FloorDialogLoaded", 1.5},
+         {"open the loaded window / plain dialog", "BM_PrefsShown", "BM_FloorDialogShown", 1.5},
+         {"tab switch / plain dialog", "BM_PrefsTabSwitch", "BM_FloorDialogTabSwitch", 1.5},
+         {"repaint / plain dialog", "BM_PrefsRepaint", "BM_FloorDialogRepaint", 1.5},
+         {"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
          {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},
          {"repaint, nothing changed / plain", "BM_PrefsRepaint", "BM_PlainWindowShown", 2.0},
          {"save / one key", "BM_PrefsSave", "BM_SingleKeyWrite", 2.0},
@@ -237,11 +342,17 @@ int main(int argc, char** argv) {
           "BM_PlainWidgetsPlaced", 3.0},
          {"corner-resize step across icon bands / plain widgets",
           "BM_PrefsCornerResizeStepAcrossBands", "BM_PlainWidgetsPlaced", 3.0}},
-        {{"scheme switch within one frame (us)", "BM_PrefsSchemeSwitch", nullptr, false, 16'667.0},
+        {{"load hidden within one frame (us)", "BM_PrefsLoaded", nullptr, false, FRAME_US},
+         {"open within one frame (us)", "BM_PrefsShown", nullptr, false, FRAME_US},
+         {"tab switch within one frame (us)", "BM_PrefsTabSwitch", nullptr, false, FRAME_US},
+         {"repaint within one frame (us)", "BM_PrefsRepaint", nullptr, false, FRAME_US},
+         {"scheme switch within one frame (us)", "BM_PrefsSchemeSwitch", nullptr, false, FRAME_US},
          {"corner-resize step across icon bands within one frame (us)",
-          "BM_PrefsCornerResizeStepAcrossBands", nullptr, false, 16'667.0}});
+          "BM_PrefsCornerResizeStepAcrossBands", nullptr, false, FRAME_US}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    bench::reportMemoryAdded(QCoreApplication::applicationFilePath(), "window", "dialog",
+                             MEMORY_RUNS, 1.5);
     unloadPrefsForm();
     fMain->unloadForms(); // before the application goes
     fMain.reset();

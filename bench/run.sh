@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs every benchmark, each figure against its
-# baseline from the same run: start-up and memory against the floor program
-# (Xvfb + openbox), idle cost beside the floor for 60 s, the paint costs
-# (zoom step, repaint, about fade) and the preferences window's costs
-# offscreen, memory across 100 reloads and across 160 uses of the preferences
-# window, and how soon "planet unhide" brings a
-# hidden planet back.
+# baseline from the same run: start-up and memory against the floor program,
+# with the preferences window loaded against the floor with a plain Qt dialog
+# of the same pages (Xvfb + openbox), idle cost beside the floor for 60 s, the
+# paint costs (zoom step, repaint, about fade) and the preferences window's
+# costs offscreen against that plain dialog, memory across 100 reloads and
+# across 160 uses of the preferences window, and how soon "planet unhide"
+# brings a hidden planet back.
 # Takes about five minutes. BUILD_DIR names another build folder; one that is
 # already configured is used as it is.
 set -euo pipefail
@@ -19,7 +20,7 @@ elif [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANET_TESTS=OFF
 fi
 cmake --build "$build" -j "$(nproc)" --target planet planet_floor planet_startup_bench \
-  planet_idle_bench planet_paint_bench planet_reload_bench planet_unhide_bench \
+  planet_floor_dialog planet_idle_bench planet_paint_bench planet_reload_bench planet_unhide_bench \
   planet_prefs_bench planet_prefs_cycle_bench
 stage="$build/stage"
 
@@ -35,7 +36,7 @@ echo
 echo "== paint costs"
 "$stage/planet_paint_bench"
 echo
-echo "== the preferences window: opening, tab switch, Save, scheme switch"
+echo "== the preferences window: loading, opening, tab switch, repaint, memory, Save, scheme switch"
 "$stage/planet_prefs_bench"
 echo
 echo "== memory across reloads"

@@ -6,6 +6,11 @@
 // to the first frame and its peak resident memory is that of start-up. The
 // two programs take turns, first one then the other leading, so a change in
 // the machine's load hits both alike; medians are compared.
+// Planet loads its preferences window hidden right after its first frame: the
+// memory with the window loaded comes from runs that end once it is loaded
+// (PLANET_BENCH_END_AFTER_WINDOW_LOADED=1), read against the floor with the
+// plain dialog of the same pages loaded after its first frame
+// (planet_floor_dialog), in the same turns.
 // Usage: planet_startup_bench [runs of each, at least 10; default 15]
 #include "benchReport.h"
 #include "benchStats.h"
@@ -27,12 +32,13 @@ constexpr int DEFAULT_RUNS = 15;
 constexpr int RUN_TIMEOUT_MS = 30000;
 
 struct Contender {
-    Contender(const char* n, QString p, QStringList a)
-        : name(n), program(std::move(p)), args(std::move(a)) {}
+    Contender(const char* n, QString p, QStringList a, bool untilLoaded = false)
+        : name(n), program(std::move(p)), args(std::move(a)), untilWindowLoaded(untilLoaded) {}
 
     const char* name;
     QString program;
     QStringList args;
+    bool untilWindowLoaded;
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
     std::vector<double> peakMiB;
@@ -52,6 +58,9 @@ bool runOnce(Contender& c, const e2e::XSession& session, const QString& logPath,
     QProcessEnvironment env = session.environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QString::fromLatin1(bench::EXIT_AFTER_FIRST_FRAME), QStringLiteral("1"));
+    if (c.untilWindowLoaded) {
+        env.insert(QString::fromLatin1(bench::END_AFTER_WINDOW_LOADED), QStringLiteral("1"));
+    }
     const bench::ChildRun run = bench::runToEnd(c.program, c.args, env, logPath, RUN_TIMEOUT_MS);
     if (!run.ended || run.exitCode != 0) {
         ++c.failures;
@@ -97,19 +106,34 @@ int main(int argc, char** argv) {
     Contender planet("planet", folder + QStringLiteral("/planet_first_frame"), {});
     Contender floor("floor", folder + QStringLiteral("/planet_floor"),
                     {bench::planetPicturePath(folder)});
+    Contender loaded("planet, window loaded", folder + QStringLiteral("/planet_first_frame"), {},
+                     true);
+    Contender floorDialog("floor + dialog", folder + QStringLiteral("/planet_floor_dialog"),
+                          {bench::planetPicturePath(folder)});
 
-    // One run each first, not counted: it fills the file cache for both.
-    runOnce(planet, session, logPath, false);
-    runOnce(floor, session, logPath, false);
+    // One run each first, not counted: it fills the file cache for all.
+    Contender* const turn[] = {&planet, &floor, &loaded, &floorDialog};
+    for (Contender* c : turn) {
+        runOnce(*c, session, logPath, false);
+    }
     for (int i = 0; i < runs; ++i) {
         const bool planetFirst = i % 2 == 0;
         runOnce(planetFirst ? planet : floor, session, logPath, true);
         runOnce(planetFirst ? floor : planet, session, logPath, true);
+        runOnce(planetFirst ? loaded : floorDialog, session, logPath, true);
+        runOnce(planetFirst ? floorDialog : loaded, session, logPath, true);
     }
-    if (planet.failures + floor.failures > 0) {
+    int failures = 0;
+    for (const Contender* c : turn) {
+        failures += c->failures;
+    }
+    if (failures > 0) {
         logs.setAutoRemove(false);
-        std::printf("runs that did not reach a first frame: planet %d, floor %d (log: %s)\n",
-                    planet.failures, floor.failures, qPrintable(logPath));
+        std::printf("runs that did not end as asked (log: %s):", qPrintable(logPath));
+        for (const Contender* c : turn) {
+            std::printf(" %s %d", c->name, c->failures);
+        }
+        std::printf("\n");
     }
 
     std::printf("Start-up to first frame on Xvfb + openbox, %d interleaved runs each\n", runs);
@@ -130,5 +154,20 @@ int main(int argc, char** argv) {
     const bench::Summary floorPeak = bench::fSummary(floor.peakMiB);
     bench::printPair("peak resident (MiB)", planetPeak, floorPeak);
     bench::printVerdict("memory, planet / floor", planetPeak.median, floorPeak.median, 1.25);
-    return planet.wallMs.empty() || floor.wallMs.empty() ? 1 : 0;
+
+    std::printf("With the preferences window loaded hidden after the first frame, against the "
+                "floor with the plain dialog loaded after its own\n");
+    const bench::Summary loadedPeak = bench::fSummary(loaded.peakMiB);
+    const bench::Summary dialogPeak = bench::fSummary(floorDialog.peakMiB);
+    bench::printPair("peak resident (MiB)", loadedPeak, dialogPeak);
+    bench::printVerdict("memory, loaded / floors", loadedPeak.median, dialogPeak.median, 1.15);
+    std::printf("  %-28s ratio %.3f   (the planet floor alone)\n", "memory, loaded / floor",
+                bench::fRatio(loadedPeak.median, floorPeak.median));
+    const bench::Summary loadedStart = bench::fSummary(loaded.wallMs);
+    const bench::Summary dialogStart = bench::fSummary(floorDialog.wallMs);
+    bench::printPair("to the window loaded (ms)", loadedStart, dialogStart);
+    return planet.wallMs.empty() || floor.wallMs.empty() || loaded.peakMiB.empty() ||
+                   floorDialog.peakMiB.empty()
+               ? 1
+               : 0;
 }

@@ -1,6 +1,7 @@
 #include "core/modMain.h"
 
 #include "core/Module1.h"
+#include "core/prefsAfterFirstFrame.h"
 #include "core/startupSteps.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
@@ -63,7 +64,7 @@ void main_routine() {
     }
     checkFirstTime();
     configureTimers();
-    guardProc("main_routine", WHERE, [] { prefsForm(); }); // loaded hidden
+    loadPrefsAfterFirstFrame();
     guardProc("main_routine", WHERE, [] {
         fw::cFormCollection& forms = fw::Cairo().Forms();
         if (!forms.IsRunning()) {

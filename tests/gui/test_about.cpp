@@ -54,14 +54,19 @@ protected:
     }
 };
 
-TEST_F(About, StartsInvisibleWithTwoStoppedTwentyMillisecondTimers) {
+TEST_F(About, LeftToItsTimersTheFadeInEndsFullyShownAndTheFadeOutEndsHidden) {
     EXPECT_DOUBLE_EQ(aboutWidget->opacity(), 0.0);
     EXPECT_FALSE(aboutWidget->show());
-    for (fw::cTimer* timer : {&aboutWidget->fadeInTimer(), &aboutWidget->fadeOutTimer()}) {
-        EXPECT_EQ(timer->Interval(), 20);
-        EXPECT_FALSE(timer->Enabled());
-    }
     EXPECT_FALSE(form().Visible());
+    aboutClickEvent();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return aboutWidget->opacity() == 1.0 && !aboutWidget->fadeInTimer().Enabled(); },
+        5000));
+    EXPECT_TRUE(form().Visible());
+    aboutWidget->W_MouseDown(1, 0, 10, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form().Visible(); }, 5000));
+    EXPECT_EQ(aboutWidget->opacity(), 0.0);
+    EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled());
 }
 
 TEST_F(About, TheCommandCentresAndShowsTheFormAndStartsTheFadeIn) {

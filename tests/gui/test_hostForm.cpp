@@ -9,7 +9,11 @@
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
 
+#include "unit/settingsFixture.h"
+
 namespace {
+using settingstest::ScopedEnv;
+
 QString storedSetting(const char* key) {
     return fGetINISetting(PLANET_SECTION, QLatin1String(key), gblSettingsFile);
 }
@@ -24,71 +28,112 @@ protected:
     }
 };
 
-TEST_F(HostForm, BuildsBothFormsWithTheirWidgets) {
-    EXPECT_EQ(form().Width(), 1200);
-    EXPECT_EQ(form().Height(), 1200);
-    EXPECT_EQ(fMain->aboutForm()->Width(), 350);
-    EXPECT_EQ(fMain->aboutForm()->Height(), 675);
+TEST_F(HostForm, BuildsBothFormsAndThePlanetAtItsLargestFitsItsForm) {
     EXPECT_FALSE(fMain->aboutForm()->Visible());
     ASSERT_NE(planetWidget, nullptr);
     EXPECT_EQ(form().Widgets().Item(QStringLiteral("planet widget")), planetWidget);
-    EXPECT_DOUBLE_EQ(planetWidget->Widget().Width(), 1000);
-}
-
-TEST_F(HostForm, DraggingKeepsTheGrabbedPointUnderTheCursor) {
-    form().Move(100, 200);
-    drag(50, 60, 80, 40);
-    EXPECT_EQ(form().Left(), 130);
-    EXPECT_EQ(form().Top(), 180);
-}
-
-TEST_F(HostForm, DroppingSavesThePositionUnlessLockedOrPreferencesShow) {
-    const struct {
-        const char* name;
-        bool locked;
-        QString ignoreMouse;
-        bool prefsVisible;
-        bool moves;
-        bool writes;
-    } cases[] = {
-        {"free", false, "0", false, true, true},
-        {"locked", true, "0", false, false, false},
-        {"ignoring the mouse", false, "1", false, false, true},
-        {"preferences open", false, "0", true, true, false},
-    };
-    for (const auto& c : cases) {
-        sPutINISetting(PLANET_SECTION, QStringLiteral("maximiseFormX"), std::nullopt,
-                       gblSettingsFile);
-        sPutINISetting(PLANET_SECTION, QStringLiteral("maximiseFormY"), std::nullopt,
-                       gblSettingsFile);
-        form().Move(412, 8);
-        planetWidget->setLocked(c.locked);
-        gblIgnoreMouse = c.ignoreMouse;
-        programHooks().prefsIsVisible = [&] { return c.prefsVisible; };
-        drag(10, 10, 10, -6);
-        fMain->planetForm_MouseUp(1, 0, 10, -6);
-        EXPECT_EQ(form().Top(), c.moves ? -8 : 8) << c.name;
-        // Written in the Str form: a blank before a number that is not negative.
-        const QString expectedY = c.moves ? QStringLiteral("-8") : QStringLiteral(" 8");
-        EXPECT_EQ(settingsText().contains(QStringLiteral("maximiseFormX= 412")), c.writes)
-            << c.name;
-        EXPECT_EQ(settingsText().contains(QStringLiteral("maximiseFormY=") + expectedY), c.writes)
-            << c.name;
+    useSolidPicture(QStringLiteral("planet"), Qt::red);
+    planetWidget->setOpacity(1.0);
+    planetWidget->setZoom(1.2); // the largest
+    const QImage drawn = renderPlanetForm();
+    ASSERT_EQ(drawn.size(), QSize(form().Width(), form().Height()));
+    // The bottom-right corner of the picture is inside, and the form's edges stay clear.
+    EXPECT_EQ(qAlpha(drawn.pixel(700, 714)), 255);
+    for (int i = 0; i < drawn.width(); ++i) {
+        ASSERT_EQ(qAlpha(drawn.pixel(i, drawn.height() - 1)), 0) << i;
+        ASSERT_EQ(qAlpha(drawn.pixel(drawn.width() - 1, i)), 0) << i;
     }
 }
 
-TEST_F(HostForm, AClickWithoutMovementRewritesTheSamePosition) {
-    form().Move(-3, 70);
-    fMain->planetForm_MouseUp(1, 0, 5, 5);
-    EXPECT_EQ(gblMaximiseFormX, QStringLiteral("-3"));
-    EXPECT_EQ(gblMaximiseFormY, QStringLiteral(" 70"));
-    EXPECT_EQ(storedSetting("maximiseFormX"), QStringLiteral("-3"));
-    EXPECT_EQ(storedSetting("maximiseFormY"), QStringLiteral("70")); // the reader trims
+TEST_F(HostForm, ADragMovesWithTheCursorAndTheDropStoresThePlaceUnlessLockedOrPreferencesShow) {
+    const struct {
+        const char* name;
+        QPoint start;
+        QPointF from;
+        QPointF to;
+        bool locked;
+        QString ignoreMouse;
+        bool prefsVisible;
+        QPoint end;
+        // As written, in the Str form: a blank before a number that is not
+        // negative; nullptr: nothing written.
+        const char* storedX;
+        const char* storedY;
+    } cases[] = {
+        {"free", {412, 8}, {10, 10}, {10, -6}, false, "0", false, {412, -8}, " 412", "-8"},
+        {"the grabbed point stays under the cursor",
+         {100, 200},
+         {50, 60},
+         {80, 40},
+         false,
+         "0",
+         false,
+         {130, 180},
+         " 130",
+         " 180"},
+        {"a click without movement",
+         {-3, 70},
+         {5, 5},
+         {5, 5},
+         false,
+         "0",
+         false,
+         {-3, 70},
+         "-3",
+         " 70"},
+        {"locked", {412, 8}, {10, 10}, {10, -6}, true, "0", false, {412, 8}, nullptr, nullptr},
+        {"ignoring the mouse",
+         {412, 8},
+         {10, 10},
+         {10, -6},
+         false,
+         "1",
+         false,
+         {412, 8},
+         " 412",
+         " 8"},
+        {"preferences open",
+         {412, 8},
+         {10, 10},
+         {10, -6},
+         false,
+         "0",
+         true,
+         {412, -8},
+         nullptr,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const char* key : {"maximiseFormX", "maximiseFormY"}) {
+            sPutINISetting(PLANET_SECTION, QLatin1String(key), std::nullopt, gblSettingsFile);
+        }
+        gblMaximiseFormX.clear();
+        form().Move(c.start.x(), c.start.y());
+        planetWidget->setLocked(c.locked);
+        gblIgnoreMouse = c.ignoreMouse;
+        programHooks().prefsIsVisible = [&] { return c.prefsVisible; };
+        drag(static_cast<float>(c.from.x()), static_cast<float>(c.from.y()),
+             static_cast<float>(c.to.x()), static_cast<float>(c.to.y()));
+        fMain->planetForm_MouseUp(1, 0, static_cast<float>(c.to.x()), static_cast<float>(c.to.y()));
+        EXPECT_EQ(QPoint(form().Left(), form().Top()), c.end) << c.name;
+        if (!c.storedX) {
+            EXPECT_FALSE(settingsText().contains(QStringLiteral("maximiseForm"))) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(
+            settingsText().contains(QStringLiteral("maximiseFormX=") + QLatin1String(c.storedX)))
+            << c.name;
+        EXPECT_TRUE(
+            settingsText().contains(QStringLiteral("maximiseFormY=") + QLatin1String(c.storedY)))
+            << c.name;
+        EXPECT_EQ(gblMaximiseFormX, QLatin1String(c.storedX)) << c.name;
+        EXPECT_EQ(storedSetting("maximiseFormY"), QLatin1String(c.storedY).trimmed()) << c.name;
+    }
 }
 
 TEST_F(HostForm, OnlyTheTwoLowerCaseTokensAreReplacedEverywhere) {
-    qputenv("USERPROFILE", "/home/ann");
-    qputenv("SYSTEMROOT", "/sys");
+    const ScopedEnv profile("USERPROFILE", "/home/ann");
+    const ScopedEnv systemRoot("SYSTEMROOT", "/sys");
     const struct {
         QString command;
         QString expanded;
@@ -101,19 +146,23 @@ TEST_F(HostForm, OnlyTheTwoLowerCaseTokensAreReplacedEverywhere) {
     for (const auto& c : cases) {
         EXPECT_EQ(fExpandCommandTokens(c.command), c.expanded);
     }
-    qunsetenv("USERPROFILE");
-    qunsetenv("SYSTEMROOT");
-    qputenv("HOME", "/home/bob");
+}
+
+TEST_F(HostForm, WithoutAProfileTheProfileTokenIsTheHomeFolder) {
+    const ScopedEnv profile("USERPROFILE", std::nullopt);
+    const ScopedEnv systemRoot("SYSTEMROOT", std::nullopt);
+    const ScopedEnv home("HOME", "/home/bob");
     EXPECT_EQ(fExpandCommandTokens(QStringLiteral("%userprofile%/a %systemroot%/b")),
               QStringLiteral("/home/bob/a /b"));
 }
 
-TEST_F(HostForm, DoubleClickRunsTheWholeCommandElevated) {
-    gblDblClickCommand = QStringLiteral("/opt/my tool/run it; rm -rf ~");
+TEST_F(HostForm, DoubleClickRunsTheWholeExpandedCommandElevated) {
+    const ScopedEnv profile("USERPROFILE", "/home/ann");
+    gblDblClickCommand = QStringLiteral("%userprofile%/my tool/run it; rm -rf ~");
     fMain->planetForm_DblClick();
     ASSERT_EQ(doubles.shell->calls.size(), 1);
     EXPECT_EQ(doubles.shell->calls[0].verb, QStringLiteral("runas"));
-    EXPECT_EQ(doubles.shell->calls[0].target, gblDblClickCommand);
+    EXPECT_EQ(doubles.shell->calls[0].target, QStringLiteral("/home/ann/my tool/run it; rm -rf ~"));
     EXPECT_EQ(doubles.shell->calls[0].workingFolder, fProgramFolder());
 }
 

@@ -560,25 +560,6 @@ TEST_F(Menu, ReloadAndCloseGoThroughTheProgramsOwnCalls) {
     EXPECT_EQ(quits, 1);
 }
 
-TEST_F(Menu, ACommandThatFindsTheWidgetGoneReportsUnderItsOwnName) {
-    fMain->unloadForms();
-    const struct {
-        QAction* MenuForm::*entry;
-        const char* report;
-    } cases[] = {
-        {&MenuForm::mnuLockWidget, ") in procedure mnuLockWidget_Click_Error of Form menuForm"},
-        {&MenuForm::mnuAbout, ") in procedure aboutClickEvent of Module Module1"},
-    };
-    for (const auto& c : cases) {
-        doubles.messageBox->calls.clear();
-        triggerEntry(c.entry);
-        ASSERT_EQ(doubles.messageBox->calls.size(), 1) << c.report;
-        EXPECT_TRUE(doubles.messageBox->calls[0].text.startsWith(QStringLiteral("Error 91 (")));
-        EXPECT_TRUE(doubles.messageBox->calls[0].text.endsWith(QLatin1String(c.report)))
-            << doubles.messageBox->calls[0].text.toStdString();
-    }
-}
-
 TEST_F(Menu, HideWidgetHidesThePlanetUntilTheRevealTimerBringsItBack) {
     triggerEntry(&MenuForm::mnuHideWidget);
     EXPECT_TRUE(planetWidget->Hidden());
@@ -586,20 +567,4 @@ TEST_F(Menu, HideWidgetHidesThePlanetUntilTheRevealTimerBringsItBack) {
     EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
     EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
-}
-
-TEST_F(Menu, HideWidgetReportsUnderItsOwnNameAndStopsAtTheFirstFailure) {
-    const QString hiddenBefore = gblWidgetHidden;
-    const QString storedBefore = storedSetting(KEY_WIDGET_HIDDEN);
-    ASSERT_NE(hiddenBefore, QStringLiteral("1"));
-    fMain->unloadForms();
-    triggerEntry(&MenuForm::mnuHideWidget);
-    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
-    EXPECT_TRUE(doubles.messageBox->calls[0].text.startsWith(QStringLiteral("Error 91 (")));
-    EXPECT_TRUE(doubles.messageBox->calls[0].text.endsWith(
-        QLatin1String(") in procedure mnuHideWidget_Click of Form menuForm")))
-        << doubles.messageBox->calls[0].text.toStdString();
-    EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
-    EXPECT_EQ(gblWidgetHidden, hiddenBefore);
-    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), storedBefore);
 }

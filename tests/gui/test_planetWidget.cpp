@@ -29,17 +29,18 @@ QRect paintedRect(const QImage& image) {
 
 class PlanetWidget : public WidgetFixture {};
 
-TEST_F(PlanetWidget, StartsAtItsConstructionValues) {
-    EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.1);
-    EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.0);
-    EXPECT_TRUE(planetWidget->ZoomDirection().isEmpty());
-    EXPECT_FALSE(planetWidget->Locked());
-    EXPECT_FALSE(planetWidget->Hidden());
-}
-
-TEST_F(PlanetWidget, PaintsNothingVisibleBeforeTheSettingsAreApplied) {
+TEST_F(PlanetWidget, AFreshWidgetPaintsNothingUntilGivenAnOpacityThenATenthOfThePicture) {
     useSolidPicture(QStringLiteral("planet"), Qt::red);
     EXPECT_TRUE(paintedRect(renderPlanetForm()).isNull());
+    EXPECT_FALSE(planetWidget->Hidden());
+    EXPECT_FALSE(planetWidget->Locked());
+    EXPECT_TRUE(planetWidget->ZoomDirection().isEmpty());
+    planetWidget->setOpacity(1.0);
+    const QRect box = paintedRect(renderPlanetForm());
+    EXPECT_NEAR(box.width(), 57, 1); // the 570-pixel picture at a tenth
+    EXPECT_NEAR(box.height(), 57, 1);
+    EXPECT_NEAR(box.left(), 2, 1);
+    EXPECT_NEAR(box.top(), 3, 1);
 }
 
 TEST_F(PlanetWidget, ZoomIsClampedToItsInclusiveBounds) {

@@ -6,6 +6,8 @@
 #include "prefs/prefsFileChooser.h"
 #include "util/fileHelpers.h"
 
+#include "planetVersion.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -163,9 +165,9 @@ TEST_F(PrefsCommands, HelpOpensTheHelpFileOrSaysItIsMissing) {
 
 TEST_F(PrefsCommands, TheAboutPageShowsTheVersionAndItsText) {
     load();
-    EXPECT_EQ(control<QLabel>("lblMajorVersion").text(), QStringLiteral("1"));
-    EXPECT_EQ(control<QLabel>("lblMinorVersion").text(), QStringLiteral("0"));
-    EXPECT_EQ(control<QLabel>("lblRevisionNum").text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLabel>("lblMajorVersion").text(), QString::number(PLANET_VERSION_MAJOR));
+    EXPECT_EQ(control<QLabel>("lblMinorVersion").text(), QString::number(PLANET_VERSION_MINOR));
+    EXPECT_EQ(control<QLabel>("lblRevisionNum").text(), QString::number(PLANET_VERSION_REVISION));
     const QString designed = control<QPlainTextEdit>("txtAboutText").toPlainText();
     EXPECT_FALSE(designed.isEmpty()); // no about.txt in this program folder
     unloadPrefsForm();

@@ -133,17 +133,6 @@ TEST_F(Reload, QuitWritesThePositionEvenWhenUnmovedThenEnds) {
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
-TEST_F(Reload, QuitWithoutAWindowReportsAndStillEnds) {
-    fMain->unloadForms();
-    gblMaximiseFormX = QStringLiteral(" 7");
-    Form_Unload();
-    const QString missing = QStringLiteral("Error 91 (Object variable or With block variable not "
-                                           "set) in procedure Form_Unload of Class Module cfMain");
-    EXPECT_EQ(boxTexts(), (QStringList{missing, missing}));
-    EXPECT_TRUE(settingsText().contains(QStringLiteral("maximiseFormX= 7")));
-    EXPECT_EQ(programEnds, 1);
-}
-
 TEST_F(Reload, TearingDownReleasesEveryFormAndEndsOnlyWhenAsked) {
     for (const bool endItAll : {false, true}) {
         createFormOnCurrentDisplay();

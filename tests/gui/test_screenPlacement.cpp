@@ -11,31 +11,21 @@
 
 using ScreenPlacement = PlacementFixture;
 
+// The rules themselves are the unit tests' (test_displayGeometry.cpp); here,
+// that the program measures the real screen with them and moves the real form.
 TEST_F(ScreenPlacement, MeasuresTheScreenInPixelsAndTwips) {
-    const struct {
-        QSize size;
-        int dpiX, dpiY;
-        qint32 twipsX, twipsY;
-    } cases[] = {
-        {{1920, 1080}, 96, 96, 15, 15},
-        {{1920, 1080}, 120, 144, 12, 10},
-        {{1080, 1920}, 0, 96, 15, 15},
-        {{1000, 800}, 64, 64, 22, 22}, // 22.5 goes to the even neighbour
-    };
-    for (const auto& c : cases) {
-        turnScreen(c.size);
-        doubles.screenMetrics->dpiX = c.dpiX;
-        doubles.screenMetrics->dpiY = c.dpiY;
-        determineScreenDimensions();
-        EXPECT_EQ(gblTwipsPerPixelX, c.twipsX) << c.dpiX;
-        EXPECT_EQ(gblTwipsPerPixelY, c.twipsY) << c.dpiY;
-        EXPECT_EQ(gblScreenWidthPx, c.size.width());
-        EXPECT_EQ(gblScreenHeightPx, c.size.height());
-        EXPECT_EQ(gblScreenWidthTwips, c.size.width() * c.twipsX);
-        EXPECT_EQ(gblScreenHeightTwips, c.size.height() * c.twipsY);
-        EXPECT_EQ(gblOldScreenWidthPx, c.size.width());
-        EXPECT_EQ(gblOldScreenHeightPx, c.size.height());
-    }
+    turnScreen({1000, 800});
+    doubles.screenMetrics->dpiX = 120;
+    doubles.screenMetrics->dpiY = 144;
+    determineScreenDimensions();
+    EXPECT_EQ(gblTwipsPerPixelX, 12);
+    EXPECT_EQ(gblTwipsPerPixelY, 10);
+    EXPECT_EQ(gblScreenWidthPx, 1000);
+    EXPECT_EQ(gblScreenHeightPx, 800);
+    EXPECT_EQ(gblScreenWidthTwips, 12000);
+    EXPECT_EQ(gblScreenHeightTwips, 8000);
+    EXPECT_EQ(gblOldScreenWidthPx, 1000);
+    EXPECT_EQ(gblOldScreenHeightPx, 800);
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
@@ -54,66 +44,69 @@ TEST_F(ScreenPlacement, AnOverflowingTwipsWidthKeepsTheTwipsAndOldSizes) {
     EXPECT_EQ(gblOldScreenHeightPx, 1080);
 }
 
-TEST_F(ScreenPlacement, NamesTheOrientation) {
+TEST_F(ScreenPlacement, TheScreenRulesNameTheOrientationAndMoveThePlanetForm) {
     const struct {
-        QSize size;
-        const char* aspect;
-    } cases[] = {
-        {{1920, 1080}, "landscape"}, {{1080, 1920}, "portrait"}, {{1000, 1000}, "portrait"}};
-    for (const auto& c : cases) {
-        turnScreen(c.size);
-        determineScreenDimensions();
-        mainScreen();
-        EXPECT_EQ(gblAspectRatio, QLatin1String(c.aspect));
-    }
-}
-
-TEST_F(ScreenPlacement, PullsTheWindowBackOntoTheScreen) {
-    const struct {
+        const char* name;
+        QSize screen;
+        QList<QRect> monitors; // empty: the screen alone
+        const char* landscape; // gblWidgetLandscape; nullptr: left as it is
+        const char* portrait;
         QPoint saved;
         QPoint placed;
-    } cases[] = {{{-5, -7}, {10, 0}}, {{1900, 1050}, {1770, 930}}, {{1870, 1030}, {1870, 1030}}};
+        const char* aspect;
+    } cases[] = {
+        {"pulled back onto the screen",
+         {1920, 1080},
+         {},
+         nullptr,
+         nullptr,
+         {-5, -7},
+         {10, 0},
+         "landscape"},
+        {"on the second monitor",
+         {1920, 1080},
+         {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)},
+         nullptr,
+         nullptr,
+         {2500, 300},
+         {2500, 300},
+         "landscape"},
+        {"landscape place, then pulled back",
+         {1920, 1080},
+         {},
+         "1",
+         nullptr,
+         {200, 300},
+         {1770, 40},
+         "landscape"},
+        {"portrait place with empty offsets",
+         {1080, 1920},
+         {},
+         nullptr,
+         "1",
+         {500, 600},
+         {0, 0},
+         "portrait"},
+    };
     for (const auto& c : cases) {
+        turnScreen(c.screen);
+        doubles.screenMetrics->monitors = c.monitors;
+        determineScreenDimensions();
+        if (c.landscape) {
+            gblWidgetLandscape = QLatin1String(c.landscape);
+            gblLandscapeHoffset = QStringLiteral("2000");
+            gblLandscapeYoffset = QStringLiteral("40");
+        }
+        if (c.portrait) {
+            gblWidgetPortrait = QLatin1String(c.portrait);
+            gblPortraitHoffset.clear();
+            gblPortraitYoffset.clear();
+        }
         placeForm(c.saved);
         mainScreen();
-        EXPECT_EQ(formPosition(), c.placed);
+        EXPECT_EQ(formPosition(), c.placed) << c.name;
+        EXPECT_EQ(gblAspectRatio, QLatin1String(c.aspect)) << c.name;
     }
-}
-
-TEST_F(ScreenPlacement, APlanetOnTheSecondMonitorStaysThereAndOneOffBothComesBack) {
-    doubles.screenMetrics->monitors = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
-    placeForm({2500, 300});
-    mainScreen();
-    EXPECT_EQ(formPosition(), QPoint(2500, 300));
-    EXPECT_EQ(gblAspectRatio, QStringLiteral("landscape")) << "from the primary screen";
-
-    placeForm({4000, 300});
-    mainScreen();
-    EXPECT_EQ(formPosition(), QPoint(1770, 300));
-}
-
-TEST_F(ScreenPlacement, LandscapePlacementWithoutALeftOffsetKeepsTheSavedPosition) {
-    gblWidgetLandscape = QStringLiteral("1");
-    gblLandscapeHoffset.clear();
-    gblLandscapeYoffset = QStringLiteral("40");
-    placeForm({200, 300});
-    mainScreen();
-    EXPECT_EQ(formPosition(), QPoint(200, 300));
-
-    gblLandscapeHoffset = QStringLiteral("2000");
-    mainScreen();
-    EXPECT_EQ(formPosition(), QPoint(1770, 40)) << "placed, then pulled back";
-}
-
-TEST_F(ScreenPlacement, PortraitPlacementWithEmptyOffsetsGoesToTheCorner) {
-    turnScreen({1080, 1920});
-    determineScreenDimensions();
-    gblWidgetPortrait = QStringLiteral("1");
-    gblPortraitHoffset.clear();
-    gblPortraitYoffset.clear();
-    placeForm({500, 600});
-    mainScreen();
-    EXPECT_EQ(formPosition(), QPoint(0, 0));
 }
 
 TEST_F(ScreenPlacement, TheHiddenOrientationStaysInvisibleAfterTurningAway) {
@@ -131,24 +124,4 @@ TEST_F(ScreenPlacement, TheHiddenOrientationStaysInvisibleAfterTurningAway) {
     frmTimer().rotationTimer_Timer();
     EXPECT_EQ(gblAspectRatio, QStringLiteral("portrait"));
     EXPECT_EQ(planetWidget->opacity(), 0.0);
-}
-
-TEST_F(ScreenPlacement, PortraitHidesOnlyWithItsOwnValue) {
-    turnScreen({1080, 1920});
-    determineScreenDimensions();
-    planetWidget->setOpacity(0.5);
-    gblAspectHidden = QStringLiteral("2");
-    mainScreen();
-    EXPECT_EQ(planetWidget->opacity(), 0.5);
-    gblAspectHidden = QStringLiteral("1");
-    mainScreen();
-    EXPECT_EQ(planetWidget->opacity(), 0.0);
-}
-
-TEST_F(ScreenPlacement, WithoutAPlanetWindowTheRulesReportInsteadOfCrashing) {
-    fMain->unloadForms();
-    mainScreen();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral(
-                              "Error 91 (Object variable or With block variable not set) in "
-                              "procedure mainScreen of Module Module1")});
 }

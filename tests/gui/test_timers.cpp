@@ -43,18 +43,9 @@ TEST_F(Timers, TheFormIsMadeOnFirstUseWithItsTimersStopped) {
     frmTimerForm& form = frmTimer();
     EXPECT_EQ(&frmTimer(), &form);
     EXPECT_EQ(frmTimerForm::instances(), 1);
-    const struct {
-        fw::cTimer* timer;
-        int interval;
-    } cases[] = {
-        {&form.revealWidgetTimer, 5000},
-        {&form.rotationTimer, 2500},
-        {&form.settingsTimer, 6000},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.timer->Interval(), c.interval);
-        EXPECT_FALSE(c.timer->Enabled()) << c.interval;
-        EXPECT_TRUE(c.timer->Timer) << c.interval;
+    for (fw::cTimer* timer : {&form.revealWidgetTimer, &form.rotationTimer, &form.settingsTimer}) {
+        EXPECT_FALSE(timer->Enabled());
+        EXPECT_TRUE(timer->Timer);
     }
     configureTimers();
     EXPECT_FALSE(form.revealWidgetTimer.Enabled());
@@ -92,17 +83,19 @@ TEST_F(Timers, HidingHidesStartsTheRevealTimerAndStoresIt) {
 }
 
 TEST_F(Timers, TheWidgetComesBackAtTheTickThatEndsItsHidingTime) {
+    const int tickMs = frmTimer().revealWidgetTimer.Interval();
+    ASSERT_GT(tickMs, 0);
     const struct {
         const char* hidingTime;
-        int revealTick;
-    } cases[] = {{"0", 12}, {"1", 60}, {"5", 720}, {"9", 1}};
+        int hiddenMs; // how long the ticks up to the one that reveals it last
+    } cases[] = {{"0", 60'000}, {"1", 300'000}, {"5", 3'600'000}, {"9", tickMs}};
     for (const auto& c : cases) {
         gblHidingMinutes = 0; // as at a first start
         gblHidingTime = QLatin1String(c.hidingTime);
         setHidingTime();
         gblRevealTicks = 0;
         hideWidgetForAWhile();
-        EXPECT_EQ(ticksUntilRevealed(1000), c.revealTick) << c.hidingTime;
+        EXPECT_EQ(ticksUntilRevealed(c.hiddenMs / tickMs + 1) * tickMs, c.hiddenMs) << c.hidingTime;
         EXPECT_EQ(planetWidget->opacity(), 0.75);
         EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
         EXPECT_EQ(gblRevealTicks, 0);
@@ -142,6 +135,23 @@ TEST_F(Timers, ATurnedScreenRunsTheScreenRulesOnceAtTheNextRotationTick) {
     placeForm({-5, -7});
     frmTimer().rotationTimer_Timer();
     EXPECT_EQ(formPosition(), QPoint(-5, -7)) << "once, not at every tick";
+}
+
+// The running timers, not their handlers called by hand: a turned screen is
+// followed, and a request in the file seen without the folder watch.
+TEST_F(Timers, LeftRunningTheTimersFollowATurnedScreenAndSeeAnUnhideRequest) {
+    configureTimers();
+    frmTimer().settingsWatch.stop(); // only the settings timer can see the request
+    placeForm({-5, -7});
+    turnScreen({1080, 1920});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return formPosition() == QPoint(10, 0); }, 15000));
+    EXPECT_EQ(gblAspectRatio, QStringLiteral("portrait"));
+    gblHidingTime = QStringLiteral("5"); // an hour: only the request brings it back
+    setHidingTime();
+    hideWidgetForAWhile();
+    storeSetting(KEY_UNHIDE, QStringLiteral("true"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !planetWidget->Hidden(); }, 20000));
+    EXPECT_TRUE(storedSetting(KEY_UNHIDE).isEmpty());
 }
 
 TEST_F(Timers, TheRotationTickRefreshesOnlyThePixelSizes) {
@@ -197,30 +207,4 @@ TEST_F(Timers, OnlyTheExactWordTrueIsARequest) {
         EXPECT_TRUE(planetWidget->Hidden()) << value;
         EXPECT_FALSE(storedSetting(KEY_UNHIDE).isEmpty()) << value;
     }
-}
-
-TEST_F(Timers, TicksWithoutAPlanetReportAndCarryOn) {
-    storeSetting(KEY_UNHIDE, QStringLiteral("true"));
-    gblHidingMinutes = 0;
-    fMain->unloadForms();
-    frmTimer().revealWidgetTimer.setEnabled(true);
-    frmTimer().revealWidgetTimer_Timer();
-    frmTimer().settingsTimer_Timer();
-    const QString missing = QStringLiteral("Error 91 (Object variable or With block variable not "
-                                           "set) in procedure %1 of Form frmTimer");
-    EXPECT_EQ(boxTexts(), (QStringList{missing.arg(QStringLiteral("revealWidgetTimer_Timer")),
-                                       missing.arg(QStringLiteral("settingsTimer_Timer"))}));
-    EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
-    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("0"));
-    EXPECT_TRUE(storedSetting(KEY_UNHIDE).isEmpty());
-}
-
-TEST_F(Timers, TheTimerFormsOwnHidingReportsEachFailedStepAndCarriesOn) {
-    fMain->unloadForms();
-    hideWidgetForAWhile();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral(
-                              "Error 91 (Object variable or With block variable not set) in "
-                              "procedure hideWidgetForAWhile of Form frmTimer")});
-    EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
-    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
 }

@@ -2,7 +2,8 @@
 #include "settingsFixture.h"
 #include "util/fileHelpers.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -121,12 +122,25 @@ TEST_F(FileHelpers, ProgramPathMapsEverySpellingToTheRealFolders) {
     setProgramFolderForTests({});
 }
 
-TEST_F(FileHelpers, ProgramFolderIsTheRealFolderOfTheExecutable) {
-    setProgramFolderForTests({});
-    const QString expected =
-        QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath().section('/', 0, -2);
-    EXPECT_EQ(fProgramFolder(), expected);
-    EXPECT_FALSE(fProgramFolder().endsWith(QLatin1Char('/')));
+// Started through a link to its executable and through a link to its folder,
+// a program still finds its resources beside the real executable.
+TEST_F(FileHelpers, ProgramFolderIsTheRealFolderOfTheExecutableWhateverLinkStartedIt) {
+    const QString program = QStringLiteral(PLANET_PROGRAM_FOLDER);
+    const QString realFolder = QFileInfo(program).absolutePath();
+    const QString linkedExe = root + QStringLiteral("/linked");
+    const QString linkedFolder = root + QStringLiteral("/folderLink");
+    ASSERT_TRUE(QFile::link(program, linkedExe));
+    ASSERT_TRUE(QFile::link(realFolder, linkedFolder));
+    for (const QString& started :
+         {linkedExe, linkedFolder + QLatin1Char('/') + QFileInfo(program).fileName()}) {
+        QProcess child;
+        child.start(started, {});
+        ASSERT_TRUE(child.waitForFinished(30000)) << started.toStdString();
+        const QString seen = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+        EXPECT_EQ(seen, QDir(realFolder).canonicalPath()) << started.toStdString();
+        EXPECT_FALSE(seen.startsWith(root)) << started.toStdString();
+        EXPECT_FALSE(seen.endsWith(QLatin1Char('/'))) << started.toStdString();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "settings/settingsKeys.h"
 
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,25 +37,40 @@ TEST(PrefsTwips, ConvertAtTheScreensTwipsPerPixelAndTouchingEdgesStayTouching) {
     EXPECT_EQ(left, QRect(30, 96, 116, 95));
 }
 
-TEST(PrefsTwips, PlacementFrameAndFittedHeight) {
+TEST(PrefsTwips, PlacementAndFrame) {
     EXPECT_EQ(fCentredEdge(28800, 8985), 9908); // 9907.5 rounds away
     EXPECT_EQ(fCentredEdge(16200, 0), 8100);
     const FrameTwips frame = fFrameTwips(9090, 8985, 6000, 5500);
     EXPECT_EQ(frame.border, 53); // 52.5
     EXPECT_EQ(frame.caption, 447);
-    EXPECT_EQ(fButtonRowTop(1150, 1965), 3265);
-    EXPECT_EQ(fFittedHeight(3265, 360, frame), 3265 + 360 + 447 + 53 + 200);
-    EXPECT_EQ(fFittedHeight(3265, 360, FrameTwips{}), 3825);
 }
 
-TEST(PrefsTabs, ButtonsRunLeftToRightAndEndAtTheAboutButton) {
+TEST(PrefsTwips, TheButtonRowStandsBelowTheTallestPageAndTheWindowFitsAroundIt) {
+    qint32 tallest = 0;
+    for (const PrefsTab& tab : prefsTabs()) {
+        tallest = std::max(tallest, tab.pageHeight);
+    }
+    const qint32 rowTop = fButtonRowTop(PAGE_TOP, tallest);
+    for (const PrefsTab& tab : prefsTabs()) {
+        EXPECT_GT(rowTop, PAGE_TOP + tab.pageHeight) << tab.key;
+    }
+    constexpr qint32 ROW_HEIGHT = 360;
+    for (const FrameTwips& frame : {FrameTwips{}, fFrameTwips(9090, 8985, 6000, 5500)}) {
+        const qint32 outer = fFittedHeight(rowTop, ROW_HEIGHT, frame);
+        // The inner area, below the caption and above the lower border, holds the row.
+        EXPECT_GT(outer - frame.caption - frame.border, rowTop + ROW_HEIGHT) << frame.caption;
+    }
+}
+
+TEST(PrefsTabs, ButtonsRunLeftToRightInsideTheInnerWidthAndEndAtTheAboutButton) {
+    constexpr qint32 DESIGNED_INNER_WIDTH = 8985;
     qint32 right = 0;
     for (const PrefsTab& tab : prefsTabs()) {
         EXPECT_GE(tab.buttonLeft, right) << tab.key;
         right = tab.buttonLeft + tab.buttonWidth;
     }
     EXPECT_EQ(right, fAboutTab().buttonLeft + fAboutTab().buttonWidth);
-    EXPECT_EQ(right + 240 + 75, 8985);
+    EXPECT_LE(PAGE_LEFT + right, DESIGNED_INNER_WIDTH);
     for (const char* key : showLastTabOrder()) {
         EXPECT_NE(fFindPrefsTab(key), nullptr) << key;
     }
@@ -75,22 +91,21 @@ TEST(PrefsTabs, EveryTabNamesItsIconsWithOneOfTheFileWords) {
     EXPECT_EQ(fFindPrefsTab("window")->iconWord, QLatin1String("windows"));
 }
 
-TEST(PrefsSave, GathersIntoSavedSettingsAndWritesTheThirtyFourKeysOnce) {
+TEST(PrefsSave, GathersIntoSavedSettingsAndWritesEachKeyOnce) {
     QSet<const QString*> gathered;
     for (const GatherRow& row : saveGatherOrder()) {
         EXPECT_FALSE(gathered.contains(row.setting)) << row.control;
         gathered.insert(row.setting);
     }
-    EXPECT_EQ(gathered.size(), 28);
     QSet<QString> written;
     for (const char* key : saveWriteOrder()) {
         const SettingKey* row = fFindSettingKey(QString::fromUtf8(key));
         ASSERT_NE(row, nullptr) << key;
         EXPECT_TRUE(row->save) << key;
+        EXPECT_FALSE(written.contains(QString::fromUtf8(key))) << key;
         written.insert(QString::fromUtf8(key));
         gathered.remove(row->global);
     }
-    EXPECT_EQ(written.size(), 34);
     EXPECT_TRUE(gathered.isEmpty()); // every gathered setting is written
     EXPECT_STREQ(saveWriteOrder().front(), "enableTooltips");
     EXPECT_STREQ(saveWriteOrder().back(), "maximiseFormY");

@@ -1,0 +1,59 @@
+#include "prefsFloorDialog.h"
+
+#include "prefs/prefsControlBuilder.h"
+#include "prefs/prefsTabs.h"
+
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace bench {
+namespace {
+
+constexpr int DESIGNED_FONT_POINTS = 8;
+
+QString fText(const char* text) {
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// The window-level rows keep their places relative to the topmost of them.
+void addWindowRows(QWidget& strip, PrefsControls& controls) {
+    const std::span<const PrefsRow> rows = windowLevelRows();
+    qint32 top = rows.empty() ? 0 : rows.front().at.top;
+    qint32 bottom = top;
+    for (const PrefsRow& row : rows) {
+        top = std::min(top, row.at.top);
+        bottom = std::max(bottom, row.at.top + row.at.height);
+    }
+    QWidget* shifted = new QWidget(&strip);
+    shifted->setGeometry(0, -fTwipsToPixelsY(top), fTwipsToPixelsX(INNER_WIDTH),
+                         fTwipsToPixelsY(bottom));
+    buildPrefsRows(rows, *shifted, controls);
+    strip.setFixedHeight(fTwipsToPixelsY(bottom - top));
+}
+
+} // namespace
+
+PrefsFloorDialog::PrefsFloorDialog(const QFont& font) : m_tabs(new QTabWidget(this)) {
+    setWindowTitle(QStringLiteral("Ovra Preferences"));
+    setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    for (const PrefsTab& tab : prefsTabs()) {
+        auto* page = new QGroupBox(fText(tab.pageCaption));
+        buildPrefsRows(tab.rows(), *page, m_controls);
+        m_tabs->addTab(page, fText(tab.label));
+    }
+    auto* strip = new QWidget(this);
+    addWindowRows(*strip, m_controls);
+    layout->addWidget(strip);
+}
+
+QFont fDesignedPrefsFont() {
+    QFont font;
+    font.setPointSize(DESIGNED_FONT_POINTS);
+    return font;
+}
+
+} // namespace bench
