@@ -8,7 +8,7 @@
 #                                  parser or a text path.
 #   bash scripts/fuzz.sh --fixed   what the test command runs: every seed input
 #                                  of every target, then FUZZ_RUNS (default
-#                                  20000, about a minute for all) executions
+#                                  20000, a minute or two for all) executions
 #                                  from a fixed seed, so one commit gives one
 #                                  result on every machine.
 #
