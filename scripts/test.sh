@@ -3,7 +3,9 @@
 # and end-to-end under Xvfb, first in the debug build, then the format and
 # clang-tidy checks, then the Debian package (validated, unpacked and started),
 # then the tests again under AddressSanitizer + UndefinedBehaviorSanitizer, then
-# the fuzz targets. Runs as the user who asked for it (see invokingUser.sh for
+# the fuzz targets on their seeds and a fixed number of runs from a fixed seed
+# (the same result on every machine; open-ended fuzzing is scripts/fuzz.sh on
+# its own). Runs as the user who asked for it (see invokingUser.sh for
 # what happens under sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +32,5 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-if [ -x scripts/fuzz.sh ]; then
-  echo "== fuzzing"
-  bash scripts/fuzz.sh
-fi
+echo "== fuzzing: seeds and fixed runs"
+FUZZ_JOBS=$jobs bash scripts/fuzz.sh --fixed

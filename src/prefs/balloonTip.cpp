@@ -29,6 +29,9 @@ BalloonTip::BalloonTip(const QString& title, const QStringList& lines)
       m_title(title), m_lines(lines) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Named after its title, so assistive tools and window lists can tell it
+    // from a plain tooltip.
+    setWindowTitle(title);
     setFont(QToolTip::font());
     setPalette(QToolTip::palette());
     resize(sizeHint());

@@ -52,6 +52,14 @@ QPoint PlanetRun::windowPosition() const {
     return {x.captured(1).toInt(), y.captured(1).toInt()};
 }
 
+bool PlanetRun::end() {
+    if (!m_process || m_process->state() == QProcess::NotRunning) {
+        return true;
+    }
+    m_process->kill();
+    return m_process->waitForFinished(5000);
+}
+
 QRect fChangedArea(const QImage& shot, QPoint backgroundAt) {
     if (shot.isNull()) {
         return {};

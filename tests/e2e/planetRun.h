@@ -31,6 +31,10 @@ public:
     // The window's top-left corner on the screen.
     QPoint windowPosition() const;
 
+    // Ends the program by its process, at once; true once it has gone. For a
+    // test that starts several in one session and must not see the last one.
+    bool end();
+
 private:
     XSession& m_session;
     QTemporaryDir m_config;

@@ -28,8 +28,11 @@ TEST_F(ClickProbeE2e, RecordsEachPressWithItsScreenPositionAndButton) {
     ASSERT_TRUE(session.click({510, 420}, 1));
     ASSERT_TRUE(session.click({810, 630}, 3));
     ASSERT_TRUE(session.click({300, 300}, 1)); // outside the probe
-    EXPECT_EQ(probe.presses(2),
-              (QStringList{QStringLiteral("510 420 1"), QStringLiteral("810 630 3")}));
+    const QStringList inside{QStringLiteral("510 420 1"), QStringLiteral("810 630 3")};
+    EXPECT_EQ(probe.presses(2), inside);
+    // The press outside, had it reached the probe, would come after these.
+    EXPECT_TRUE(e2e::holdsFor([&] { return probe.presses(0, 0) == inside; }, 1000))
+        << probe.presses(0, 0).join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ClickProbeE2e, ScreenMetricsServiceMeasuresTheSessionScreen) {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using e2e::ClickProbe;
-using e2e::waitUntil;
+using e2e::waitForLevelStates;
 using e2e::XSession;
 
 namespace {
@@ -18,24 +18,6 @@ const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 const QString kBelow = QStringLiteral("_NET_WM_STATE_BELOW");
 const QString kSkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
 const QString kSkipPager = QStringLiteral("_NET_WM_STATE_SKIP_PAGER");
-
-// Which of the watched states the window has; waits (bounded) until it is
-// expected, since the window manager applies requests asynchronously.
-QStringList fStatesSettled(const XSession& session, const QString& window,
-                           const QStringList& expected) {
-    QStringList watched;
-    waitUntil([&] {
-        watched.clear();
-        for (const QString& s : session.windowStates(window)) {
-            if (s == kAbove || s == kBelow || s == kSkipTaskbar || s == kSkipPager) {
-                watched << s;
-            }
-        }
-        watched.sort();
-        return watched == expected;
-    });
-    return watched;
-}
 
 QStringList fSorted(QStringList list) {
     list.sort();
@@ -70,9 +52,9 @@ TEST_F(DesktopWindowsE2e, WindowLevelShowsAsAboveOrBelowBeforeAndAfterMapping) {
         ClickProbe probe(session, logPath(QStringLiteral("log%1").arg(c.levelAtStart)),
                          {QStringLiteral("--level"), QString::number(c.levelAtStart)});
         ASSERT_FALSE(probe.window().isEmpty());
-        EXPECT_EQ(fStatesSettled(session, probe.window(), c.statesAtStart), c.statesAtStart);
+        EXPECT_EQ(waitForLevelStates(session, probe.window(), c.statesAtStart), c.statesAtStart);
         ASSERT_TRUE(probe.command(QStringLiteral("level %1").arg(c.levelLater)));
-        EXPECT_EQ(fStatesSettled(session, probe.window(), c.statesLater), c.statesLater);
+        EXPECT_EQ(waitForLevelStates(session, probe.window(), c.statesLater), c.statesLater);
     }
 }
 
@@ -84,7 +66,7 @@ TEST_F(DesktopWindowsE2e, StatesSurviveHidingAndTheTaskbarCanBeUndoneWhileShown)
         session, logPath(QStringLiteral("log")),
         {QStringLiteral("--skip-taskbar"), QStringLiteral("--level"), QStringLiteral("2")});
     ASSERT_FALSE(probe.window().isEmpty());
-    EXPECT_EQ(fStatesSettled(session, probe.window(), all), all);
+    EXPECT_EQ(waitForLevelStates(session, probe.window(), all), all);
 
     // Shown again at once, while the window manager may still be letting go of
     // the hidden window.
@@ -93,13 +75,13 @@ TEST_F(DesktopWindowsE2e, StatesSurviveHidingAndTheTaskbarCanBeUndoneWhileShown)
         ASSERT_TRUE(probe.command(QStringLiteral("hide")));
         ASSERT_TRUE(probe.command(QStringLiteral("show")));
         ASSERT_FALSE(session.waitForWindow(probe.processId()).isEmpty());
-        EXPECT_EQ(fStatesSettled(session, probe.window(), all), all);
+        EXPECT_EQ(waitForLevelStates(session, probe.window(), all), all);
     }
 
     ASSERT_TRUE(probe.command(QStringLiteral("taskbar 1")));
-    EXPECT_EQ(fStatesSettled(session, probe.window(), {kAbove}), QStringList{kAbove});
+    EXPECT_EQ(waitForLevelStates(session, probe.window(), {kAbove}), QStringList{kAbove});
     ASSERT_TRUE(probe.command(QStringLiteral("taskbar 0")));
-    EXPECT_EQ(fStatesSettled(session, probe.window(), all), all);
+    EXPECT_EQ(waitForLevelStates(session, probe.window(), all), all);
 }
 
 namespace {

@@ -61,8 +61,9 @@ TEST_F(PlanetWindowE2e, ADragMovesTheWindowAndStoresWhereItWasDropped) {
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
     EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 300"), QStringLiteral(" 200")));
-    waitUntil([&] { return planet.windowPosition() == QPoint(300, 200); });
-    EXPECT_EQ(planet.windowPosition(), QPoint(300, 200));
+    EXPECT_TRUE(
+        holdsForWithin([&] { return planet.windowPosition() == QPoint(300, 200); }, 1000, 5000))
+        << "the window is at " << planet.windowPosition().x() << ',' << planet.windowPosition().y();
 }
 
 TEST_F(PlanetWindowE2e, ALockedWidgetNeitherMovesNorStoresAPosition) {
@@ -70,9 +71,13 @@ TEST_F(PlanetWindowE2e, ALockedWidgetNeitherMovesNorStoresAPosition) {
                                QStringLiteral("preventDragging=1")});
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
-    EXPECT_TRUE(holdsFor([&] { return planet.windowPosition() == QPoint(0, 0); }, 1000))
-        << "the locked widget moved";
-    EXPECT_TRUE(planet.storedValue(QStringLiteral("maximiseFormX")).isNull());
+    EXPECT_TRUE(holdsFor(
+        [&] {
+            return planet.windowPosition() == QPoint(0, 0) &&
+                   planet.storedValue(QStringLiteral("maximiseFormX")).isNull();
+        },
+        1000))
+        << "the locked widget moved or stored a position";
 }
 
 TEST_F(PlanetWindowE2e, IgnoringTheMouseKeepsTheWindowButTheReleaseStoresItsPlace) {
@@ -81,7 +86,8 @@ TEST_F(PlanetWindowE2e, IgnoringTheMouseKeepsTheWindowButTheReleaseStoresItsPlac
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
     // The file held "0" before: the blank shows the program wrote it.
     EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 0"), QStringLiteral(" 0")));
-    EXPECT_EQ(planet.windowPosition(), QPoint(0, 0));
+    EXPECT_TRUE(holdsFor([&] { return planet.windowPosition() == QPoint(0, 0); }, 1000))
+        << "the window moved";
 }
 
 TEST_F(PlanetWindowE2e, CtrlWheelGrowsAndShrinksThePlanetAndCtrlShiftWheelDoesNothing) {
@@ -137,15 +143,18 @@ TEST_F(PlanetWindowE2e, AClickBesideThePlanetReachesTheWindowBelow) {
 }
 
 TEST_F(PlanetWindowE2e, WindowLevelAndTaskbarShowAsWindowStates) {
+    const QString above = QStringLiteral("_NET_WM_STATE_ABOVE");
+    const QString below = QStringLiteral("_NET_WM_STATE_BELOW");
+    const QString skipPager = QStringLiteral("_NET_WM_STATE_SKIP_PAGER");
+    const QString skipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
     const struct {
         QString level;
         QString showTaskbar;
-        QStringList present;
-        QStringList absent;
+        QStringList states; // sorted
     } cases[] = {
-        {"2", "0", {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"}, {"_NET_WM_STATE_BELOW"}},
-        {"0", "1", {"_NET_WM_STATE_BELOW"}, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"}},
-        {"1", "1", {}, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW"}},
+        {"2", "0", {above, skipPager, skipTaskbar}},
+        {"0", "1", {below}},
+        {"1", "1", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level.toStdString());
@@ -153,23 +162,9 @@ TEST_F(PlanetWindowE2e, WindowLevelAndTaskbarShowAsWindowStates) {
                          cornerPlanet(25, {QStringLiteral("windowLevel=") + c.level,
                                            QStringLiteral("showTaskbar=") + c.showTaskbar}));
         ASSERT_TRUE(planet.started());
-        QStringList states;
-        waitUntil([&] {
-            states = session.windowStates(planet.window());
-            for (const QString& s : c.present) {
-                if (!states.contains(s)) {
-                    return false;
-                }
-            }
-            return true;
-        });
-        for (const QString& s : c.present) {
-            EXPECT_TRUE(states.contains(s)) << s.toStdString();
-        }
-        for (const QString& s : c.absent) {
-            EXPECT_FALSE(states.contains(s)) << s.toStdString();
-        }
-        planet.process()->kill();
-        planet.process()->waitForFinished(3000);
+        // Held for a while: the set a window shows before its manager acts is
+        // empty too, and a state that came late would still be wrong.
+        EXPECT_EQ(waitForLevelStates(session, planet.window(), c.states, 1000), c.states);
+        ASSERT_TRUE(planet.end());
     }
 }

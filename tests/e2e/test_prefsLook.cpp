@@ -14,8 +14,10 @@ constexpr int TWIPS_PER_PIXEL = 15; // the session's screen is 96 dpi
 
 // The window's own background, right of the last tab button.
 const QPoint BARE_BACKGROUND(8800 / TWIPS_PER_PIXEL, 300 / TWIPS_PER_PIXEL);
-// The lower right of the General page's inner frame, where no control lies.
+// The lower right of the General page's inner frame, where no control lies,
+// and the title of the balloon that explains the frame.
 const QPoint GENERAL_INNER_BARE(8300 / TWIPS_PER_PIXEL, 4300 / TWIPS_PER_PIXEL);
+const QString GENERAL_BALLOON_TITLE = QStringLiteral("Help on Essential Configuration");
 
 QStringList firstRun(const char* skinTheme) {
     return {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
@@ -31,12 +33,11 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(session.isReady()) << session.error().toStdString();
     }
-    int visibleWindows(qint64 pid) const {
-        return static_cast<int>(
-            session
-                .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--pid"), QString::number(pid)})
-                .out.count(QLatin1Char('\n')));
+    QStringList windowsOf(qint64 pid) const {
+        return session
+            .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(pid)})
+            .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir dir;
@@ -52,7 +53,7 @@ TEST_F(PrefsLookE2e, TheWindowShowsTheStoredScheme) {
         SCOPED_TRACE(c.stored);
         PlanetRun planet(session, firstRun(c.stored));
         ASSERT_TRUE(planet.started());
-        const QString window = session.waitForWindowNamed(TITLE, 15000);
+        const QString window = session.waitForFramedWindowNamed(TITLE);
         ASSERT_FALSE(window.isEmpty());
         const QPoint at = session.innerOrigin(window) + BARE_BACKGROUND;
         QRgb seen = 0;
@@ -61,13 +62,14 @@ TEST_F(PrefsLookE2e, TheWindowShowsTheStoredScheme) {
             return (seen & 0xFFFFFF) == (c.shade & 0xFFFFFF);
         })) << std::hex
             << seen;
+        ASSERT_TRUE(planet.end()); // its window must not stand in for the next one's
     }
 }
 
 TEST_F(PrefsLookE2e, TheThemeColoursMenuSwitchesToLightAtOnce) {
     PlanetRun planet(session, firstRun("dark"));
     ASSERT_TRUE(planet.started());
-    const QString window = session.waitForWindowNamed(TITLE, 15000);
+    const QString window = session.waitForFramedWindowNamed(TITLE);
     ASSERT_FALSE(window.isEmpty());
     const QPoint at = session.innerOrigin(window) + BARE_BACKGROUND;
     const auto shownShade = [&] {
@@ -76,7 +78,7 @@ TEST_F(PrefsLookE2e, TheThemeColoursMenuSwitchesToLightAtOnce) {
     ASSERT_TRUE(waitUntil([&] { return shownShade() == (qRgb(212, 208, 199) & 0xFFFFFF); }));
     ASSERT_TRUE(session.click(at, 3));
     const qint64 pid = planet.process()->processId();
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows(pid) >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return windowsOf(pid).size() >= 3; }));
     // About, Coffee, Support, then into Theme Colours, whose first entry is Light.
     for (const char* key : {"Down", "Down", "Down", "Down", "Right", "Return"}) {
         session.xdotool({QStringLiteral("key"), QLatin1String(key)});
@@ -90,14 +92,14 @@ TEST_F(PrefsLookE2e, TheThemeColoursMenuSwitchesToLightAtOnce) {
 TEST_F(PrefsLookE2e, ABalloonShowsOverATabFrame) {
     PlanetRun planet(session, firstRun("dark") << QStringLiteral("enableBalloonTooltips=1"));
     ASSERT_TRUE(planet.started());
-    const QString window = session.waitForWindowNamed(TITLE, 15000);
+    const QString window = session.waitForFramedWindowNamed(TITLE);
     ASSERT_FALSE(window.isEmpty());
-    const qint64 pid = planet.process()->processId();
-    const int before = visibleWindows(pid);
     const QPoint at = session.innerOrigin(window) + GENERAL_INNER_BARE;
     ASSERT_TRUE(session.moveMouse(at - QPoint(6, 6)));
     ASSERT_TRUE(session.moveMouse(at));
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows(pid) > before; }, 5000))
-        << "no balloon window appeared";
+    // The balloon by its title, so a menu or a plain tooltip does not pass for it.
+    const QString balloon = session.waitForWindowNamed(GENERAL_BALLOON_TITLE, 5000);
     session.screenshot(dir.filePath(QStringLiteral("balloon.png")));
+    ASSERT_FALSE(balloon.isEmpty()) << "no balloon window appeared";
+    EXPECT_TRUE(windowsOf(planet.process()->processId()).contains(balloon));
 }

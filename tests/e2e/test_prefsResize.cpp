@@ -48,34 +48,19 @@ protected:
                 fNumberAfter(info, QStringLiteral("Width")),
                 fNumberAfter(info, QStringLiteral("Height"))};
     }
-    // The frame the window manager adds: left, right, top, bottom.
-    QList<int> frame(const QString& window) const {
-        const QString out =
-            session
-                .run(QStringLiteral("xprop"),
-                     {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
-                .out;
-        QList<int> sides;
-        for (const QString& n : out.section(QLatin1Char('='), 1).split(QLatin1Char(','))) {
-            sides << n.trimmed().toInt();
-        }
-        return sides.size() == 4 ? sides : QList<int>{0, 0, 0, 0};
-    }
     // Drags the frame's bottom-right corner by offset.
     bool dragCorner(const QString& window, QPoint offset) const {
         const QRect area = inner(window);
-        const QList<int> sides = frame(window);
+        const QList<int> sides = session.frameExtents(window);
+        if (sides.size() != 4) {
+            return false;
+        }
         const QPoint corner(area.right() + sides[1], area.bottom() + sides[3]);
         return session.drag(corner, corner + offset);
     }
     // The preferences window once the window manager has framed it; empty when it did not show.
     QString framedWindow(const PlanetRun& planet) const {
-        const QString window =
-            planet.started() ? session.waitForWindowNamed(TITLE, 15000) : QString();
-        if (window.isEmpty() || !waitUntil([&] { return frame(window)[3] > 0; })) {
-            return {};
-        }
-        return window;
+        return planet.started() ? session.waitForFramedWindowNamed(TITLE) : QString();
     }
     bool settledAt(const QString& window, QSize size) const {
         return waitUntil([&] { return inner(window).size() == size; }, 8000);
@@ -89,7 +74,7 @@ TEST_F(PrefsResizeE2e, WithResizingOffTheDraggedCornerSnapsBack) {
     const QString window = framedWindow(planet);
     ASSERT_FALSE(window.isEmpty());
     // The designed outer width, and the height that ends the inner area below the button row.
-    const QList<int> sides = frame(window);
+    const QList<int> sides = session.frameExtents(window);
     const QSize designed(9090 / TWIPS_PER_PIXEL - sides[0] - sides[1], inner(window).height());
 
     ASSERT_TRUE(dragCorner(window, {160, 120}));
@@ -109,7 +94,7 @@ TEST_F(PrefsResizeE2e, WithResizingOnTheWindowGrowsInItsShape) {
     ASSERT_TRUE(waitUntil([&] { return inner(window).height() > designed.height() + 150; }, 8000))
         << fText(inner(window).size());
     // Both edges settle where the shape puts them.
-    const QList<int> sides = frame(window);
+    const QList<int> sides = session.frameExtents(window);
     const auto fShaped = [&] {
         const QSize now = inner(window).size();
         const double outerWidth = now.width() + sides[0] + sides[1];

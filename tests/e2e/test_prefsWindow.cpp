@@ -3,6 +3,7 @@
 // size slider acting on the planet at once, a wheel resize Save keeps, and what
 // Save stored coming back in a new process.
 #include "planetRun.h"
+#include "screenWait.h"
 #include "xSession.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ protected:
     bool clickIn(const QString& window, QPoint at) const {
         return session.click(innerOrigin(window) + at);
     }
-    QString prefsWindow() const { return session.waitForWindowNamed(TITLE, 15000); }
+    QString prefsWindow() const { return session.waitForFramedWindowNamed(TITLE); }
 
     QTemporaryDir dir;
     XSession session;
@@ -151,9 +152,12 @@ TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     const QString window = prefsWindow();
     ASSERT_FALSE(window.isEmpty());
     const QRect planetArea(0, 0, 900, 1080); // the window sits right of this
-    const int before =
-        fPlanetPixels(session.screenshot(dir.filePath(QStringLiteral("a.png"))), planetArea);
-    ASSERT_GT(before, 1000);
+    // The planet as painted once the screen has settled, not mid-paint.
+    const QImage settled =
+        settledScreen(session, dir.filePath(QStringLiteral("a.png")),
+                      [&](const QImage& shot) { return fPlanetPixels(shot, planetArea) > 1000; });
+    ASSERT_FALSE(settled.isNull()) << "the planet never showed";
+    const int before = fPlanetPixels(settled, planetArea);
     ASSERT_TRUE(clickIn(window, CONFIG_ICON));
     ASSERT_TRUE(waitUntil([&] {
         return planet.storedValue(QStringLiteral("lastSelectedTab")) == QStringLiteral("config");

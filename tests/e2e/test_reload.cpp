@@ -17,6 +17,11 @@ protected:
             return now.size() == 1 && !before.contains(now.front());
         });
     }
+    // A process that ended after a reload would end some time later: it
+    // must stay up for a while, not be seen up once.
+    static bool keepsRunning(const PlanetRun& planet) {
+        return holdsFor([&] { return planet.process()->state() == QProcess::Running; }, 1000);
+    }
 };
 
 TEST_F(ReloadE2e, F5TwiceLeavesOnePlanetWindowOnTheServer) {
@@ -29,11 +34,16 @@ TEST_F(ReloadE2e, F5TwiceLeavesOnePlanetWindowOnTheServer) {
         ASSERT_TRUE(session.click(ON_CORNER_PLANET)); // the key goes to the focused window
         ASSERT_TRUE(pressF5(planet)) << "press " << press;
     }
-    EXPECT_TRUE(waitUntil([&] { return windowsOf(session, pid, false).size() == windowsAtStart; }))
-        << windowsOf(session, pid, false).join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(windowsOf(session, pid, true).size(), 1);
-    EXPECT_TRUE(waitUntil([&] { return planetShows(session, shot("after.png")); }));
-    EXPECT_EQ(planet.process()->state(), QProcess::Running);
+    const auto windowsAsAtStart = [&] {
+        return windowsOf(session, pid, false).size() == windowsAtStart &&
+               windowsOf(session, pid, true).size() == 1;
+    };
+    // Old windows go when the server gets to them; then no stray one may come back.
+    EXPECT_TRUE(holdsForWithin(windowsAsAtStart, 1000, 5000))
+        << windowsOf(session, pid, false).join(QLatin1Char(' ')).toStdString()
+        << " shown: " << windowsOf(session, pid, true).join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(planetShows(session, shot("after.png")));
+    EXPECT_TRUE(keepsRunning(planet));
 }
 
 TEST_F(ReloadE2e, AReloadWhileHiddenShowsThePlanetAgain) {
@@ -42,7 +52,7 @@ TEST_F(ReloadE2e, AReloadWhileHiddenShowsThePlanetAgain) {
     ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, shot("hidden.png")));
     ASSERT_TRUE(pressF5(planet));
     EXPECT_TRUE(planetShows(session, shot("shown.png")));
-    EXPECT_EQ(planet.process()->state(), QProcess::Running);
+    EXPECT_TRUE(keepsRunning(planet));
 }
 
 TEST_F(ReloadE2e, TheWatchesRunAgainAfterAReload) {
@@ -54,5 +64,8 @@ TEST_F(ReloadE2e, TheWatchesRunAgainAfterAReload) {
     ASSERT_TRUE(writeSettingByHand(planet.settingsPath(), QStringLiteral("unhide"),
                                    QStringLiteral("true")));
     EXPECT_TRUE(planetShows(session, shot("shown.png"), 8000));
-    EXPECT_TRUE(planet.storedValue(QStringLiteral("unhide")).isNull());
+    EXPECT_TRUE(holdsForWithin(
+        [&] { return planet.storedValue(QStringLiteral("unhide")).isNull(); }, 1000, 5000))
+        << "the request stayed or came back: "
+        << planet.storedValue(QStringLiteral("unhide")).toStdString();
 }

@@ -283,6 +283,60 @@ QPoint XSession::innerOrigin(const QString& windowId) const {
     return {after("Absolute upper-left X"), after("Absolute upper-left Y")};
 }
 
+QString XSession::waitForFramedWindowNamed(const QString& name, int timeoutMs) const {
+    const QDeadlineTimer deadline(timeoutMs);
+    const QString window = waitForWindowNamed(name, timeoutMs);
+    const bool framed =
+        !window.isEmpty() && waitUntil(
+                                 [&] {
+                                     const QList<int> sides = frameExtents(window);
+                                     return sides.size() == 4 && sides != QList<int>{0, 0, 0, 0};
+                                 },
+                                 int(deadline.remainingTime()));
+    return framed ? window : QString();
+}
+
+QList<int> XSession::frameExtents(const QString& windowId) const {
+    // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 24, 4", or "not found" before it is set.
+    const QString out = run(QStringLiteral("xprop"),
+                            {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")})
+                            .out;
+    const qsizetype eq = out.indexOf(QLatin1Char('='));
+    if (eq < 0) {
+        return {};
+    }
+    QList<int> sides;
+    for (const QString& n : out.mid(eq + 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        sides << n.trimmed().toInt(&ok);
+        if (!ok) {
+            return {};
+        }
+    }
+    return sides.size() == 4 ? sides : QList<int>{};
+}
+
+QStringList waitForLevelStates(const XSession& session, const QString& windowId,
+                               const QStringList& expected, int holdMs, int timeoutMs) {
+    static const QStringList levelStates{
+        QStringLiteral("_NET_WM_STATE_ABOVE"), QStringLiteral("_NET_WM_STATE_BELOW"),
+        QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), QStringLiteral("_NET_WM_STATE_SKIP_PAGER")};
+    QStringList seen;
+    holdsForWithin(
+        [&] {
+            seen.clear();
+            for (const QString& s : session.windowStates(windowId)) {
+                if (levelStates.contains(s)) {
+                    seen << s;
+                }
+            }
+            seen.sort();
+            return seen == expected;
+        },
+        holdMs, timeoutMs);
+    return seen;
+}
+
 QStringList XSession::windowStates(const QString& windowId) const {
     // "_NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE, _NET_WM_STATE_SKIP_TASKBAR"
     const QString out = run(QStringLiteral("xprop"),

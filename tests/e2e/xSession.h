@@ -6,6 +6,7 @@
 #include "../doubles/qtPrinters.h"
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -57,10 +58,18 @@ public:
     QString waitForWindow(qint64 pid, int timeoutMs = 10000) const;
     QString waitForWindowNamed(const QString& name, int timeoutMs = 10000) const;
 
+    // The first visible window of that name once the window manager has framed
+    // it (_NET_FRAME_EXTENTS set, a side not 0): only then does innerOrigin
+    // stop moving by the frame. Empty when that did not happen within timeoutMs.
+    QString waitForFramedWindowNamed(const QString& name, int timeoutMs = 15000) const;
+
     // The _NET_WM_STATE atoms of a window, e.g. "_NET_WM_STATE_ABOVE".
     QStringList windowStates(const QString& windowId) const;
     // Where a window's inner area starts on the screen.
     QPoint innerOrigin(const QString& windowId) const;
+    // The frame the window manager put around a window: left, right, top,
+    // bottom; empty while it has not said.
+    QList<int> frameExtents(const QString& windowId) const;
 
     // Real pointer input. Buttons as X numbers: 1 left, 2 middle, 3 right.
     bool moveMouse(QPoint to) const;
@@ -92,6 +101,13 @@ private:
 // The lines of a text file once it has at least count of them (at most
 // timeoutMs); what is there at the deadline otherwise.
 QStringList waitForLines(const QString& path, int count, int timeoutMs = 5000);
+
+// The window's level and taskbar states (above, below, skip taskbar, skip
+// pager), sorted, once they have been exactly expected (sorted) for holdMs in
+// a row, or when timeoutMs ran out: the window manager applies a request when
+// it gets to it, and an empty set is also what it shows before it has.
+QStringList waitForLevelStates(const XSession& session, const QString& windowId,
+                               const QStringList& expected, int holdMs = 0, int timeoutMs = 5000);
 
 // Polls check every 50 ms until it holds or timeoutMs ran out; its last result.
 bool waitUntil(const std::function<bool()>& check, int timeoutMs = 5000);

@@ -2,16 +2,17 @@
 // into a login entry's Exec line, an opener's URL or an elevated run's argument.
 // Whatever the text, it must come out as exactly the one argument it was, and
 // never as something another program reads as an option or a second line.
+#include "fileUrlReading.h"
 #include "fuzzFail.h"
 #include "platform/linux/desktopEntry.h"
 #include "platform/linux/shellRequests.h"
 #include "util/textDecoding.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
+#include <QFile>
 #include <QString>
-#include <QUrl>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -88,17 +89,39 @@ void checkDesktopEntry(const QString& text) {
 }
 
 // A local path with every run of slashes made one: the same file to the system.
-QString fOneSlash(QString path) {
-    static const QRegularExpression slashes(QStringLiteral("/{2,}"));
-    return path.replace(slashes, QStringLiteral("/"));
+QByteArray fOneSlash(QByteArray path) {
+    while (path.contains("//")) {
+        path.replace("//", "/");
+    }
+    return path;
+}
+
+// Whether some file can have this name: no NUL, and every surrogate paired, so
+// that the name has bytes.
+bool fCanBeAFileName(const QString& path) {
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path[i];
+        if (c.isNull() || c.isLowSurrogate()) {
+            return false;
+        }
+        if (c.isHighSurrogate()) {
+            if (i + 1 == path.size() || !path[i + 1].isLowSurrogate()) {
+                return false;
+            }
+            ++i;
+        }
+    }
+    return true;
 }
 
 void checkOpenRequest(const QString& text) {
     const QString folder = QStringLiteral("/home/user");
+    const QString path =
+        text.startsWith(QLatin1Char('/')) ? text : folder + QLatin1Char('/') + text;
     const std::optional<platform::ProcessRequest> request =
         platform::fOpenRequestArgs(text, folder);
     if (!request) {
-        if (!text.isEmpty()) {
+        if (!text.isEmpty() && fCanBeAFileName(path)) {
             fail("a target was dropped", text);
         }
         return;
@@ -110,10 +133,11 @@ void checkOpenRequest(const QString& text) {
     if (url == text) {
         return; // a link, handed over as it stands
     }
-    const QString path =
-        text.startsWith(QLatin1Char('/')) ? text : folder + QLatin1Char('/') + text;
-    const QUrl parsed(url);
-    if (!parsed.host().isEmpty() || fOneSlash(parsed.toLocalFile()) != fOneSlash(path)) {
+    if (!fCanBeAFileName(path)) {
+        fail("a name no file can have was opened", url);
+    }
+    const std::optional<QByteArray> bytes = fFileUrlPathBytes(url);
+    if (!bytes || fOneSlash(*bytes) != fOneSlash(QFile::encodeName(path))) {
         fail("the file URL names another file", url + QStringLiteral(" for ") + path);
     }
 }
@@ -134,11 +158,16 @@ void checkRunAsRequest(const QString& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A command or file reaches the shell requests from the settings file, whose
-    // decoding never yields a lone surrogate (no file name on this system has one).
+    // decoding never yields a lone surrogate.
     const QString text =
         fDecodeTextPart(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     checkDesktopEntry(text);
     checkOpenRequest(text);
     checkRunAsRequest(text);
+    // A path can come from elsewhere too (a file dialog, a folder query): the
+    // same bytes as UTF-16 give every code unit, lone surrogates and NUL included.
+    QString units(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(units.data(), data, size_t(units.size()) * sizeof(QChar));
+    checkOpenRequest(units);
     return 0;
 }

@@ -1,9 +1,11 @@
 // Inputs the fuzz targets found wrong results with, kept so they stay fixed.
+#include "fuzz/fileUrlReading.h"
 #include "platform/linux/shellRequests.h"
 #include "settings/iniText.h"
+#include "util/textDecoding.h"
 
-#include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -43,17 +45,23 @@ TEST(fuzzFindings, AValueOrKeyStartingWithAByteOrderMarkKeepsIt) {
 
 TEST(fuzzFindings, OddLocalPathsOpenTheFileTheyName) {
     const struct {
-        QString target;
-        QString localFile;
+        QByteArray target; // as the settings file holds it
+        QByteArray localFile;
     } cases[] = {
-        {QStringLiteral("///notes-rrf"), QStringLiteral("/notes-rrf")},
-        {QStringLiteral("//server/share.txt"), QStringLiteral("/server/share.txt")},
-        {QStringLiteral(":notes:\uFFFD"), QStringLiteral("/home/user/:notes:\uFFFD")},
+        {"///notes-rrf", "/notes-rrf"},
+        {"//server/share.txt", "/server/share.txt"},
+        {":notes:\xEF\xBF\xBD", "/home/user/:notes:\xEF\xBF\xBD"},
+        // U+3FFFF, a noncharacter, then a colon: once a URL of half a surrogate pair.
+        {"\xF0\xBF\xBF\xBF\x3A", "/home/user/\xF0\xBF\xBF\xBF:"},
+        {"\xEF\xB7\x90 \xEF\xBF\xBE%41#b?c", "/home/user/\xEF\xB7\x90 \xEF\xBF\xBE%41#b?c"},
+        {"a\tb\x01\x7F", "/home/user/a\tb\x01\x7F"},
     };
     for (const auto& c : cases) {
-        const QUrl url(platform::fOpenUrl(c.target, QStringLiteral("/home/user")));
-        EXPECT_TRUE(url.host().isEmpty()) << c.target.toStdString();
-        EXPECT_EQ(url.toLocalFile(), c.localFile) << c.target.toStdString();
+        SCOPED_TRACE(c.target.toHex(' ').toStdString());
+        const std::optional<QString> url =
+            platform::fOpenUrl(fDecodeTextPart(c.target), QStringLiteral("/home/user"));
+        ASSERT_TRUE(url.has_value());
+        EXPECT_EQ(fFileUrlPathBytes(*url), c.localFile) << url->toStdString();
     }
 }
 

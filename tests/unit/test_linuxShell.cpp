@@ -1,6 +1,7 @@
 // The shell service starts the opener and the elevation prompt found on PATH,
 // in the working folder, with the request's one argument exactly as built.
 // Recording stand-ins on PATH show what a real program would receive.
+#include "fuzz/fileUrlReading.h"
 #include "platform/linux/linuxShell.h"
 
 #include <QDeadlineTimer>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,12 +66,14 @@ protected:
 
 TEST_F(LinuxShell, OpenHandsTheOpenerOneUrlInTheWorkingFolder) {
     installRecorder("xdg-open");
-    ASSERT_TRUE(shell.open(QStringLiteral("my file; $(id).txt"), work.path()));
-    const QString expectedUrl =
-        QUrl::fromLocalFile(work.filePath(QStringLiteral("my file; $(id).txt")))
-            .toString(QUrl::FullyEncoded);
-    EXPECT_EQ(waitForLines(logPath()),
-              (QStringList{QDir(work.path()).canonicalPath(), QStringLiteral("1"), expectedUrl}));
+    const QString name = QStringLiteral("my file; $(id) #1?.txt");
+    ASSERT_TRUE(shell.open(name, work.path()));
+    const QStringList lines = waitForLines(logPath());
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[0], QDir(work.path()).canonicalPath());
+    EXPECT_EQ(lines[1], QStringLiteral("1"));
+    EXPECT_EQ(fFileUrlPathBytes(lines[2]), QFile::encodeName(work.filePath(name)))
+        << lines[2].toStdString();
 }
 
 TEST_F(LinuxShell, RunAsHandsThePromptTheWholeCommandAsOneArgument) {
@@ -96,5 +98,6 @@ TEST_F(LinuxShell, RequestsThatCannotStartReportFalse) {
     installRecorder("xdg-open");
     EXPECT_FALSE(shell.open(QString(), work.path()));
     EXPECT_FALSE(shell.open(QStringLiteral("/tmp"), work.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(shell.open(QStringLiteral("/tmp/") + QChar(u'\xD800'), work.path())); // no file
     EXPECT_FALSE(QFile::exists(logPath()));
 }

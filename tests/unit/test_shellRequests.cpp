@@ -1,9 +1,10 @@
 // How open and run-as requests become a program and its arguments: user text is
 // always exactly one argument, never split, never read as an option.
+#include "fuzz/fileUrlReading.h"
 #include "platform/linux/shellRequests.h"
 
 #include <QDir>
-#include <QUrl>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using platform::fOpenRequestArgs;
@@ -25,13 +26,14 @@ const OpenCase kOpenCases[] = {
     {"/home/me/My Files/notes.txt", "/opt/planet", "file:///home/me/My%20Files/notes.txt"},
     {"help/Help.chm", "/opt/planet", "file:///opt/planet/help/Help.chm"},
     {"-rf", "/opt/planet", "file:///opt/planet/-rf"},
-    {"$(rm -rf ~)", "/w", "file:///w/$(rm%20-rf%20~)"},
-    {"a;b&c|d", "/w", "file:///w/a;b&c%7Cd"},
-    {"it's \"quoted\"", "/w", "file:///w/it's%20%22quoted%22"},
-    {"C:\\Windows\\notepad.exe", "/w", "file:///w/C:%5CWindows%5Cnotepad.exe"},
-    {"dir/with:colon", "/w", "file:///w/dir/with:colon"},
+    {"$(rm -rf ~)", "/w", "file:///w/%24%28rm%20-rf%20~%29"},
+    {"a;b&c|d", "/w", "file:///w/a%3Bb%26c%7Cd"},
+    {"it's \"quoted\"", "/w", "file:///w/it%27s%20%22quoted%22"},
+    {"C:\\Windows\\notepad.exe", "/w", "file:///w/C%3A%5CWindows%5Cnotepad.exe"},
+    {"dir/with:colon", "/w", "file:///w/dir/with%3Acolon"},
     {"/tmp/\xc3\xa9t\xc3\xa9 \xe2\x98\x83", "", "file:///tmp/%C3%A9t%C3%A9%20%E2%98%83"},
     {"#fragment?query", "/w", "file:///w/%23fragment%3Fquery"},
+    {"50%.txt", "/w", "file:///w/50%25.txt"},
 };
 } // namespace
 
@@ -49,15 +51,28 @@ TEST(ShellRequests, OpenSendsLinksAsTheyAreAndEverythingElseAsOneFileUrl) {
 TEST(ShellRequests, RelativePathWithoutWorkingFolderIsTakenFromTheCurrentFolder) {
     const std::optional<ProcessRequest> request = fOpenRequestArgs(QStringLiteral("x y"), {});
     ASSERT_TRUE(request.has_value());
-    EXPECT_EQ(
-        request->args,
-        QStringList{QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("x y")))
-                        .toString(QUrl::FullyEncoded)});
+    ASSERT_EQ(request->args.size(), 1);
+    EXPECT_EQ(fFileUrlPathBytes(request->args[0]),
+              QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("x y"))));
 }
 
-TEST(ShellRequests, EmptyTargetsStartNothing) {
-    EXPECT_FALSE(fOpenRequestArgs({}, QStringLiteral("/w")).has_value());
+TEST(ShellRequests, TargetsNoFileCanHaveStartNothing) {
     EXPECT_FALSE(fRunAsRequestArgs({}).has_value());
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"),
+        QStringLiteral("/tmp/") + QChar(u'\xD83D'), // a lone surrogate has no bytes
+        QStringLiteral("x") + QChar(u'\xDE00') + QStringLiteral("y"),
+    };
+    for (const QString& target : cases) {
+        EXPECT_FALSE(fOpenRequestArgs(target, QStringLiteral("/w")).has_value())
+            << target.toStdString();
+    }
+    // The same characters as a pair are one code point, and a file name.
+    EXPECT_EQ(fOpenRequestArgs(QStringLiteral("/") + QChar(u'\xD83D') + QChar(u'\xDE00'), {})
+                  .value_or(ProcessRequest{})
+                  .args,
+              QStringList{QStringLiteral("file:///%F0%9F%98%80")});
 }
 
 TEST(ShellRequests, RunAsPassesTheWholeTextAsOneProgramAndNeverAsAnOption) {

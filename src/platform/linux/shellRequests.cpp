@@ -1,5 +1,7 @@
 #include "platform/linux/shellRequests.h"
 
+#include "platform/linux/fileUrl.h"
+
 #include <QDir>
 #include <QUrl>
 
@@ -13,7 +15,7 @@ bool fHasLinkScheme(const QString& target) {
 }
 } // namespace
 
-QString fOpenUrl(const QString& target, const QString& workingFolder) {
+std::optional<QString> fOpenUrl(const QString& target, const QString& workingFolder) {
     if (fHasLinkScheme(target)) {
         return target;
     }
@@ -27,7 +29,7 @@ QString fOpenUrl(const QString& target, const QString& workingFolder) {
     while (path.startsWith(QLatin1String("//"))) {
         path.remove(0, 1);
     }
-    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    return fFileUrl(path);
 }
 
 std::optional<ProcessRequest> fOpenRequestArgs(const QString& target,
@@ -35,7 +37,11 @@ std::optional<ProcessRequest> fOpenRequestArgs(const QString& target,
     if (target.isEmpty()) {
         return std::nullopt;
     }
-    return ProcessRequest{QStringLiteral("xdg-open"), {fOpenUrl(target, workingFolder)}};
+    const std::optional<QString> url = fOpenUrl(target, workingFolder);
+    if (!url) {
+        return std::nullopt;
+    }
+    return ProcessRequest{QStringLiteral("xdg-open"), {*url}};
 }
 
 ProcessRequest fViewerQueryArgs(const QString& mimeType) {

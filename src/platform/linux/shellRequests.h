@@ -16,10 +16,11 @@ struct ProcessRequest {
 
 // The text handed to the opener: a link with a scheme of two or more letters
 // as it stands, anything else as the file:// URL of the path (relative paths
-// taken from workingFolder).
-QString fOpenUrl(const QString& target, const QString& workingFolder);
+// taken from workingFolder). Nothing for a path no URL can name (fFileUrl).
+std::optional<QString> fOpenUrl(const QString& target, const QString& workingFolder);
 
-// xdg-open with the URL as its only argument; nothing for an empty target.
+// xdg-open with the URL as its only argument; nothing for an empty target or
+// one without a URL.
 std::optional<ProcessRequest> fOpenRequestArgs(const QString& target, const QString& workingFolder);
 
 // xdg-mime asked for the desktop entry that opens a MIME type.
