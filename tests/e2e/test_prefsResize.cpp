@@ -115,7 +115,7 @@ TEST_F(PrefsResizeE2e, AtTwiceTheScaleTheTallAboutTabStillFitsTheScreen) {
     const QRect screen(0, 0, 1920, 1080);
     QRect outer;
     const auto fOnScreen = [&] {
-        const QList<int> sides = frame(window);
+        const QList<int> sides = session.frameExtents(window);
         outer = inner(window).adjusted(-sides[0], -sides[2], sides[1], sides[3]);
         return screen.contains(outer) && outer.height() > screen.height() / 2;
     };
