@@ -1,6 +1,9 @@
 #include "prefs/prefsPlacement.h"
 
 #include "framework/cForm.h"
+#include "placement/screenRules.h"
+#include "platform/services.h"
+#include "prefs/prefsTwips.h"
 #include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
@@ -27,6 +30,23 @@ qint64 fLeftBesideWidget(const fw::cForm& planet, qint64 windowWidth) {
 qint32 fNotBelowZero(qint64 twips) {
     return static_cast<qint32>(std::clamp<qint64>(twips, 0, INT32_MAX));
 }
+
+// A place beyond the right or bottom edge, or on a monitor that has gone, comes
+// back by the rule that brings the widget back.
+void keepOnScreen(IPrefsWindow& prefs) {
+    if (gblScreenWidthPx <= 0 || gblScreenHeightPx <= 0) {
+        return; // no screen measured: nothing to keep it on
+    }
+    const QPoint at(fTwipsToPixelsX(prefs.Left()), fTwipsToPixelsY(prefs.Top()));
+    const QPoint back = fKeptOnScreen(at, QSize(gblScreenWidthPx, gblScreenHeightPx),
+                                      platform::services().screenMetrics->monitorsPx());
+    if (back.x() != at.x()) {
+        prefs.setLeft(fPixelsToTwipsX(back.x()));
+    }
+    if (back.y() != at.y()) {
+        prefs.setTop(fPixelsToTwipsY(back.y()));
+    }
+}
 } // namespace
 
 void makeProgramPreferencesAvailable() {
@@ -51,6 +71,7 @@ void makeProgramPreferencesAvailable() {
         if (prefs.Top() < 0) {
             prefs.setTop(0);
         }
+        keepOnScreen(prefs);
         prefs.showAndFocus();
     });
 }

@@ -114,10 +114,27 @@ void rebuildWindow() {
 
 } // namespace
 
+void fitPrefsSizeHints(PlanetPrefs& form) {
+    if (form.prefsResizingEnabled) {
+        form.setMinimumSize(0, 0);
+        form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        form.setFixedSize(form.size());
+    }
+}
+
+void resizePrefsInner(PlanetPrefs& form, int width, int height) {
+    form.setMinimumSize(0, 0);
+    form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    form.resize(width, height);
+    fitPrefsSizeHints(form);
+}
+
 void chkEnableResizing_Click(PlanetPrefs& form) {
     guardProc("chkEnableResizing_Click", WHERE, [&] {
         if (resizingBox(form).isChecked()) {
             form.prefsResizingEnabled = true;
+            fitPrefsSizeHints(form);
             showCurrentSizeControls(form, true);
             resizingBox(form).setText(QStringLiteral("Disable Corner Resizing"));
             form.setframeHeights();
