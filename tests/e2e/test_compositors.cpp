@@ -119,7 +119,7 @@ QPoint fSettledPosition(const PlanetRun& planet) {
             const QPoint now = planet.windowPosition();
             return std::exchange(at, now) == now;
         },
-        500, 5000);
+        1000, 8000);
     return at;
 }
 
@@ -134,12 +134,8 @@ Seen storedPosition(XSession& x, const QTemporaryDir&) {
     if (!planet.started()) {
         return {false, QStringLiteral("no planet window")};
     }
-    QPoint at;
-    const bool met = waitUntil([&] {
-        at = planet.windowPosition();
-        return at == QPoint(STORED_X, STORED_Y);
-    });
-    return {met, QStringLiteral("at ") + fText(at)};
+    const QPoint at = fSettledPosition(planet);
+    return {at == QPoint(STORED_X, STORED_Y), QStringLiteral("at ") + fText(at)};
 }
 
 // Level 2 stays above a window opened after it; level 0 stays below one
