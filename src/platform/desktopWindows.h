@@ -21,8 +21,9 @@ public:
     // Marks the window as a dialog, which tiling window managers float at the
     // size the window asks for instead of tiling it.
     virtual void setDialogType(QWidget* window) = 0;
-    // Where the display server has the window's top-left corner now, which may
-    // differ from where the program asked for it; nullopt when it cannot tell.
+    // Where the display server has the shown window's top-left corner now,
+    // which may differ from where the program asked for it; nullopt when it
+    // cannot tell or the window is hidden.
     virtual std::optional<QPoint> realPosition(QWidget* window) = 0;
     // Hands a drag in progress (a button is held) to the window manager, which
     // then moves the window with the pointer; false when it cannot take it.

@@ -153,8 +153,10 @@ void X11DesktopWindows::setDialogType(QWidget* window) {
 std::optional<QPoint> X11DesktopWindows::realPosition(QWidget* window) {
     std::optional<QPoint> position;
     quietly([&] {
+        // A hidden window's native one keeps whatever place it last had on
+        // screen; it is where the program says until it shows.
         xcb_connection_t* conn = x11::fX11Connection();
-        if (!window || !conn || !window->windowHandle()) {
+        if (!window || !conn || !window->windowHandle() || !window->isVisible()) {
             return;
         }
         const std::optional<QPoint> native = x11::fRootPosition(conn, fXWindow(window));
