@@ -65,15 +65,31 @@ QPoint fPlanetPosition() {
     return real.value_or(QPoint(form.Left(), form.Top()));
 }
 
-void savePlanetPosition(const char* procedure) {
-    guardStep(procedure, WHERE_CLASS, [] { gblMaximiseFormX = fStrSingle(fPlanetPosition().x()); });
-    guardStep(procedure, WHERE_CLASS, [] { gblMaximiseFormY = fStrSingle(fPlanetPosition().y()); });
+namespace {
+void storePlanetPosition(const char* procedure, QPoint (*where)()) {
+    guardStep(procedure, WHERE_CLASS, [&] { gblMaximiseFormX = fStrSingle(where().x()); });
+    guardStep(procedure, WHERE_CLASS, [&] { gblMaximiseFormY = fStrSingle(where().y()); });
     guardStep(procedure, WHERE_CLASS, [] {
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
                        gblSettingsFile);
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_Y), gblMaximiseFormY,
                        gblSettingsFile);
     });
+}
+
+QPoint fPlacedPosition() {
+    const fw::cForm& form = fPlanetForm();
+    return {form.Left(), form.Top()};
+}
+
+// Where the user dropped the window is where the window system has it.
+void saveDroppedPosition(const char* procedure) {
+    storePlanetPosition(procedure, fPlanetPosition);
+}
+} // namespace
+
+void savePlanetPosition(const char* procedure) {
+    storePlanetPosition(procedure, fPlacedPosition);
 }
 
 fw::cForm& fPlanetForm() {
@@ -221,12 +237,12 @@ void cfMain::planetForm_MouseUp(int, int, float, float) {
         const QPoint stored(fPixelPosition(Val(gblMaximiseFormX)),
                             fPixelPosition(Val(gblMaximiseFormY)));
         if (at == stored) {
-            savePlanetPosition(PROC);
+            saveDroppedPosition(PROC);
         }
         return;
     }
     if (at == m_dragRequest) {
-        savePlanetPosition(PROC);
+        saveDroppedPosition(PROC);
         return;
     }
     waitForTheWindowToSettle();
@@ -254,7 +270,7 @@ void cfMain::tmrSettle_Timer() {
     bool skip = false;
     guardStep(PROC, WHERE_CLASS, [&] { skip = askHook(programHooks().prefsIsVisible); });
     if (!skip) {
-        savePlanetPosition(PROC);
+        saveDroppedPosition(PROC);
     }
 }
 

@@ -66,9 +66,9 @@ extern std::unique_ptr<cfMain>& fMain;
 // The planet form; error 91 when there is none (between tear-down and rebuild).
 fw::cForm& fPlanetForm();
 
-// Records the planet form's position, as the display server has it, in
+// Records the planet form's position, where the program put it, in
 // gblMaximiseFormX/Y and the settings file; a failure is reported as one of
-// procedure's.
+// procedure's. (A drop records where the display server has it.)
 void savePlanetPosition(const char* procedure);
 // Where the planet form really is: read back from the display server, or where
 // the program put it when the server cannot tell.
