@@ -56,6 +56,11 @@ const Row kTable[] = {
     {Compositor::Sway, Case::PreferencesAtTheirSize, "PreferencesSize", nullptr},
 };
 
+// How gtest names a row (the test's name would otherwise carry its bytes).
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << fCompositorName(row.compositor).toStdString() << ' ' << row.name;
+}
+
 constexpr int STORED_X = 300;
 constexpr int STORED_Y = 200;
 // A point on the painted planet, from the window's corner, at gaugeSize 50.
