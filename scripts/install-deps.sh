@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   fp-utils
   xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick
+  mutter kwin-wayland sway xwayland dbus
   fonts-dejavu-core xdg-utils ccache
   desktop-file-utils appstream
   dbus at-spi2-core python3-pyatspi

@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -127,6 +128,13 @@ protected:
             m_form->MouseUp(fButtonCode(e->button()), fShiftMask(e->modifiers()),
                             static_cast<float>(e->position().x()),
                             static_cast<float>(e->position().y()));
+        }
+    }
+
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        if (m_form->Moved) {
+            m_form->Moved();
         }
     }
 

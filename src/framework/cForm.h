@@ -32,6 +32,8 @@ public:
     std::function<void(int Button, int Shift, float x, float y)> MouseMove;
     std::function<void(int Button, int Shift, float x, float y)> MouseUp;
     std::function<void(int KeyCode, int Shift)> KeyDown;
+    // The window has moved, whoever moved it (the program or the window manager).
+    std::function<void()> Moved;
 
     int Left() const;
     void setLeft(int left);

@@ -14,6 +14,7 @@
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
 #include "widgets/helpForm.h"
+#include "widgets/planetMonitor.h"
 #include "widgets/playSound.h"
 
 namespace {
@@ -41,8 +42,10 @@ void aboutClickEvent() {
     guardProc("aboutClickEvent", WHERE_MODULE, [] {
         fw::cForm& form = fObject(fObject(fMain.get()).aboutForm());
         cwAbout& about = fObject(aboutWidget);
-        form.Move(gblScreenWidthPx / 2 - form.Width() / 2,
-                  gblScreenHeightPx / 2 - form.Height() / 2);
+        const QPoint centred = fCentredOnPlanetMonitor(QSize(form.Width(), form.Height()))
+                                   .value_or(QPoint(gblScreenWidthPx / 2 - form.Width() / 2,
+                                                    gblScreenHeightPx / 2 - form.Height() / 2));
+        form.Move(centred.x(), centred.y());
         form.Show();
         about.setShow(true);
         about.Widget().Refresh();

@@ -1,5 +1,7 @@
 #pragma once
+#include <QPoint>
 #include <QRegion>
+#include <optional>
 
 class QWidget;
 
@@ -16,6 +18,19 @@ public:
     // input. Without a compositor the window is also cut to this shape, so no
     // unpainted (black) area shows.
     virtual void setInputShape(QWidget* window, const QRegion& shape) = 0;
+    // Marks the window as a dialog, which tiling window managers float at the
+    // size the window asks for instead of tiling it.
+    virtual void setDialogType(QWidget* window) = 0;
+    // Where the display server has the shown window's top-left corner now,
+    // which may differ from where the program asked for it; nullopt when it
+    // cannot tell or the window is hidden.
+    virtual std::optional<QPoint> realPosition(QWidget* window) = 0;
+    // Hands a drag in progress (a button is held) to the window manager, which
+    // then moves the window with the pointer; false when it cannot take it.
+    virtual bool startSystemMove(QWidget* window) = 0;
+    // Whether the window manager keeps windows above or below all others
+    // (true when there is no way to ask).
+    virtual bool supportsWindowLevels() = 0;
 };
 
 } // namespace platform

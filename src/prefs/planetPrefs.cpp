@@ -1,5 +1,6 @@
 #include "prefs/planetPrefs.h"
 
+#include "platform/services.h"
 #include "prefs/prefsControlBuilder.h"
 #include "prefs/prefsHandlers.h"
 #include "prefs/prefsHooks.h"
@@ -11,6 +12,7 @@
 #include "prefs/prefsTabs.h"
 #include "prefs/prefsTheme.h"
 #include "prefs/prefsTooltips.h"
+#include "prefs/windowLevelNote.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 #include "util/programHooks.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPushButton>
 
 namespace {
@@ -56,11 +59,13 @@ PlanetPrefs::PlanetPrefs()
     QFont designed = font();
     designed.setPointSize(DESIGNED_FONT_POINTS);
     setFont(designed);
-    resize(fTwipsToPixelsX(DESIGNED_WIDTH), fTwipsToPixelsY(DESIGNED_HEIGHT));
+    resizePrefsInner(*this, fTwipsToPixelsX(DESIGNED_WIDTH), fTwipsToPixelsY(DESIGNED_HEIGHT));
+    platform::services().desktopWindows->setDialogType(this);
     guardProc("Form_Initialize", WHERE, [this] {
         buildTabButtons();
         buildPages();
         buildPrefsRows(windowLevelRows(), *this, m_controls);
+        noteWindowLevelSupport(m_controls);
         m_popup = buildPrefsPopupMenu(*this);
         connectPrefsHandlers(*this);
         installPrefsKeyboard(*this);
@@ -242,6 +247,18 @@ void PlanetPrefs::closeEvent(QCloseEvent* event) {
 void PlanetPrefs::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize(*this);
+}
+
+// The frame a window manager adds becomes known only once it has framed the
+// window, which it reports with a move; the designed size includes the frame,
+// and the size hints keep any resize from coming that would correct it.
+void PlanetPrefs::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    const QSize frame = frameGeometry().size() - size();
+    if (frame != m_knownFrame) {
+        m_knownFrame = frame;
+        Form_Resize(*this);
+    }
 }
 
 PlanetPrefs& prefsForm() {

@@ -86,6 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -97,6 +98,7 @@ private:
 
     PrefsControls m_controls;
     QMenu* m_popup = nullptr;
+    QSize m_knownFrame; // what the window manager's frame adds, as last seen
 };
 
 // The single preferences window: any reference loads it (its load sequence

@@ -3,6 +3,7 @@
 #include "framework/cForm.h"
 #include "placement/screenRules.h"
 #include "platform/services.h"
+#include "prefs/prefsTwips.h"
 #include "prefs/prefsWindow.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
@@ -30,20 +31,20 @@ qint32 fNotBelowZero(qint64 twips) {
     return static_cast<qint32>(std::clamp<qint64>(twips, 0, INT32_MAX));
 }
 
-// A stored place (nearly) off every monitor, a monitor since unplugged or a
-// smaller screen, is pulled back as the widget's own place is.
+// A place beyond the right or bottom edge, or on a monitor that has gone, comes
+// back by the rule that brings the widget back.
 void keepOnScreen(IPrefsWindow& prefs) {
-    if (gblTwipsPerPixelX <= 0 || gblTwipsPerPixelY <= 0) {
-        return;
+    if (gblScreenWidthPx <= 0 || gblScreenHeightPx <= 0) {
+        return; // no screen measured: nothing to keep it on
     }
-    const QPoint at(prefs.Left() / gblTwipsPerPixelX, prefs.Top() / gblTwipsPerPixelY);
+    const QPoint at(fTwipsToPixelsX(prefs.Left()), fTwipsToPixelsY(prefs.Top()));
     const QPoint back = fKeptOnScreen(at, QSize(gblScreenWidthPx, gblScreenHeightPx),
                                       platform::services().screenMetrics->monitorsPx());
     if (back.x() != at.x()) {
-        prefs.setLeft(back.x() * gblTwipsPerPixelX);
+        prefs.setLeft(fPixelsToTwipsX(back.x()));
     }
     if (back.y() != at.y()) {
-        prefs.setTop(back.y() * gblTwipsPerPixelY);
+        prefs.setTop(fPixelsToTwipsY(back.y()));
     }
 }
 } // namespace

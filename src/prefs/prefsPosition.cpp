@@ -1,5 +1,6 @@
 // Where the preferences window is, in twips, and keeping that in the settings.
 #include "prefs/planetPrefs.h"
+#include "prefs/prefsResize.h"
 #include "prefs/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
@@ -23,7 +24,7 @@ qint32 fStoredEdge(const QString& text) {
 // is told at once as well.
 void resizeInner(PlanetPrefs& form, int width, int height) {
     const QSize before = form.size();
-    form.resize(width, height);
+    resizePrefsInner(form, width, height);
     if (!form.isVisible() && form.size() != before) {
         Form_Resize(form);
     }

@@ -116,8 +116,25 @@ void rebuildWindow() {
 
 } // namespace
 
+void fitPrefsSizeHints(PlanetPrefs& form) {
+    if (form.prefsResizingEnabled) {
+        form.setMinimumSize(0, 0);
+        form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        form.setFixedSize(form.size());
+    }
+}
+
+void resizePrefsInner(PlanetPrefs& form, int width, int height) {
+    form.setMinimumSize(0, 0);
+    form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    form.resize(width, height);
+    fitPrefsSizeHints(form);
+}
+
 void switchOnCornerResizing(PlanetPrefs& form) {
     form.prefsResizingEnabled = true;
+    fitPrefsSizeHints(form);
     showCurrentSizeControls(form, true);
     {
         const QSignalBlocker quiet(resizingBox(form));

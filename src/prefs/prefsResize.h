@@ -26,6 +26,13 @@ inline constexpr qint32 PREFS_SHAPE_WIDTH = PREFS_DESIGNED_WIDTH;
 void chkEnableResizing_Click(PlanetPrefs& form);
 // What ticking the box does: the box ticked, the layout as it is now the baseline.
 void switchOnCornerResizing(PlanetPrefs& form);
+// While corner resizing is off the window's one size is also its smallest and
+// largest, which is what makes a tiling window manager float it at that size;
+// while it is on, any size goes.
+void fitPrefsSizeHints(PlanetPrefs& form);
+// Resizes the window to an inner size of width x height pixels, the hints
+// following.
+void resizePrefsInner(PlanetPrefs& form, int width, int height);
 // The window's resize event.
 void Form_Resize(PlanetPrefs& form);
 // Makes the layout as it is now the baseline every later resize scales from.

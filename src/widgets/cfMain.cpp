@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 std::unique_ptr<cfMain>& fMain = SingleInstance<cfMain>::slot();
 
@@ -57,15 +59,38 @@ int fPixelPosition(double value) {
     return static_cast<int>(std::lround(std::clamp(value, -LIMIT, LIMIT)));
 }
 
-void savePlanetPosition(const char* procedure) {
-    guardStep(procedure, WHERE_CLASS, [] { gblMaximiseFormX = fStrSingle(fPlanetForm().Left()); });
-    guardStep(procedure, WHERE_CLASS, [] { gblMaximiseFormY = fStrSingle(fPlanetForm().Top()); });
+QPoint fPlanetPosition() {
+    fw::cForm& form = fPlanetForm();
+    const std::optional<QPoint> real =
+        platform::services().desktopWindows->realPosition(form.window());
+    return real.value_or(QPoint(form.Left(), form.Top()));
+}
+
+namespace {
+void storePlanetPosition(const char* procedure, QPoint (*where)()) {
+    guardStep(procedure, WHERE_CLASS, [&] { gblMaximiseFormX = fStrSingle(where().x()); });
+    guardStep(procedure, WHERE_CLASS, [&] { gblMaximiseFormY = fStrSingle(where().y()); });
     guardStep(procedure, WHERE_CLASS, [] {
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
                        gblSettingsFile);
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_Y), gblMaximiseFormY,
                        gblSettingsFile);
     });
+}
+
+QPoint fPlacedPosition() {
+    const fw::cForm& form = fPlanetForm();
+    return {form.Left(), form.Top()};
+}
+
+// Where the user dropped the window is where the window system has it.
+void saveDroppedPosition(const char* procedure) {
+    storePlanetPosition(procedure, fPlanetPosition);
+}
+} // namespace
+
+void savePlanetPosition(const char* procedure) {
+    storePlanetPosition(procedure, fPlacedPosition);
 }
 
 fw::cForm& fPlanetForm() {
@@ -106,6 +131,8 @@ void cfMain::connectPlanetFormEvents() {
     form.MouseMove = [this](int b, int s, float x, float y) { planetForm_MouseMove(b, s, x, y); };
     form.MouseUp = [this](int b, int s, float x, float y) { planetForm_MouseUp(b, s, x, y); };
     form.KeyDown = [this](int key, int s) { planetForm_KeyDown(key, s); };
+    form.Moved = [this] { planetForm_Moved(); };
+    tmrSettle.Timer = [this] { tmrSettle_Timer(); };
 }
 
 void cfMain::planetForm_DblClick() {
@@ -142,26 +169,111 @@ void cfMain::planetForm_MouseMove(int Button, int, float x, float y) {
     if (Button == 0) {
         m_dragOriginX = x;
         m_dragOriginY = y;
+        m_dragging = false;
+        return;
+    }
+    if (m_systemMove) {
         return;
     }
     guardStep(PROC, WHERE_CLASS, [&] {
         const auto left = static_cast<float>(m_planetForm->Left());
         const auto top = static_cast<float>(m_planetForm->Top());
-        m_planetForm->Move(fPixelPosition(left + x - m_dragOriginX),
-                           fPixelPosition(top + y - m_dragOriginY));
+        dragTo(QPoint(fPixelPosition(left + x - m_dragOriginX),
+                      fPixelPosition(top + y - m_dragOriginY)));
     });
 }
 
+// Some window managers (tiling ones, and compositors that place their X
+// windows themselves) leave a window where they put it whatever the program
+// asks; they still move it on their own move request, so the drag goes on
+// through that.
+void cfMain::dragTo(QPoint target) {
+    if (target == QPoint(m_planetForm->Left(), m_planetForm->Top())) {
+        return;
+    }
+    if (!m_dragging) {
+        m_dragging = true;
+        m_dragStart = fPlanetPosition();
+        m_dragRequests = 0;
+        m_dragFollows = false;
+        m_dragClock.start();
+    } else if (fMovesIgnored() &&
+               platform::services().desktopWindows->startSystemMove(m_planetForm->window())) {
+        m_systemMove = true;
+        waitForTheWindowToSettle();
+        return;
+    }
+    m_planetForm->Move(target.x(), target.y());
+    m_dragRequest = target;
+    ++m_dragRequests;
+}
+
+bool cfMain::fMovesIgnored() {
+    // A manager that follows needs a moment for each move; several asked for
+    // over that long with the window still where it was is no lag.
+    constexpr int REQUESTS = 3;
+    constexpr qint64 PATIENCE_MS = 100;
+    if (m_dragFollows || m_dragRequests < REQUESTS || m_dragClock.elapsed() < PATIENCE_MS ||
+        m_dragRequest == m_dragStart) {
+        return false;
+    }
+    m_dragFollows = fPlanetPosition() != m_dragStart;
+    return !m_dragFollows;
+}
+
+// Only a position the window really has is stored: a click stores nothing new,
+// and a drop the window has not reached yet waits for it.
 void cfMain::planetForm_MouseUp(int, int, float, float) {
     constexpr const char* PROC = "planetForm_MouseUp";
     bool skip = false;
     guardStep(PROC, WHERE_CLASS, [&] {
         skip = (planetWidget && planetWidget->Locked()) || askHook(programHooks().prefsIsVisible);
     });
-    if (skip) {
+    const bool dragged = std::exchange(m_dragging, false);
+    if (skip || m_systemMove) {
         return;
     }
-    savePlanetPosition(PROC);
+    QPoint at;
+    guardStep(PROC, WHERE_CLASS, [&] { at = fPlanetPosition(); });
+    if (!dragged) {
+        const QPoint stored(fPixelPosition(Val(gblMaximiseFormX)),
+                            fPixelPosition(Val(gblMaximiseFormY)));
+        if (at == stored) {
+            saveDroppedPosition(PROC);
+        }
+        return;
+    }
+    if (at == m_dragRequest) {
+        saveDroppedPosition(PROC);
+        return;
+    }
+    waitForTheWindowToSettle();
+}
+
+void cfMain::waitForTheWindowToSettle() {
+    m_dropPending = true;
+    tmrSettle.setEnabled(false);
+    tmrSettle.setEnabled(true);
+}
+
+void cfMain::planetForm_Moved() {
+    if (m_dropPending) {
+        waitForTheWindowToSettle();
+    }
+}
+
+void cfMain::tmrSettle_Timer() {
+    constexpr const char* PROC = "tmrSettle_Timer";
+    tmrSettle.setEnabled(false);
+    m_systemMove = false;
+    if (!std::exchange(m_dropPending, false) || !m_planetForm) {
+        return;
+    }
+    bool skip = false;
+    guardStep(PROC, WHERE_CLASS, [&] { skip = askHook(programHooks().prefsIsVisible); });
+    if (!skip) {
+        saveDroppedPosition(PROC);
+    }
 }
 
 void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {

@@ -4,6 +4,7 @@
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "util/singleInstance.h"
+#include "widgets/planetMonitor.h"
 #include "widgets/playSound.h"
 
 #include <QCoreApplication>
@@ -47,8 +48,9 @@ HelpForm::HelpForm()
 void HelpForm::showCentred() {
     const double tppX = fTwipsPerPixelOrDefault(gblTwipsPerPixelX);
     const double tppY = fTwipsPerPixelOrDefault(gblTwipsPerPixelY);
-    move(fCentredPixel(gblScreenWidthTwips, width(), tppX),
-         fCentredPixel(gblScreenHeightTwips, height(), tppY));
+    move(fCentredOnPlanetMonitor(size()).value_or(
+        QPoint(fCentredPixel(gblScreenWidthTwips, width(), tppX),
+               fCentredPixel(gblScreenHeightTwips, height(), tppY))));
     show();
     if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);

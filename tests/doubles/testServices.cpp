@@ -1,5 +1,7 @@
 #include "doubles/testServices.h"
 
+#include <QWidget>
+
 namespace testdoubles {
 
 platform::MsgAnswer RecordingMessageBox::show(const QString& text, platform::MsgButtons buttons,
@@ -45,6 +47,13 @@ void RecordingDesktopWindows::setInputShape(QWidget* window, const QRegion& shap
     lastShapedWindow = window;
     lastShape = shape;
     ++shapeCalls;
+}
+
+std::optional<QPoint> RecordingDesktopWindows::realPosition(QWidget* window) {
+    if (scriptedPosition) {
+        return scriptedPosition;
+    }
+    return window ? std::optional<QPoint>(window->pos()) : std::nullopt;
 }
 
 Doubles installFreshDoubles() {

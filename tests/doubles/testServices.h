@@ -74,7 +74,20 @@ public:
     void setWindowLevel(QWidget* window, int level) override;
     void setShowInTaskbar(QWidget* window, bool show) override;
     void setInputShape(QWidget* window, const QRegion& shape) override;
+    void setDialogType(QWidget* window) override { dialogs << window; }
+    // The scripted position, or where Qt has the window when none is scripted.
+    std::optional<QPoint> realPosition(QWidget* window) override;
+    bool startSystemMove(QWidget*) override {
+        ++systemMoves;
+        return systemMoveTaken;
+    }
+    bool supportsWindowLevels() override { return levelsSupported; }
     QList<int> levels;
+    QList<QWidget*> dialogs;
+    std::optional<QPoint> scriptedPosition;
+    int systemMoves = 0;
+    bool systemMoveTaken = true;
+    bool levelsSupported = true;
     QList<bool> taskbar;
     QWidget* lastShapedWindow = nullptr;
     QRegion lastShape;

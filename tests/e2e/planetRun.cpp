@@ -7,7 +7,7 @@
 namespace e2e {
 
 PlanetRun::PlanetRun(XSession& session, const QStringList& settingsLines, const QStringList& args,
-                     const QProcessEnvironment& extraEnv)
+                     const QProcessEnvironment& extraEnv, const QString& errorFile)
     : m_session(session) {
     QDir(m_config.path()).mkpath(QStringLiteral("planet"));
     QFile file(settingsPath());
@@ -20,7 +20,7 @@ PlanetRun::PlanetRun(XSession& session, const QStringList& settingsLines, const 
     file.close();
     QProcessEnvironment env = extraEnv;
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
-    m_process = session.start(QStringLiteral(PLANET_EXE), args, env);
+    m_process = session.start(QStringLiteral(PLANET_EXE), args, env, errorFile);
     if (m_process && m_process->waitForStarted(5000)) {
         m_window = session.waitForWindow(m_process->processId(), 15000);
     }

@@ -15,9 +15,10 @@ namespace e2e {
 class PlanetRun {
 public:
     // Writes settingsLines under the program's section, starts planet and
-    // waits (bounded) for its window.
+    // waits (bounded) for its window. Its standard error goes to errorFile
+    // when one is given.
     PlanetRun(XSession& session, const QStringList& settingsLines, const QStringList& args = {},
-              const QProcessEnvironment& extraEnv = {});
+              const QProcessEnvironment& extraEnv = {}, const QString& errorFile = {});
 
     bool started() const { return !m_window.isEmpty(); }
     const QString& window() const { return m_window; }

@@ -139,3 +139,57 @@ TEST_P(InputShapeE2e, ClickGoesToTheWindowBelowExactlyWhenTheShapeIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputShapeE2e, ::testing::ValuesIn(kShapeCases),
                          [](const auto& shapeCase) { return std::string(shapeCase.param.name); });
+
+// Whether levels are kept is asked of the window manager (_NET_SUPPORTED):
+// openbox keeps them; a manager that lists no ABOVE / BELOW, as the X window
+// managers of wlroots compositors do, does not.
+TEST_F(DesktopWindowsE2e, WindowLevelSupportIsAskedOfTheWindowManager) {
+    XSession session;
+    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+    ClickProbe probe(session, logPath(QStringLiteral("levels.log")), {});
+    ASSERT_FALSE(probe.window().isEmpty());
+    ASSERT_TRUE(probe.command(QStringLiteral("levels")));
+    EXPECT_EQ(probe.outputLine(QStringLiteral("levels ")), QStringLiteral("levels 1"));
+    ASSERT_EQ(
+        session
+            .run(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_SUPPORTED"),
+                  QStringLiteral("32a"), QStringLiteral("-set"), QStringLiteral("_NET_SUPPORTED"),
+                  QStringLiteral("_NET_WM_STATE,_NET_WM_MOVERESIZE,_NET_CLIENT_LIST")})
+            .exitCode,
+        0);
+    ASSERT_TRUE(probe.command(QStringLiteral("levels")));
+    EXPECT_EQ(probe.outputLine(QStringLiteral("levels ")), QStringLiteral("levels 0"));
+}
+
+// A dialog is typed so before the window manager first sees it, and openbox
+// places it as it places any window; the position read back is where the
+// server has the window's inner area.
+TEST_F(DesktopWindowsE2e, ADialogIsTypedBeforeMappingAndItsPlaceIsReadBack) {
+    XSession session;
+    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+    const QStringList geometry{QStringLiteral("--geometry"), QStringLiteral("300x200+400+300")};
+    ClickProbe plain(session, logPath(QStringLiteral("plain.log")), geometry);
+    ClickProbe dialog(session, logPath(QStringLiteral("dialog.log")),
+                      QStringList{QStringLiteral("--dialog")} + geometry);
+    ASSERT_FALSE(plain.window().isEmpty());
+    ASSERT_FALSE(dialog.window().isEmpty());
+    const auto type = [&](const QString& window) {
+        return session
+            .run(QStringLiteral("xprop"),
+                 {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+            .out;
+    };
+    EXPECT_TRUE(type(dialog.window()).contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")));
+    EXPECT_FALSE(type(plain.window()).contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")));
+    QPoint inner;
+    QString answer;
+    EXPECT_TRUE(e2e::waitUntil([&] {
+        inner = session.innerOrigin(dialog.window());
+        dialog.command(QStringLiteral("where"));
+        answer = dialog.outputLine(QStringLiteral("where "));
+        return inner == session.innerOrigin(plain.window()) &&
+               answer == QStringLiteral("where %1 %2").arg(inner.x()).arg(inner.y());
+    })) << answer.toStdString()
+        << " vs " << inner.x() << "," << inner.y();
+}

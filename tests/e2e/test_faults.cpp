@@ -205,3 +205,28 @@ TEST_F(FaultsE2e, TheWidgetOutlivesItsWindowManagerGoingAndComingBack) {
     EXPECT_EQ(planet.windowPosition(), placed);
     EXPECT_EQ(comeback->state(), QProcess::Running);
 }
+
+// A Wayland compositor that dies takes its Xwayland, the program's X server,
+// with it: the program ends with one line saying why and status 1, and the
+// place the widget was last dropped at is on disk.
+TEST_F(FaultsE2e, TheDisplayServerDyingEndsTheProgramWithOneLineAndLosesNoSetting) {
+    const QString errors = dir.filePath(QStringLiteral("errors.txt"));
+    PlanetRun planet(session,
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
+                      QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50")},
+                     {}, {}, errors);
+    ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
+    ASSERT_TRUE(waitUntil([&] {
+        return planet.storedValue(QStringLiteral("maximiseFormX")) == QStringLiteral(" 300") &&
+               planet.storedValue(QStringLiteral("maximiseFormY")) == QStringLiteral(" 200");
+    }));
+    ASSERT_TRUE(session.killServer());
+    ASSERT_TRUE(planet.process()->waitForFinished(10000)) << "still running without a display";
+    EXPECT_EQ(planet.process()->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(planet.process()->exitCode(), 1);
+    const QString said = QString::fromUtf8(readFile(errors));
+    EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral(" 300"));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 200"));
+}

@@ -1,6 +1,7 @@
 // A desktop of two monitors side by side (two RandR monitors on the one wide
 // screen of the test server): a planet placed on the second one stays there,
-// one placed beside both comes back onto the primary.
+// one placed beside both comes back onto the primary; what the planet opens
+// opens on its monitor; the preferences window comes back like the planet.
 #include "planetRun.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,44 @@ bool splitIntoTwoMonitors(const XSession& session) {
         session.run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")}).out;
     return left.exitCode == 0 && right.exitCode == 0 &&
            listed.startsWith(QStringLiteral("Monitors: 2"));
+}
+
+QStringList planetAt(int x, int y, const QStringList& more = {}) {
+    return QStringList{QStringLiteral("maximiseFormX=%1").arg(x),
+                       QStringLiteral("maximiseFormY=%1").arg(y), QStringLiteral("gaugeSize=50")} +
+           more;
+}
+
+QStringList visibleWindows(const XSession& session, const QStringList& search) {
+    return session
+        .xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search)
+        .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A shown window of that name other than the planet's own; empty when none
+// appeared within the deadline.
+QString otherWindowNamed(const XSession& session, const QString& name, const QString& planet) {
+    QString found;
+    waitUntil(
+        [&] {
+            for (const QString& id : visibleWindows(session, {QStringLiteral("--name"), name})) {
+                if (id != planet) {
+                    found = id;
+                }
+            }
+            return !found.isEmpty();
+        },
+        10000);
+    return found;
+}
+
+// Right-clicks at and waits until the menu has shown (one more window of the
+// program), so the keys that follow reach it.
+bool openMenuAt(const XSession& session, QPoint at) {
+    const QStringList byClass{QStringLiteral("--class"), QStringLiteral("planet")};
+    const qsizetype before = visibleWindows(session, byClass).size();
+    return session.click(at, 3) &&
+           waitUntil([&] { return visibleWindows(session, byClass).size() > before; }, 10000);
 }
 } // namespace
 
@@ -53,6 +92,77 @@ TEST_F(MonitorsE2e, APlanetOnTheSecondMonitorStaysAndOneBesideBothComesToThePrim
             return at == QPoint(c.placedX, 100);
         })) << at.x()
             << "," << at.y();
+        planet.process()->kill();
+        planet.process()->waitForFinished(5000);
+    }
+}
+
+// The planet on the right-hand monitor (960..1920): the about panel (350 x 675)
+// and the help picture (681 x 520) centre on that monitor, not across the seam.
+TEST_F(MonitorsE2e, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
+    ASSERT_TRUE(splitIntoTwoMonitors(session));
+    PlanetRun planet(session,
+                     QStringList{QStringLiteral("firstTimeRun=false")} + planetAt(1200, 100));
+    ASSERT_TRUE(planet.started());
+    // The help window's frame is centred; its inner area lies below the title.
+    const struct {
+        int downPresses; // from the top of the menu
+        const char* name;
+        QPoint centredAt;
+    } cases[] = {
+        {1, "planet Widget", {960 + 480 - 175, 540 - 337}},
+        {4, "planet One-Page Help", {960 + 480 - 340, 540 - 260}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openMenuAt(session, {1350, 250}));
+        for (int i = 0; i < c.downPresses; ++i) {
+            session.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+        }
+        session.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        const QString window = otherWindowNamed(session, QLatin1String(c.name), planet.window());
+        ASSERT_FALSE(window.isEmpty());
+        QPoint at;
+        EXPECT_TRUE(waitUntil([&] {
+            at = session.innerOrigin(window);
+            const QPoint off = at - c.centredAt;
+            return off.x() >= 0 && off.x() <= 4 && off.y() >= 0 && off.y() <= 30;
+        })) << at.x()
+            << "," << at.y();
+        // A click takes it away again, out of the way of the next right-click.
+        ASSERT_TRUE(session.click(at + QPoint(100, 100)));
+        EXPECT_TRUE(waitUntil([&] {
+            return !visibleWindows(session, {QStringLiteral("--name"), QLatin1String(c.name)})
+                        .contains(window);
+        }));
+    }
+}
+
+// The preferences window's stored place, in twips: on the right-hand monitor
+// it stays; beyond the desktop's right edge it comes back on screen (the
+// program puts it at 960 - 150, which openbox then moves wholly onto one monitor).
+TEST_F(MonitorsE2e, APreferencesWindowStoredOffTheMonitorsComesBack) {
+    ASSERT_TRUE(splitIntoTwoMonitors(session));
+    const struct {
+        int storedX;
+        int lowestX;
+        int highestX;
+    } cases[] = {{1200, 1200, 1210}, {1950, 0, 1920 - 606}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedX);
+        PlanetRun planet(session, planetAt(100, 100,
+                                           {QStringLiteral("firstTimeRun=true"),
+                                            QStringLiteral("formXPos=%1").arg(c.storedX * 15),
+                                            QStringLiteral("formYPos=1500")}));
+        ASSERT_TRUE(planet.started());
+        const QString prefs = session.waitForWindowNamed(QStringLiteral("Ovra Preferences"), 15000);
+        ASSERT_FALSE(prefs.isEmpty());
+        int x = 0;
+        // The window manager's frame lies a few pixels outside the inner area.
+        EXPECT_TRUE(waitUntil([&] {
+            x = session.innerOrigin(prefs).x();
+            return x >= c.lowestX && x <= c.highestX;
+        })) << x;
         planet.process()->kill();
         planet.process()->waitForFinished(5000);
     }

@@ -66,6 +66,26 @@ TEST_F(PlanetWindowE2e, ADragMovesTheWindowAndStoresWhereItWasDropped) {
         << "the window is at " << planet.windowPosition().x() << ',' << planet.windowPosition().y();
 }
 
+// The start pulls a place left of the screen back to x = 10: a click there
+// keeps the stored place, and a drag after it stores where the window went.
+TEST_F(PlanetWindowE2e, AClickWithoutMotionKeepsTheStoredPlaceAndADropStoresTheRealOne) {
+    PlanetRun planet(session,
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=-50"),
+                      QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50")});
+    ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(waitUntil([&] { return planet.windowPosition() == QPoint(10, 0); }));
+    ASSERT_TRUE(session.click({160, 150}));
+    EXPECT_TRUE(holdsFor(
+        [&] {
+            return planet.storedValue(QStringLiteral("maximiseFormX")) == QStringLiteral("-50");
+        },
+        1000))
+        << "the click stored the place the start gave it";
+    ASSERT_TRUE(session.drag({160, 150}, {460, 350}));
+    EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 310"), QStringLiteral(" 200")));
+    EXPECT_EQ(planet.windowPosition(), QPoint(310, 200));
+}
+
 TEST_F(PlanetWindowE2e, ALockedWidgetNeitherMovesNorStoresAPosition) {
     PlanetRun planet(session, {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
                                QStringLiteral("preventDragging=1")});

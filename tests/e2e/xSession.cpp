@@ -71,14 +71,18 @@ QStringList waitForLines(const QString& path, int count, int timeoutMs) {
     return lines;
 }
 
-XSession::XSession(bool withCompositor) {
+bool XSession::makeRuntimeFolder() {
     if (!m_configDir.isValid() || !QDir(m_configDir.path()).mkdir(QStringLiteral("runtime"))) {
         m_error = QStringLiteral("no temporary folder");
-        return;
+        return false;
     }
     QFile::setPermissions(m_configDir.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!startServer()) {
+    return true;
+}
+
+XSession::XSession(bool withCompositor) {
+    if (!makeRuntimeFolder() || !startServer()) {
         return;
     }
     // openbox drops map requests that come in while it is still starting up,
@@ -98,6 +102,11 @@ XSession::XSession(bool withCompositor) {
                 .out.contains(QStringLiteral("\"xcompmgr\""));
         });
     }
+}
+
+XSession::XSession(const QString& display, const QProcessEnvironment& env)
+    : m_display(display), m_extraEnv(env) {
+    makeRuntimeFolder();
 }
 
 XSession::~XSession() {
@@ -135,6 +144,7 @@ QProcessEnvironment XSession::environment() const {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configDir.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_configDir.filePath(QStringLiteral("runtime")));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(m_extraEnv);
     return env;
 }
 
@@ -200,9 +210,10 @@ bool XSession::startAndWait(const QString& program, const QStringList& args, con
     return true;
 }
 
-CommandResult XSession::run(const QString& program, const QStringList& args, int timeoutMs) const {
+CommandResult runProgram(const QString& program, const QStringList& args,
+                         const QProcessEnvironment& env, int timeoutMs) {
     QProcess process;
-    process.setProcessEnvironment(environment());
+    process.setProcessEnvironment(env);
     process.start(program, args);
     CommandResult result;
     if (!process.waitForStarted(timeoutMs)) {
@@ -222,21 +233,38 @@ CommandResult XSession::run(const QString& program, const QStringList& args, int
     return result;
 }
 
+CommandResult XSession::run(const QString& program, const QStringList& args, int timeoutMs) const {
+    return runProgram(program, args, environment(), timeoutMs);
+}
+
 CommandResult XSession::xdotool(const QStringList& args, int timeoutMs) const {
     return run(QStringLiteral("xdotool"), args, timeoutMs);
 }
 
 QProcess* XSession::start(const QString& program, const QStringList& args,
-                          const QProcessEnvironment& extraEnv) {
+                          const QProcessEnvironment& extraEnv, const QString& errorFile) {
     QProcessEnvironment env = environment();
     env.insert(extraEnv);
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(env);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (errorFile.isEmpty()) {
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else {
+        process->setStandardErrorFile(errorFile);
+    }
     process->start(program, args);
     process->waitForStarted(kStartTimeoutMs);
     m_programs.push_back(std::move(process));
     return m_programs.back().get();
+}
+
+bool XSession::killServer() {
+    if (m_session.empty()) {
+        return false;
+    }
+    QProcess& server = *m_session.front();
+    server.kill();
+    return server.waitForFinished(kStopTimeoutMs);
 }
 
 QProcess* XSession::startPlanet(const QString& configDir, const QStringList& args) {

@@ -26,9 +26,16 @@ struct CommandResult {
     QString err;
 };
 
+// Runs a program to its end (at most timeoutMs, then it is killed).
+CommandResult runProgram(const QString& program, const QStringList& args,
+                         const QProcessEnvironment& env, int timeoutMs = 10000);
+
 class XSession {
 public:
     explicit XSession(bool withCompositor = false);
+    // A session on a display someone else runs (a Wayland compositor's
+    // Xwayland): nothing is started for it, and env joins the environment.
+    XSession(const QString& display, const QProcessEnvironment& env);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -47,9 +54,10 @@ public:
     CommandResult xdotool(const QStringList& args, int timeoutMs = 10000) const;
 
     // Starts a program that lives until the session ends (or until the caller
-    // ends it). extraEnv entries override the session's environment.
+    // ends it). extraEnv entries override the session's environment. Its
+    // standard error goes to errorFile, or along with the test's own.
     QProcess* start(const QString& program, const QStringList& args,
-                    const QProcessEnvironment& extraEnv = {});
+                    const QProcessEnvironment& extraEnv = {}, const QString& errorFile = {});
     // The planet executable with its settings in configDir ($XDG_CONFIG_HOME).
     QProcess* startPlanet(const QString& configDir, const QStringList& args = {});
 
@@ -62,6 +70,9 @@ public:
     // it (_NET_FRAME_EXTENTS set, a side not 0): only then does innerOrigin
     // stop moving by the frame. Empty when that did not happen within timeoutMs.
     QString waitForFramedWindowNamed(const QString& name, int timeoutMs = 15000) const;
+
+    // Ends the X server (by its pid) as a crash would; false when it did not end.
+    bool killServer();
 
     // The _NET_WM_STATE atoms of a window, e.g. "_NET_WM_STATE_ABOVE".
     QStringList windowStates(const QString& windowId) const;
@@ -84,6 +95,7 @@ public:
     QImage screenshot(const QString& pngPath) const;
 
 private:
+    bool makeRuntimeFolder();
     bool startServer();
     bool startAndWait(const QString& program, const QStringList& args, const QString& what,
                       const std::function<bool()>& isReady);
@@ -93,6 +105,7 @@ private:
 
     QString m_display;
     QString m_error;
+    QProcessEnvironment m_extraEnv;
     QTemporaryDir m_configDir;
     std::vector<std::unique_ptr<QProcess>> m_session;  // server, window manager, compositor
     std::vector<std::unique_ptr<QProcess>> m_programs; // started by the test

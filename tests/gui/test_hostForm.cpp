@@ -10,6 +10,7 @@
 #include "widgets/cwPlanet.h"
 
 #include "unit/settingsFixture.h"
+#include <QTest>
 
 namespace {
 using settingstest::ScopedEnv;
@@ -107,7 +108,9 @@ TEST_F(HostForm, ADragMovesWithTheCursorAndTheDropStoresThePlaceUnlessLockedOrPr
         for (const char* key : {"maximiseFormX", "maximiseFormY"}) {
             sPutINISetting(PLANET_SECTION, QLatin1String(key), std::nullopt, gblSettingsFile);
         }
-        gblMaximiseFormX.clear();
+        // The window starts where the stored place puts it.
+        gblMaximiseFormX = QString::number(c.start.x());
+        gblMaximiseFormY = QString::number(c.start.y());
         form().Move(c.start.x(), c.start.y());
         planetWidget->setLocked(c.locked);
         gblIgnoreMouse = c.ignoreMouse;
@@ -129,6 +132,68 @@ TEST_F(HostForm, ADragMovesWithTheCursorAndTheDropStoresThePlaceUnlessLockedOrPr
         EXPECT_EQ(gblMaximiseFormX, QLatin1String(c.storedX)) << c.name;
         EXPECT_EQ(storedSetting("maximiseFormY"), QLatin1String(c.storedY).trimmed()) << c.name;
     }
+}
+
+// A window manager may have put the window elsewhere than the stored place (a
+// tiling one centres it, the start pulls it back onto the screen): a click
+// must not make that the user's place.
+TEST_F(HostForm, AClickWithoutMovementStoresNothingNew) {
+    const struct {
+        QPoint at;
+        bool rewrites;
+    } cases[] = {{{-3, 70}, true}, {{760, 340}, false}};
+    for (const auto& c : cases) {
+        gblMaximiseFormX = QStringLiteral("-3");
+        gblMaximiseFormY = QStringLiteral(" 70");
+        sPutINISetting(PLANET_SECTION, QStringLiteral("maximiseFormX"), QStringLiteral("-3"),
+                       gblSettingsFile);
+        sPutINISetting(PLANET_SECTION, QStringLiteral("maximiseFormY"), std::nullopt,
+                       gblSettingsFile);
+        form().Move(c.at.x(), c.at.y());
+        fMain->planetForm_MouseMove(0, 0, 5, 5);
+        fMain->planetForm_MouseUp(1, 0, 5, 5);
+        EXPECT_EQ(storedSetting("maximiseFormX"), QStringLiteral("-3")) << c.at.x();
+        // The reader trims the blank the writer puts before a positive number.
+        EXPECT_EQ(storedSetting("maximiseFormY"), c.rewrites ? QStringLiteral("70") : QString())
+            << c.at.x();
+        EXPECT_EQ(gblMaximiseFormY, QStringLiteral(" 70"));
+    }
+}
+
+TEST_F(HostForm, ADropStoresWhereTheWindowSystemHasTheWindowOnceItSettles) {
+    form().Move(100, 100);
+    doubles.desktopWindows->scriptedPosition = QPoint(118, 96); // the manager kept it in bounds
+    drag(10, 10, 40, 10);
+    fMain->planetForm_MouseUp(1, 0, 40, 10);
+    EXPECT_TRUE(storedSetting("maximiseFormX").isEmpty()) << "stored before it arrived";
+    EXPECT_TRUE(fMain->settleTimer().Enabled());
+    fMain->tmrSettle_Timer();
+    EXPECT_EQ(storedSetting("maximiseFormX"), QStringLiteral("118"));
+    EXPECT_EQ(storedSetting("maximiseFormY"), QStringLiteral("96"));
+    EXPECT_FALSE(fMain->settleTimer().Enabled());
+    EXPECT_EQ(doubles.desktopWindows->systemMoves, 0);
+}
+
+// The window stays put: after a few moves the drag goes to the window manager,
+// and where it leaves the window is stored, release or not.
+TEST_F(HostForm, AManagerThatIgnoresMovesIsHandedTheDrag) {
+    form().Move(100, 100);
+    doubles.desktopWindows->scriptedPosition = QPoint(760, 340);
+    fMain->planetForm_MouseMove(0, 0, 10, 10);
+    for (int step = 1; step <= 3; ++step) {
+        fMain->planetForm_MouseMove(1, 0, 10.0F + float(step), 10);
+    }
+    EXPECT_EQ(doubles.desktopWindows->systemMoves, 0) << "handed over before the manager had time";
+    QTest::qWait(120);
+    fMain->planetForm_MouseMove(1, 0, 20, 10);
+    EXPECT_EQ(doubles.desktopWindows->systemMoves, 1);
+    const QPoint before(form().Left(), form().Top());
+    fMain->planetForm_MouseMove(1, 0, 60, 60);
+    EXPECT_EQ(QPoint(form().Left(), form().Top()), before) << "the program kept moving it";
+    doubles.desktopWindows->scriptedPosition = QPoint(900, 500);
+    fMain->tmrSettle_Timer();
+    EXPECT_EQ(storedSetting("maximiseFormX"), QStringLiteral("900"));
+    EXPECT_EQ(storedSetting("maximiseFormY"), QStringLiteral("500"));
 }
 
 TEST_F(HostForm, OnlyTheTwoLowerCaseTokensAreReplacedEverywhere) {

@@ -537,6 +537,26 @@ TEST_F(Menu, OnePageHelpOpensCentredWithItsSoundAndAClickPutsItAway) {
     }
 }
 
+// Two monitors side by side: what the planet opens opens centred on the
+// monitor the planet is on, or on the primary one when it is on none.
+TEST_F(Menu, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
+    doubles.screenMetrics->monitors = {QRect(0, 0, 960, 1080), QRect(960, 0, 960, 1080)};
+    const struct {
+        QPoint planet;
+        int monitorLeft;
+    } cases[] = {{{1200, 100}, 960}, {{100, 100}, 0}, {{3000, 100}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planet.x());
+        fMain->planetForm()->Move(c.planet.x(), c.planet.y());
+        triggerEntry(&MenuForm::mnuAbout);
+        const fw::cForm& about = *fMain->aboutForm();
+        EXPECT_EQ(QPoint(about.Left(), about.Top()), QPoint(c.monitorLeft + 480 - 175, 540 - 337));
+        triggerEntry(&MenuForm::mnuHelpSplash);
+        EXPECT_EQ(helpForm().pos(), QPoint(c.monitorLeft + 480 - 340, 540 - 260));
+        helpForm().picHelp_Click();
+    }
+}
+
 TEST_F(Menu, OnePageHelpClosesSilentlyWithSoundsOff) {
     enableAllSounds();
     gblEnableSounds = QStringLiteral("0");

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointF>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kLevelProperty = "_platformWindowLevel";
 constexpr const char* kSkipTaskbarProperty = "_platformSkipTaskbar";
 constexpr const char* kInputShapeProperty = "_platformInputShape";
+constexpr const char* kDialogProperty = "_platformDialog";
 
 xcb_window_t fXWindow(QWidget* window) {
     return static_cast<xcb_window_t>(window->winId());
@@ -49,6 +51,18 @@ void applyLevelStates(xcb_connection_t* conn, QWidget* window) {
     const int value = level.toInt();
     x11::setNetWmStates(conn, fXWindow(window), {above}, value == 2);
     x11::setNetWmStates(conn, fXWindow(window), {below}, value == 0);
+}
+
+// Qt writes the window type when it makes the native window; this replaces it
+// before the window manager first reads it, at each showing.
+void applyDialogType(xcb_connection_t* conn, QWidget* window) {
+    if (!window->property(kDialogProperty).toBool()) {
+        return;
+    }
+    const xcb_atom_t dialog = x11::fAtom(conn, "_NET_WM_WINDOW_TYPE_DIALOG");
+    xcb_change_property(conn, XCB_PROP_MODE_REPLACE, fXWindow(window),
+                        x11::fAtom(conn, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dialog);
+    xcb_flush(conn);
 }
 
 void setShape(xcb_connection_t* conn, xcb_window_t window, xcb_shape_kind_t kind,
@@ -122,6 +136,59 @@ void X11DesktopWindows::setInputShape(QWidget* window, const QRegion& shape) {
     });
 }
 
+void X11DesktopWindows::setDialogType(QWidget* window) {
+    quietly([&] {
+        xcb_connection_t* conn = x11::fX11Connection();
+        if (!window || !conn) {
+            return;
+        }
+        window->setProperty(kDialogProperty, true);
+        watch(window);
+        if (window->windowHandle()) {
+            applyDialogType(conn, window);
+        }
+    });
+}
+
+std::optional<QPoint> X11DesktopWindows::realPosition(QWidget* window) {
+    std::optional<QPoint> position;
+    quietly([&] {
+        // A hidden window's native one keeps whatever place it last had on
+        // screen; it is where the program says until it shows.
+        xcb_connection_t* conn = x11::fX11Connection();
+        if (!window || !conn || !window->windowHandle() || !window->isVisible()) {
+            return;
+        }
+        const std::optional<QPoint> native = x11::fRootPosition(conn, fXWindow(window));
+        if (native) {
+            position = (QPointF(*native) / window->devicePixelRatioF()).toPoint();
+        }
+    });
+    return position;
+}
+
+bool X11DesktopWindows::startSystemMove(QWidget* window) {
+    bool started = false;
+    quietly([&] {
+        if (window && window->windowHandle() && x11::fX11Connection()) {
+            started = window->windowHandle()->startSystemMove();
+        }
+    });
+    return started;
+}
+
+bool X11DesktopWindows::supportsWindowLevels() {
+    bool supported = true;
+    quietly([&] {
+        if (xcb_connection_t* conn = x11::fX11Connection()) {
+            const QList<xcb_atom_t> atoms = x11::fNetSupported(conn);
+            supported = atoms.contains(x11::fAtom(conn, "_NET_WM_STATE_ABOVE")) &&
+                        atoms.contains(x11::fAtom(conn, "_NET_WM_STATE_BELOW"));
+        }
+    });
+    return supported;
+}
+
 void X11DesktopWindows::watch(QWidget* window) {
     window->installEventFilter(this);
     if (!m_nativeFilterInstalled) {
@@ -140,6 +207,7 @@ bool X11DesktopWindows::eventFilter(QObject* watched, QEvent* event) {
         quietly([&] {
             if (xcb_connection_t* conn = x11::fX11Connection()) {
                 applySkipTaskbar(conn, static_cast<QWidget*>(watched));
+                applyDialogType(conn, static_cast<QWidget*>(watched));
             }
         });
     }

@@ -20,6 +20,12 @@ public:
     // Kept too. All three are applied again whenever a window manager takes
     // the window over; the shape also whenever a compositing manager starts or stops.
     void setInputShape(QWidget* window, const QRegion& shape) override;
+    // Written before each mapping, where the window manager reads it.
+    void setDialogType(QWidget* window) override;
+    std::optional<QPoint> realPosition(QWidget* window) override;
+    bool startSystemMove(QWidget* window) override;
+    // Asked of the window manager each time (_NET_SUPPORTED): it may change.
+    bool supportsWindowLevels() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -78,4 +78,37 @@ bool fShapeExtensionPresent(xcb_connection_t* conn) {
     return shape && shape->present;
 }
 
+std::optional<QPoint> fRootPosition(xcb_connection_t* conn, xcb_window_t window) {
+    const xcb_window_t root = fRootOf(conn, window);
+    if (root == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
+    auto reply = fReply(xcb_translate_coordinates_reply(
+        conn, xcb_translate_coordinates(conn, window, root, 0, 0), nullptr));
+    if (!reply) {
+        return std::nullopt;
+    }
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
+QList<xcb_atom_t> fNetSupported(xcb_connection_t* conn) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+    if (!screen) {
+        return {};
+    }
+    // A manager lists a few dozen; this is room for all it could.
+    constexpr uint32_t MOST_ATOMS = 4096;
+    auto reply = fReply(xcb_get_property_reply(conn,
+                                               xcb_get_property(conn, 0, screen->root,
+                                                                fAtom(conn, "_NET_SUPPORTED"),
+                                                                XCB_ATOM_ATOM, 0, MOST_ATOMS),
+                                               nullptr));
+    if (!reply || reply->format != 32) {
+        return {};
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return QList<xcb_atom_t>(atoms, atoms + count);
+}
+
 } // namespace platform::x11

@@ -2,8 +2,11 @@
 // Small queries on the X server the application is connected to. Every
 // function takes the connection from fX11Connection(), which is null on any
 // other platform (offscreen, wayland): callers then do nothing.
+#include <QList>
+#include <QPoint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace platform::x11 {
@@ -32,5 +35,13 @@ bool fIsManaged(xcb_connection_t* conn, xcb_window_t window);
 bool fCompositorRunning(xcb_connection_t* conn, xcb_window_t window);
 
 bool fShapeExtensionPresent(xcb_connection_t* conn);
+
+// Where the window's top-left corner is on its root window, in the server's
+// pixels, as the server has it now; nullopt when the window is gone.
+std::optional<QPoint> fRootPosition(xcb_connection_t* conn, xcb_window_t window);
+
+// The atoms the window manager lists in the root window's _NET_SUPPORTED;
+// empty when no manager that follows the conventions runs.
+QList<xcb_atom_t> fNetSupported(xcb_connection_t* conn);
 
 } // namespace platform::x11

@@ -10,11 +10,14 @@
 //   --level N             window level through the desktop-window service
 //   --skip-taskbar        hidden from the taskbar through the same service
 //   --input-shape-empty   no part of the window takes mouse input
+//   --dialog              typed a dialog for the window manager through the same service
 //
 // After start it answers on standard output, one line each:
 //   "metrics W H DPIX DPIY" from the screen-metrics service, then "ready" once
 //   shown. Lines on standard input are commands, each answered with "done <command>":
-//   "level N", "taskbar 0|1", "shape empty|full", "hide", "show", "quit".
+//   "level N", "taskbar 0|1", "shape empty|full", "hide", "show", "quit";
+//   "levels" first answers "levels 1|0" (does the window manager keep levels),
+//   "where" first answers "where X Y" (the window's position as the server has it).
 #include "platform/services.h"
 
 #include <QApplication>
@@ -97,6 +100,11 @@ bool runCommand(const QString& line, QWidget& window, platform::IDesktopWindows&
     } else if (verb == QLatin1String("shape")) {
         desktop.setInputShape(&window,
                               arg == QLatin1String("empty") ? QRegion() : QRegion(window.rect()));
+    } else if (verb == QLatin1String("levels")) {
+        say(QStringLiteral("levels %1").arg(desktop.supportsWindowLevels() ? 1 : 0));
+    } else if (verb == QLatin1String("where")) {
+        const QPoint at = desktop.realPosition(&window).value_or(QPoint(-99999, -99999));
+        say(QStringLiteral("where %1 %2").arg(at.x()).arg(at.y()));
     } else if (verb == QLatin1String("hide")) {
         window.hide();
     } else if (verb == QLatin1String("show")) {
@@ -127,7 +135,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption level(QStringLiteral("level"), {}, QStringLiteral("N"));
     const QCommandLineOption skipTaskbar(QStringLiteral("skip-taskbar"), {});
     const QCommandLineOption shapeEmpty(QStringLiteral("input-shape-empty"), {});
-    parser.addOptions({geometry, log, title, color, level, skipTaskbar, shapeEmpty});
+    const QCommandLineOption dialog(QStringLiteral("dialog"), {});
+    parser.addOptions({geometry, log, title, color, level, skipTaskbar, shapeEmpty, dialog});
     parser.process(arguments);
 
     platform::Services services = platform::linuxServices();
@@ -150,6 +159,9 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(shapeEmpty)) {
         desktop.setInputShape(&window, QRegion());
+    }
+    if (parser.isSet(dialog)) {
+        desktop.setDialogType(&window);
     }
     window.show();
     say(QStringLiteral("ready"));

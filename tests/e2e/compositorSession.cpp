@@ -1,0 +1,330 @@
+#include "compositorSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <csignal>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace {
+constexpr int kComeUpMs = 60000;
+constexpr int kEndMs = 5000;
+
+// How each compositor is started headless on one 1920 x 1080 output, with
+// Xwayland running from the start.
+struct CompositorLaunch {
+    Compositor compositor;
+    const char* name;
+    const char* program;
+    // The command run as the user; %1 is the user's home folder.
+    QStringList (*command)(const QString& home);
+    // Extra environment.
+    QStringList environment;
+};
+
+QStringList mutterCommand(const QString&) {
+    return {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+            QStringLiteral("mutter"),           QStringLiteral("--wayland"),
+            QStringLiteral("--headless"),       QStringLiteral("--virtual-monitor"),
+            QStringLiteral("1920x1080")};
+}
+
+// kwin_wayland carries a file capability, which makes the kernel run it as a
+// secure program for an ordinary user; a copy has none.
+QStringList kwinCommand(const QString& home) {
+    return {QStringLiteral("dbus-run-session"),
+            QStringLiteral("--"),
+            home + QStringLiteral("/kwin_wayland"),
+            QStringLiteral("--virtual"),
+            QStringLiteral("--xwayland"),
+            QStringLiteral("--width"),
+            QStringLiteral("1920"),
+            QStringLiteral("--height"),
+            QStringLiteral("1080")};
+}
+
+QStringList swayCommand(const QString& home) {
+    return {QStringLiteral("sway"), QStringLiteral("-c"), home + QStringLiteral("/sway.config")};
+}
+
+const CompositorLaunch kLaunches[] = {
+    {Compositor::Mutter, "mutter", "mutter", mutterCommand, {}},
+    {Compositor::Kwin, "kwin", "kwin_wayland", kwinCommand, {}},
+    {Compositor::Sway,
+     "sway",
+     "sway",
+     swayCommand,
+     {QStringLiteral("WLR_BACKENDS=headless"), QStringLiteral("WLR_RENDERER=pixman"),
+      QStringLiteral("WLR_LIBINPUT_NO_DEVICES=1")}},
+};
+
+const CompositorLaunch& fLaunch(Compositor compositor) {
+    for (const CompositorLaunch& launch : kLaunches) {
+        if (launch.compositor == compositor) {
+            return launch;
+        }
+    }
+    return kLaunches[0];
+}
+
+// The owner of a process, or -1 when it is gone.
+long fProcessOwner(const QString& pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QRegularExpression uid(QStringLiteral("^Uid:\\s+(\\d+)"),
+                                 QRegularExpression::MultilineOption);
+    const auto match = uid.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLong() : -1;
+}
+
+QList<pid_t> fProcessesOf(uid_t uid) {
+    QList<pid_t> pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (number && fProcessOwner(entry) == long(uid)) {
+            pids << pid;
+        }
+    }
+    return pids;
+}
+
+bool fOwnedBy(const QString& path, uid_t uid) {
+    const QFileInfo info(path);
+    return info.exists() && info.ownerId() == uid;
+}
+} // namespace
+
+QString fCompositorName(Compositor compositor) {
+    return QLatin1String(fLaunch(compositor).name);
+}
+
+CompositorSession::CompositorSession(Compositor compositor) {
+    const CompositorLaunch& launch = fLaunch(compositor);
+    if (QStandardPaths::findExecutable(QLatin1String(launch.program)).isEmpty()) {
+        m_error = QStringLiteral("%1 is not installed").arg(QLatin1String(launch.program));
+        m_unavailable = true;
+        return;
+    }
+    if (geteuid() != 0) {
+        m_error = QStringLiteral("a throw-away user for the compositor needs root");
+        m_unavailable = true;
+        return;
+    }
+    if (!m_home.isValid() || !addUser() || !startCompositor(compositor) || !waitForDisplays() ||
+        !openDisplayToRoot()) {
+        return;
+    }
+    QProcessEnvironment env;
+    if (!m_xauthority.isEmpty()) {
+        env.insert(QStringLiteral("XAUTHORITY"), m_xauthority);
+    }
+    m_x = std::make_unique<XSession>(m_display, env);
+    if (!m_x->isReady()) {
+        m_error = m_x->error();
+        m_x.reset();
+    }
+}
+
+CompositorSession::~CompositorSession() {
+    m_x.reset();
+    if (m_user.isEmpty()) {
+        return;
+    }
+    endUserProcesses();
+    m_compositor.waitForFinished(kEndMs);
+    removeLeftovers();
+    runProgram(QStringLiteral("userdel"), {m_user}, QProcessEnvironment::systemEnvironment());
+}
+
+bool CompositorSession::addUser() {
+    static int serial = 0;
+    const QString name = QStringLiteral("planetwl%1x%2").arg(getpid()).arg(serial++);
+    QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+    const CommandResult added =
+        runProgram(QStringLiteral("useradd"),
+                   {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                    QStringLiteral("--home-dir"), m_home.path(), QStringLiteral("--shell"),
+                    QStringLiteral("/usr/sbin/nologin"), name},
+                   QProcessEnvironment::systemEnvironment());
+    const passwd* entry = getpwnam(name.toLocal8Bit().constData());
+    if (added.exitCode != 0 || !entry) {
+        m_error = QStringLiteral("no throw-away user: ") + added.err;
+        return false;
+    }
+    m_user = name;
+    m_uid = entry->pw_uid;
+    m_runtime = m_home.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(m_runtime);
+    QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return chown(QFile::encodeName(m_runtime).constData(), m_uid, entry->pw_gid) == 0 &&
+           chown(QFile::encodeName(m_home.path()).constData(), m_uid, entry->pw_gid) == 0;
+}
+
+QProcessEnvironment CompositorSession::userEnvironment() const {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("USER"), m_user);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+    return env;
+}
+
+// runuser with a clean environment: the compositor sees nothing of the
+// test's own display or session.
+CommandResult CompositorSession::runAsUser(const QStringList& command, int timeoutMs) const {
+    QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
+                     QStringLiteral("-i")};
+    args << userEnvironment().toStringList() << QStringLiteral("DISPLAY=") + m_display;
+    if (!m_xauthority.isEmpty()) {
+        args << QStringLiteral("XAUTHORITY=") + m_xauthority;
+    }
+    return runProgram(QStringLiteral("runuser"), args + command,
+                      QProcessEnvironment::systemEnvironment(), timeoutMs);
+}
+
+bool CompositorSession::startCompositor(Compositor compositor) {
+    const CompositorLaunch& launch = fLaunch(compositor);
+    if (compositor == Compositor::Kwin) {
+        const QString copy = userFile(QStringLiteral("kwin_wayland"));
+        if (!QFile::copy(QStandardPaths::findExecutable(QLatin1String(launch.program)), copy)) {
+            m_error = QStringLiteral("kwin_wayland could not be copied");
+            return false;
+        }
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::ExeOther);
+    }
+    if (compositor == Compositor::Sway) {
+        QFile config(userFile(QStringLiteral("sway.config")));
+        if (!config.open(QIODevice::WriteOnly) ||
+            config.write("output HEADLESS-1 resolution 1920x1080\nxwayland force\n") < 0) {
+            m_error = QStringLiteral("no sway configuration");
+            return false;
+        }
+        config.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    }
+    QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
+                     QStringLiteral("-i")};
+    args << userEnvironment().toStringList() << launch.environment << launch.command(m_home.path());
+    m_compositor.setStandardOutputFile(QProcess::nullDevice());
+    m_compositor.setStandardErrorFile(userFile(QStringLiteral("compositor.log")));
+    m_compositor.start(QStringLiteral("runuser"), args);
+    if (!m_compositor.waitForStarted(kEndMs)) {
+        m_error = QStringLiteral("runuser did not start");
+        return false;
+    }
+    return true;
+}
+
+// The Wayland socket in the runtime folder, then the lowest X display whose
+// socket belongs to the user (mutter's second one serves its own helpers);
+// the X authority file, if the compositor made one, lies in the runtime folder.
+bool CompositorSession::waitForDisplays() {
+    const bool up = waitUntil(
+        [&] {
+            if (m_compositor.state() != QProcess::Running) {
+                return true;
+            }
+            const QStringList wayland = QDir(m_runtime).entryList({QStringLiteral("wayland-*")},
+                                                                  QDir::System | QDir::Hidden);
+            if (!std::any_of(wayland.cbegin(), wayland.cend(), [](const QString& n) {
+                    return !n.endsWith(QLatin1String(".lock"));
+                })) {
+                return false;
+            }
+            const QStringList sockets = QDir(QStringLiteral("/tmp/.X11-unix"))
+                                            .entryList({QStringLiteral("X*")}, QDir::System);
+            int lowest = -1;
+            for (const QString& socket : sockets) {
+                const int number = socket.mid(1).toInt();
+                if (fOwnedBy(QStringLiteral("/tmp/.X11-unix/") + socket, m_uid) &&
+                    (lowest < 0 || number < lowest)) {
+                    lowest = number;
+                }
+            }
+            if (lowest < 0) {
+                return false;
+            }
+            m_display = QStringLiteral(":%1").arg(lowest);
+            return true;
+        },
+        kComeUpMs);
+    if (!up || m_compositor.state() != QProcess::Running) {
+        m_error = QStringLiteral("the compositor did not come up; see ") +
+                  userFile(QStringLiteral("compositor.log"));
+        m_home.setAutoRemove(false);
+        return false;
+    }
+    const QStringList auth =
+        QDir(m_runtime).entryList({QStringLiteral("*auth*")}, QDir::Files | QDir::Hidden);
+    m_xauthority = auth.isEmpty() ? QString() : QDir(m_runtime).filePath(auth.first());
+    return true;
+}
+
+// Xwayland lets in only the user who runs it: the user lets root in too, once
+// the server answers and its window manager has announced itself.
+bool CompositorSession::openDisplayToRoot() {
+    const bool open = waitUntil(
+        [&] {
+            return runAsUser({QStringLiteral("xhost"), QStringLiteral("+si:localuser:root")}, 5000)
+                       .exitCode == 0;
+        },
+        kComeUpMs);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    const bool managed =
+        open && waitUntil(
+                    [&] {
+                        return runProgram(QStringLiteral("xprop"),
+                                          {QStringLiteral("-root"),
+                                           QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                                          env, 5000)
+                            .out.contains(QStringLiteral("window id"));
+                    },
+                    kComeUpMs);
+    if (!managed) {
+        m_error = QStringLiteral("Xwayland %1 did not open to root or has no window manager")
+                      .arg(m_display);
+        return false;
+    }
+    return true;
+}
+
+// Every process of the user, by its pid: asked to end, then killed.
+void CompositorSession::endUserProcesses() {
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        for (const pid_t pid : fProcessesOf(m_uid)) {
+            kill(pid, signal);
+        }
+        if (waitUntil([&] { return fProcessesOf(m_uid).isEmpty(); }, kEndMs)) {
+            return;
+        }
+    }
+}
+
+// A killed Xwayland leaves its socket and lock file behind.
+void CompositorSession::removeLeftovers() const {
+    for (const QString& folder : {QStringLiteral("/tmp/.X11-unix"), QStringLiteral("/tmp")}) {
+        const QStringList entries =
+            QDir(folder).entryList({QStringLiteral("X*"), QStringLiteral(".X*-lock")},
+                                   QDir::System | QDir::Files | QDir::Hidden);
+        for (const QString& entry : entries) {
+            const QString path = folder + QLatin1Char('/') + entry;
+            if (fOwnedBy(path, m_uid)) {
+                QFile::remove(path);
+            }
+        }
+    }
+}
+
+} // namespace e2e

@@ -1,0 +1,63 @@
+#pragma once
+// A Wayland compositor started headless for one test, with its Xwayland
+// display. Compositors refuse to run as root, so each runs as a throw-away
+// user with a home and runtime folder of its own; the destructor ends every
+// process of that user by its pid (the compositor, its dbus daemon, its
+// Xwayland and whatever else it started), removes what they left in /tmp and
+// removes the user. The X display is opened to root, so the test's own tools
+// and the planet reach it through an ordinary XSession attached to it.
+#include "xSession.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <sys/types.h>
+
+namespace e2e {
+
+enum class Compositor { Mutter, Kwin, Sway };
+
+QString fCompositorName(Compositor compositor);
+
+class CompositorSession {
+public:
+    explicit CompositorSession(Compositor compositor);
+    ~CompositorSession();
+    CompositorSession(const CompositorSession&) = delete;
+    CompositorSession& operator=(const CompositorSession&) = delete;
+
+    // False, with the reason in error(), when the compositor is not installed
+    // or did not come up within the deadline.
+    bool isReady() const { return m_x != nullptr; }
+    const QString& error() const { return m_error; }
+    // Not ready because this machine cannot run it at all: the compositor is
+    // not installed, or the tests do not run as root (who alone may make users).
+    bool unavailable() const { return m_unavailable; }
+    // The session on the compositor's Xwayland display.
+    XSession& x() { return *m_x; }
+
+private:
+    bool addUser();
+    bool startCompositor(Compositor compositor);
+    bool waitForDisplays();
+    bool openDisplayToRoot();
+    CommandResult runAsUser(const QStringList& command, int timeoutMs = 10000) const;
+    QProcessEnvironment userEnvironment() const;
+    QString userFile(const QString& name) const { return m_home.filePath(name); }
+    void endUserProcesses();
+    void removeLeftovers() const;
+
+    QString m_error;
+    bool m_unavailable = false;
+    QString m_user;
+    uid_t m_uid = 0;
+    QTemporaryDir m_home;
+    QString m_runtime;
+    QString m_display; // ":N"
+    QString m_xauthority;
+    QProcess m_compositor;
+    std::unique_ptr<XSession> m_x;
+};
+
+} // namespace e2e
