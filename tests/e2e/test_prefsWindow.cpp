@@ -166,12 +166,14 @@ TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     ASSERT_TRUE(clickIn(window, SIZE_SLIDER_RIGHT));
     session.xdotool({QStringLiteral("key"), QStringLiteral("End")});
     int after = 0;
-    EXPECT_TRUE(waitUntil([&] {
-        after =
-            fPlanetPixels(session.screenshot(dir.filePath(QStringLiteral("b.png"))), planetArea);
-        return after > before * 1.2;
-    })) << before
-        << " -> " << after;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            after = fPlanetPixels(session.screenshot(dir.filePath(QStringLiteral("b.png"))),
+                                  planetArea);
+            return after > before * 1.2;
+        },
+        SCREEN_DEADLINE_MS))
+        << before << " -> " << after;
     EXPECT_EQ(planet.storedValue(QStringLiteral("gaugeSize")), QStringLiteral("50")); // until Save
 }
 
