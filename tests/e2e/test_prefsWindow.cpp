@@ -66,6 +66,27 @@ protected:
         return session.click(innerOrigin(window) + at);
     }
     QString prefsWindow() const { return session.waitForFramedWindowNamed(TITLE); }
+    // Right-clicks the planet at a point, then takes the menu's second entry:
+    // Widget Preferences.
+    bool openPrefsFromMenu(PlanetRun& planet, QPoint at) const {
+        if (!session.click(at, 3)) {
+            return false;
+        }
+        const bool menuShown = waitUntil([&] {
+            return session
+                       .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--pid"),
+                                 QString::number(planet.process()->processId())})
+                       .out.count(QLatin1Char('\n')) >= 2;
+        });
+        if (!menuShown) {
+            return false;
+        }
+        for (const char* key : {"Down", "Down", "Return"}) {
+            session.xdotool({QStringLiteral("key"), QLatin1String(key)});
+        }
+        return true;
+    }
 
     QTemporaryDir dir;
     XSession session;
@@ -100,18 +121,7 @@ TEST_F(PrefsE2e, TheMenuOpensIt) {
                       QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50")});
     ASSERT_TRUE(planet.started());
     EXPECT_TRUE(session.waitForWindowNamed(TITLE, 1000).isEmpty()); // loaded, not shown
-    // Right-click the planet, then the second entry: Widget Preferences.
-    ASSERT_TRUE(session.click({150, 150}, 3));
-    ASSERT_TRUE(waitUntil([&] {
-        return session
-                   .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--pid"),
-                             QString::number(planet.process()->processId())})
-                   .out.count(QLatin1Char('\n')) >= 2;
-    }));
-    for (const char* key : {"Down", "Down", "Return"}) {
-        session.xdotool({QStringLiteral("key"), QLatin1String(key)});
-    }
+    ASSERT_TRUE(openPrefsFromMenu(planet, {150, 150}));
     EXPECT_FALSE(prefsWindow().isEmpty());
 }
 
@@ -196,17 +206,7 @@ TEST_F(PrefsE2e, ACtrlWheelResizeMadeWhileTheWindowIsLoadedSurvivesSave) {
     ASSERT_TRUE(waitUntil([&] { return (grown = pixels("b.png")) > before * 3 / 2; }))
         << before << " -> " << grown;
 
-    ASSERT_TRUE(session.click({75, 80}, 3));
-    ASSERT_TRUE(waitUntil([&] {
-        return session
-                   .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--pid"),
-                             QString::number(planet.process()->processId())})
-                   .out.count(QLatin1Char('\n')) >= 2;
-    }));
-    for (const char* key : {"Down", "Down", "Return"}) {
-        session.xdotool({QStringLiteral("key"), QLatin1String(key)});
-    }
+    ASSERT_TRUE(openPrefsFromMenu(planet, {75, 80}));
     const QString window = prefsWindow();
     ASSERT_FALSE(window.isEmpty());
     ASSERT_EQ(planet.storedValue(QStringLiteral("gaugeSize")), QStringLiteral("25"));
