@@ -178,6 +178,10 @@ bool PlanetPrefs::IsVisible() const {
 }
 
 void PlanetPrefs::showAndFocus() {
+    // Fitted before it is mapped as well: a window manager answers the map
+    // with the size the window was mapped at, and that answer may come after
+    // a fit made once it was shown.
+    fitPrefsToScreen(*this);
     show();
     fitPrefsToScreen(*this);
     raise();
@@ -258,6 +262,9 @@ void PlanetPrefs::moveEvent(QMoveEvent* event) {
     if (frame != m_knownFrame) {
         m_knownFrame = frame;
         Form_Resize(*this);
+        if (isVisible()) {
+            refitFramedPrefs(*this);
+        }
     }
 }
 

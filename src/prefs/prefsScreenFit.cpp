@@ -44,25 +44,32 @@ void layOutForCornerResizing(PlanetPrefs& form) {
     switchOnCornerResizing(form);
 }
 
+// Puts the whole window, frame included, inside the area.
+void placeInside(PlanetPrefs& form, const QRect& area) {
+    const QSize outer = fOuterSizePx(form);
+    const QPoint at(std::clamp(form.frameGeometry().x(), area.left(),
+                               std::max(area.left(), area.right() + 1 - outer.width())),
+                    std::clamp(form.frameGeometry().y(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - outer.height())));
+    // A top-level window is moved by its frame's corner, framed yet or not.
+    if (at != form.frameGeometry().topLeft()) {
+        form.move(at);
+    }
+}
+
 // Shrinks the window as a drag of its corner would, to the largest size of its
 // shape that the area holds, and puts it inside the area.
 void shrinkInto(PlanetPrefs& form, const QRect& area) {
     const QSize outer = fOuterSizePx(form);
-    const double scale =
-        std::min(double(area.height()) / outer.height(), double(area.width()) / outer.width());
-    // The inner height that gives the wanted outer one with the frame counted
-    // above, handed over with the frame the window has now.
-    const int inner = int(outer.height() * scale) - (outer.height() - form.height());
-    form.setHeight(fPixelsToTwipsY(inner + form.frameGeometry().height() - form.height()));
-    const QSize now = fOuterSizePx(form);
-    const int left = std::clamp(form.frameGeometry().x(), area.left(),
-                                std::max(area.left(), area.right() + 1 - now.width()));
-    const int top = std::clamp(form.frameGeometry().y(), area.top(),
-                               std::max(area.top(), area.bottom() + 1 - now.height()));
-    // An unframed window is placed by its inner area; the frame comes around it.
-    const bool framed = form.frameGeometry().size() != form.size();
-    form.move(framed ? QPoint(left, top)
-                     : QPoint(left + ASSUMED_FRAME_PX.left(), top + ASSUMED_FRAME_PX.top()));
+    const double scale = std::min(
+        {1.0, double(area.height()) / outer.height(), double(area.width()) / outer.width()});
+    if (scale < 1.0) {
+        // The inner height that gives the wanted outer one with the frame counted
+        // above, handed over with the frame the window has now.
+        const int inner = int(outer.height() * scale) - (outer.height() - form.height());
+        form.setHeight(fPixelsToTwipsY(inner + form.frameGeometry().height() - form.height()));
+    }
+    placeInside(form, area);
 }
 } // namespace
 
@@ -77,5 +84,17 @@ void fitPrefsToScreen(PlanetPrefs& form) {
         }
         layOutForCornerResizing(form);
         shrinkInto(form, area);
+    });
+}
+
+void refitFramedPrefs(PlanetPrefs& form) {
+    guardProc("refitFramedPrefs", WHERE, [&] {
+        if (!form.prefsResizingEnabled) {
+            return;
+        }
+        const QRect area = platform::services().screenMetrics->availableAreaPx();
+        if (!area.isEmpty()) {
+            shrinkInto(form, area);
+        }
     });
 }

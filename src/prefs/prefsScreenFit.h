@@ -5,3 +5,7 @@
 class PlanetPrefs;
 
 void fitPrefsToScreen(PlanetPrefs& form);
+// Once the window manager has framed the window, the guessed frame a fit used
+// is replaced by the real one: the window keeps its shape on the real frame,
+// which can take it past the area's edge.
+void refitFramedPrefs(PlanetPrefs& form);

@@ -119,5 +119,6 @@ TEST_F(PrefsResizeE2e, AtTwiceTheScaleTheTallAboutTabStillFitsTheScreen) {
         outer = inner(window).adjusted(-sides[0], -sides[2], sides[1], sides[3]);
         return screen.contains(outer) && outer.height() > screen.height() / 2;
     };
-    EXPECT_TRUE(holdsForWithin(fOnScreen, 1000, 10000)) << outer.y() << " " << fText(outer.size());
+    EXPECT_TRUE(holdsForWithin(fOnScreen, 1000, 10000))
+        << outer.x() << "," << outer.y() << " " << fText(outer.size());
 }
