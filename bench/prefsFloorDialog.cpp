@@ -1,7 +1,7 @@
 #include "prefsFloorDialog.h"
 
-#include "prefs/prefsControlBuilder.h"
-#include "prefs/prefsTabs.h"
+#include "prefs/pages/prefsControlBuilder.h"
+#include "prefs/window/prefsTabs.h"
 
 #include <QGroupBox>
 #include <QTabWidget>

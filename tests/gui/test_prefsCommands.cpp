@@ -2,8 +2,8 @@
 // with their offer to create a file, Help, the About page and its buttons.
 #include "prefsFixture.h"
 
-#include "prefs/prefsCommands.h"
-#include "prefs/prefsFileChooser.h"
+#include "prefs/values/prefsCommands.h"
+#include "prefs/values/prefsFileChooser.h"
 #include "util/fileHelpers.h"
 
 #include "planetVersion.h"
