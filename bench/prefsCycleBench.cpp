@@ -6,8 +6,8 @@
 // Usage: planet_prefs_cycle_bench [cycles, default 160]
 #include "core/modMain.h"
 #include "platform/services.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/planetPrefs.h"
-#include "prefs/window/prefsPlacement.h"
 #include "prefs/window/prefsTabs.h"
 #include "procUsage.h"
 

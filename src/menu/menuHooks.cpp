@@ -6,8 +6,8 @@
 #include "menu/menuForm.h"
 #include "prefs/values/prefsHandlers.h"
 #include "prefs/values/prefsHooks.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/planetPrefs.h"
-#include "prefs/window/prefsPlacement.h"
 #include "prefs/window/prefsWindow.h"
 #include "util/programHooks.h"
 

@@ -6,7 +6,7 @@
 #include "framework/cForm.h"
 #include "prefs/pages/windowLevelNote.h"
 #include "prefs/window/loadedPrefsWindow.h"
-#include "prefs/window/prefsPlacement.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "settings/settingsKeyNames.h"
 #include "widgets/cfMain.h"
 

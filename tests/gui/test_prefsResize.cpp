@@ -6,7 +6,7 @@
 #include "prefs/look/prefsIconFiles.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/window/loadedPrefsWindow.h"
-#include "prefs/window/prefsPlacement.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/modMain.h"
 #include "framework/cForm.h"
-#include "prefs/values/prefsSave.h"
+#include "prefs/values/saveOrders.h"
 #include "prefs/window/loadedPrefsWindow.h"
-#include "prefs/window/prefsPlacement.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/prefsTwips.h"
 #include "prefs/window/prefsWindow.h"
 #include "settings/globals.h"

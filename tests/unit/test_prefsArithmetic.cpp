@@ -1,7 +1,7 @@
 // The preferences window's arithmetic and orders, without a window.
 #include "prefs/look/prefsIconFiles.h"
 #include "prefs/values/prefsFileChooser.h"
-#include "prefs/values/prefsSave.h"
+#include "prefs/values/saveOrders.h"
 #include "prefs/window/prefsTabs.h"
 #include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"

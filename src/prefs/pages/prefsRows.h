@@ -55,4 +55,4 @@ std::span<const PrefsRow> developmentPageRows();
 std::span<const PrefsRow> windowPageRows();
 std::span<const PrefsRow> aboutPageRows();
 // The controls of the window itself, outside the pages.
-std::span<const PrefsRow> windowLevelRows();
+std::span<const PrefsRow> buttonRowRows();

@@ -1,9 +1,9 @@
 // Loading the settings into the controls, in one written order.
+#include "prefs/values/adjustPrefsControls.h"
 #include "framework/cForm.h"
 #include "prefs/look/prefsFontRules.h"
 #include "prefs/look/prefsFonts.h"
 #include "prefs/values/prefsKeptValues.h"
-#include "prefs/values/prefsLoad.h"
 #include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"

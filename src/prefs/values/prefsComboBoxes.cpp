@@ -1,5 +1,5 @@
 // The fixed items of the drop-down lists; the stored value is the item's index.
-#include "prefs/values/prefsLoad.h"
+#include "prefs/values/prefsComboBoxes.h"
 #include "prefs/window/planetPrefs.h"
 
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "prefs/values/prefsCommands.h"
 
 #include "prefs/look/prefsFonts.h"
+#include "prefs/values/prefsSave.h"
 #include "prefs/window/planetPrefs.h"
 
 #include <QEvent>

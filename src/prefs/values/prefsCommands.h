@@ -7,7 +7,6 @@ class PlanetPrefs;
 
 void connectPrefsCommands(PlanetPrefs& form);
 
-void btnSave_Click(PlanetPrefs& form);
 void btnHelp_Click();
 void btnOpenFile_Click(PlanetPrefs& form);
 void btnDefaultEditor_Click(PlanetPrefs& form);

@@ -1,11 +1,10 @@
-// Save: the controls into the settings, start at login, the settings file in
-// one replacement, then everything applied again to the running widget.
 #include "prefs/values/prefsSave.h"
+
 #include "platform/services.h"
 #include "prefs/help/prefsTooltips.h"
-#include "prefs/values/prefsCommands.h"
 #include "prefs/values/prefsHooks.h"
 #include "prefs/values/prefsKeptValues.h"
+#include "prefs/values/saveOrders.h"
 #include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
@@ -74,6 +73,11 @@ void writeSavedKeys() {
 }
 
 } // namespace
+
+// The fixed name, whatever the running file is called.
+QString fStartAtLoginProgram() {
+    return fProgramFolder() + QStringLiteral("/planet");
+}
 
 void btnSave_Click(PlanetPrefs& form) {
     guardProc("btnSave_Click", "Form planetPrefs", [&] {

@@ -1,16 +1,11 @@
 #pragma once
-// The orders Save works in: which control fills which setting, and which keys
-// it writes to the settings file.
+// Save: the controls into the settings, start at login, the settings file in
+// one replacement, then everything applied again to the running widget.
 #include <QString>
-#include <span>
 
-struct GatherRow {
-    const char* control;
-    QString* setting;
-};
+class PlanetPrefs;
 
-std::span<const GatherRow> saveGatherOrder();
-std::span<const char* const> saveWriteOrder();
+void btnSave_Click(PlanetPrefs& form);
 
 // The name start at login is registered under, and the program it starts.
 inline constexpr auto START_AT_LOGIN_NAME = "planetWidget";

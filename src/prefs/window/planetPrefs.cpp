@@ -5,9 +5,10 @@
 #include "prefs/look/prefsTheme.h"
 #include "prefs/pages/prefsControlBuilder.h"
 #include "prefs/pages/windowLevelNote.h"
+#include "prefs/values/adjustPrefsControls.h"
+#include "prefs/values/prefsComboBoxes.h"
 #include "prefs/values/prefsHandlers.h"
 #include "prefs/values/prefsHooks.h"
-#include "prefs/values/prefsLoad.h"
 #include "prefs/window/prefsKeyboard.h"
 #include "prefs/window/prefsPopupMenu.h"
 #include "prefs/window/prefsScreenFit.h"
@@ -64,7 +65,7 @@ PlanetPrefs::PlanetPrefs()
     guardProc("Form_Initialize", WHERE, [this] {
         buildTabButtons();
         buildPages();
-        buildPrefsRows(windowLevelRows(), *this, m_controls);
+        buildPrefsRows(buttonRowRows(), *this, m_controls);
         noteWindowLevelSupport(m_controls);
         m_popup = buildPrefsPopupMenu(*this);
         connectPrefsHandlers(*this);

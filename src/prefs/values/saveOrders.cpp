@@ -1,8 +1,7 @@
-#include "prefs/values/prefsSave.h"
+#include "prefs/values/saveOrders.h"
 
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
-#include "util/fileHelpers.h"
 
 #include <array>
 
@@ -84,9 +83,4 @@ std::span<const GatherRow> saveGatherOrder() {
 
 std::span<const char* const> saveWriteOrder() {
     return writeOrder;
-}
-
-// The fixed name, whatever the running file is called.
-QString fStartAtLoginProgram() {
-    return fProgramFolder() + QStringLiteral("/planet");
 }

@@ -33,6 +33,6 @@ const std::array rows = std::to_array<PrefsRow>({
 });
 } // namespace
 
-std::span<const PrefsRow> windowLevelRows() {
+std::span<const PrefsRow> buttonRowRows() {
     return rows;
 }

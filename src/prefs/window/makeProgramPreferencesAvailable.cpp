@@ -1,4 +1,4 @@
-#include "prefs/window/prefsPlacement.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
 
 #include "framework/cForm.h"
 #include "placement/screenRules.h"

@@ -2,8 +2,6 @@
 // Filling the preferences window's controls from the settings when it loads.
 class PlanetPrefs;
 
-// Fills the eight drop-down lists with their fixed items.
-void populatePrefsComboBoxes(PlanetPrefs& form);
 // Loads the current settings into the controls, in the written order; each
 // change runs that control's handler as a user edit does. The first value a
 // control cannot take is reported; that control stays as designed and keeps
