@@ -1,35 +1,11 @@
-// The About page: its version and text, its four buttons and the source link.
-#include "planetVersion.h"
+// The About page's four buttons and the source link.
 #include "prefs/values/prefsCommands.h"
 #include "prefs/values/prefsHooks.h"
-#include "prefs/window/planetPrefs.h"
 #include "util/errorReport.h"
-#include "util/fileHelpers.h"
 #include "util/programHooks.h"
-
-#include <QLabel>
-#include <QPlainTextEdit>
 
 namespace {
 constexpr const char* WHERE = "Form planetPrefs";
-}
-
-void PlanetPrefs::loadPrefsAboutText() {
-    guardProc("loadPrefsAboutText", WHERE, [this] {
-        controls()
-            .get<QLabel>(QStringLiteral("lblMajorVersion"))
-            .setText(QString::number(PLANET_VERSION_MAJOR));
-        controls()
-            .get<QLabel>(QStringLiteral("lblMinorVersion"))
-            .setText(QString::number(PLANET_VERSION_MINOR));
-        controls()
-            .get<QLabel>(QStringLiteral("lblRevisionNum"))
-            .setText(QString::number(PLANET_VERSION_REVISION));
-        auto& about = controls().get<QPlainTextEdit>(QStringLiteral("txtAboutText"));
-        QString text = about.toPlainText();
-        LoadFileToTB(text, fProgramPath(QStringLiteral("\\resources\\txt\\about.txt")), false);
-        about.setPlainText(text);
-    });
 }
 
 void btnUpdate_Click() {

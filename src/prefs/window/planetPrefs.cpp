@@ -2,23 +2,31 @@
 
 #include "platform/services.h"
 #include "prefs/help/prefsTooltips.h"
+#include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTheme.h"
 #include "prefs/pages/prefsControlBuilder.h"
 #include "prefs/pages/windowLevelNote.h"
 #include "prefs/values/adjustPrefsControls.h"
+#include "prefs/values/loadPrefsAboutText.h"
 #include "prefs/values/prefsComboBoxes.h"
 #include "prefs/values/prefsHandlers.h"
 #include "prefs/values/prefsHooks.h"
 #include "prefs/window/prefsKeyboard.h"
+#include "prefs/window/prefsLayout.h"
 #include "prefs/window/prefsPopupMenu.h"
 #include "prefs/window/prefsScreenFit.h"
 #include "prefs/window/prefsTabButton.h"
 #include "prefs/window/prefsTabs.h"
+#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
+#include "util/numberText.h"
 #include "util/programHooks.h"
 #include "util/singleInstance.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -49,6 +57,28 @@ struct PrefsHolder {
     PrefsHolder() : window(new PlanetPrefs) { window->Form_Load(); }
     std::unique_ptr<PlanetPrefs, DeleteLater> window;
 };
+
+constexpr int NORMAL = 0;
+constexpr int MINIMISED = 1;
+constexpr int MAXIMISED = 2;
+
+// A stored edge; far-off values are pulled into the range a window can take
+// before they become integers (a stored "1e40" must not be undefined).
+qint32 fStoredEdge(const QString& text) {
+    constexpr double LIMIT = 1.0e9;
+    return fRoundLong(qBound(-LIMIT, Val(text), LIMIT));
+}
+
+// A shown window hears of a new size through its resize event at once; a hidden
+// one would hear only when shown, after it has been placed by its old size. It
+// is told at once as well.
+void resizeInner(PlanetPrefs& form, int width, int height) {
+    const QSize before = form.size();
+    resizePrefsInner(form, width, height);
+    if (!form.isVisible() && form.size() != before) {
+        Form_Resize(form);
+    }
+}
 } // namespace
 
 PlanetPrefs::PlanetPrefs()
@@ -148,7 +178,7 @@ void PlanetPrefs::Form_Load() {
         adjustPrefsTheme(*this);
         positionPrefsFramesButtons();
         showLastTab();
-        loadPrefsAboutText();
+        loadPrefsAboutText(m_controls);
         positionTimer.setEnabled(true);
     });
 }
@@ -267,6 +297,143 @@ void PlanetPrefs::moveEvent(QMoveEvent* event) {
             refitFramedPrefs(*this);
         }
     }
+}
+
+qint32 PlanetPrefs::Left() const {
+    return fPixelsToTwipsX(frameGeometry().x());
+}
+
+qint32 PlanetPrefs::Top() const {
+    return fPixelsToTwipsY(frameGeometry().y());
+}
+
+qint32 PlanetPrefs::Width() const {
+    return fPixelsToTwipsX(frameGeometry().width());
+}
+
+qint32 PlanetPrefs::Height() const {
+    return fPixelsToTwipsY(frameGeometry().height());
+}
+
+qint32 PlanetPrefs::ScaleWidth() const {
+    return fPixelsToTwipsX(width());
+}
+
+qint32 PlanetPrefs::ScaleHeight() const {
+    return fPixelsToTwipsY(height());
+}
+
+void PlanetPrefs::setLeft(qint32 twips) {
+    move(fTwipsToPixelsX(twips), frameGeometry().y());
+}
+
+void PlanetPrefs::setTop(qint32 twips) {
+    move(frameGeometry().x(), fTwipsToPixelsY(twips));
+}
+
+// The frame the window manager adds stays as it is: the inner area takes the rest.
+void PlanetPrefs::setWidth(qint32 twips) {
+    const int frame = frameGeometry().width() - width();
+    resizeInner(*this, qMax(1, fTwipsToPixelsX(twips) - frame), height());
+}
+
+void PlanetPrefs::setHeight(qint32 twips) {
+    const int frame = frameGeometry().height() - height();
+    resizeInner(*this, width(), qMax(1, fTwipsToPixelsY(twips) - frame));
+}
+
+int PlanetPrefs::WindowState() const {
+    if (isMinimized()) {
+        return MINIMISED;
+    }
+    return isMaximized() ? MAXIMISED : NORMAL;
+}
+
+void PlanetPrefs::setWindowState(int state) {
+    Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == MINIMISED) {
+        states |= Qt::WindowMinimized;
+    } else if (state == MAXIMISED) {
+        states |= Qt::WindowMaximized;
+    }
+    QWidget::setWindowState(states);
+}
+
+void PlanetPrefs::readPrefsPosition() {
+    guardProc("readPrefsPosition", "Module Module1", [this] {
+        gblFormXPos =
+            fGetINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_X_POS), gblSettingsFile);
+        gblFormYPos =
+            fGetINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_Y_POS), gblSettingsFile);
+        setLeft(gblFormXPos.isEmpty() ? fCentredEdge(gblScreenWidthTwips, Width())
+                                      : fStoredEdge(gblFormXPos));
+        setTop(gblFormYPos.isEmpty() ? fCentredEdge(gblScreenHeightTwips, Height())
+                                     : fStoredEdge(gblFormYPos));
+    });
+}
+
+void PlanetPrefs::writePrefsPosition() {
+    guardProc("writePrefsPosition", WHERE, [this] {
+        if (WindowState() != NORMAL) {
+            return;
+        }
+        gblFormXPos = QString::number(Left());
+        gblFormYPos = QString::number(Top());
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_X_POS), gblFormXPos, gblSettingsFile);
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_Y_POS), gblFormYPos, gblSettingsFile);
+    });
+}
+
+void PlanetPrefs::positionTimer_Timer() {
+    writePrefsPosition();
+}
+
+void PlanetPrefs::positionPrefsFramesButtons() {
+    guardProc("positionPrefsFramesButtons", WHERE, [this] {
+        setWidth(placeScrollbarCover(m_controls));
+        layOutTabsAndButtons(m_controls);
+    });
+}
+
+void PlanetPrefs::setframeHeights() {
+    guardProc("setframeHeights", WHERE, [this] {
+        if (!prefsResizingEnabled) {
+            setDesignedPageHeights(m_controls);
+            return;
+        }
+        setPagesToAboutSize(m_controls);
+        SaveSizes(*this);
+    });
+}
+
+void PlanetPrefs::showLastTab() {
+    guardProc("showLastTab", WHERE, [this] {
+        for (const char* key : showLastTabOrder()) {
+            if (gblLastSelectedTab == QLatin1String(key)) {
+                picButtonMouseUpEvent(*fFindPrefsTab(key));
+            }
+        }
+    });
+}
+
+void PlanetPrefs::fitHeightToButtonRow() {
+    const FrameTwips frame = fFrameTwips(Width(), ScaleWidth(), Height(), ScaleHeight());
+    const TwipsRect help = fTwipsOf(m_controls.get<QPushButton>(QStringLiteral("btnHelp")));
+    if (!prefsResizingEnabled) {
+        prefsFittedHeight = fFittedHeight(help.top, help.height, frame);
+        setHeight(prefsFittedHeight);
+    }
+}
+
+void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
+    guardProc("picButtonMouseUpEvent", WHERE, [&] {
+        showTabPage(m_controls, tab);
+        fitHeightToButtonRow();
+        const bool about = &tab == &fAboutTab();
+        m_controls.get<QLabel>(QStringLiteral("lblAsterix")).setVisible(!about);
+        m_controls.get<QCheckBox>(QStringLiteral("chkEnableResizing")).setVisible(about);
+        focusTabRow(*this, tab);
+    });
 }
 
 PlanetPrefs& prefsForm() {

@@ -69,9 +69,7 @@ public:
     void writePrefsPosition();
     void positionPrefsFramesButtons();
     void setframeHeights();
-    void clearBorderStyle();
     void showLastTab();
-    void loadPrefsAboutText();
     void picButtonMouseUpEvent(const PrefsTab& tab);
     void btnCancel_Click();
     void positionTimer_Timer();
@@ -94,7 +92,6 @@ private:
     void buildPages();
     void tabImagePressed(const PrefsTab& tab);
     const PrefsTab* fTabOfImage(const QObject* image) const;
-    void placeButtonRow(qint32 top);
 
     PrefsControls m_controls;
     QMenu* m_popup = nullptr;
