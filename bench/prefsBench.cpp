@@ -226,7 +226,7 @@ void BM_PrefsSave(benchmark::State& state) {
         state.PauseTiming();
         gblMaximiseFormX = QString::number(++value); // something to write each time
         state.ResumeTiming();
-        btnSave_Click(prefs);
+        btnSave_Click(prefs.controls());
     }
 }
 BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond);

@@ -19,7 +19,7 @@ void installMenuHooks() {
     hooks.showPrefs = makeProgramPreferencesAvailable;
     hooks.gaugeSizeChanged = [] {
         if (prefsFormLoaded()) {
-            followGaugeSize(prefsForm());
+            followGaugeSize(prefsForm().controls());
         }
     };
     PrefsHooks& prefs = prefsHooks();

@@ -2,7 +2,7 @@
 
 #include "prefs/help/balloonHelp.h"
 #include "prefs/help/prefsHelpTexts.h"
-#include "prefs/window/planetPrefs.h"
+#include "prefs/pages/prefsControls.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
 
@@ -27,7 +27,8 @@ enum class Hover { BalloonHelp, ShowCover, HideCover, LinkHighlighted, LinkPlain
 // Watches the pointer moving over the controls that react to it.
 class PrefsHelpWatch : public QObject {
 public:
-    explicit PrefsHelpWatch(PlanetPrefs& form) : QObject(&form), m_form(form) {}
+    PrefsHelpWatch(QWidget& window, PrefsControls& controls)
+        : QObject(&window), m_controls(controls) {}
 
     void watch(QWidget* control, Hover hover, const BalloonHelpRow* balloon = nullptr) {
         if (!control) {
@@ -66,8 +67,7 @@ private:
             break;
         case Hover::ShowCover:
         case Hover::HideCover:
-            m_form.controls()
-                .get<QFrame>(QStringLiteral("fraScrollbarCover"))
+            m_controls.get<QFrame>(QStringLiteral("fraScrollbarCover"))
                 .setVisible(hover == Hover::ShowCover);
             break;
         case Hover::LinkHighlighted:
@@ -79,13 +79,13 @@ private:
     }
 
     void setLinkColour(QPalette::ColorRole role) {
-        auto& link = m_form.controls().get<QLabel>(QStringLiteral("lblGitHub"));
+        auto& link = m_controls.get<QLabel>(QStringLiteral("lblGitHub"));
         QPalette palette = link.palette();
         palette.setColor(QPalette::WindowText, QApplication::palette().color(role));
         link.setPalette(palette);
     }
 
-    PlanetPrefs& m_form;
+    PrefsControls& m_controls;
     QMultiHash<const QObject*, std::pair<Hover, const BalloonHelpRow*>> m_watched;
 };
 
@@ -94,12 +94,11 @@ QPointer<BalloonHelp>& balloonHelpHolder() {
     return help;
 }
 
-void setTooltip(PlanetPrefs& form, const PlainTooltip& row, bool on) {
+void setTooltip(PrefsControls& controls, const PlainTooltip& row, bool on) {
     if (!on && row.keptWhenOff) {
         return;
     }
-    form.controls()
-        .get<QWidget>(QString::fromUtf8(row.control))
+    controls.get<QWidget>(QString::fromUtf8(row.control))
         .setToolTip(on ? QString::fromUtf8(row.text) : QString());
 }
 
@@ -113,11 +112,11 @@ BalloonHelp& prefsBalloonHelp() {
     return *help;
 }
 
-void setPrefsTooltips(PlanetPrefs& form) {
+void setPrefsTooltips(PrefsControls& controls) {
     guardProc("setPrefsTooltips", WHERE, [&] {
         const bool on = fSettingOn(gblEnableTooltips);
         for (const PlainTooltip& row : plainTooltips()) {
-            setTooltip(form, row, on);
+            setTooltip(controls, row, on);
         }
     });
 }
@@ -130,19 +129,19 @@ void DestroyToolTip() {
     });
 }
 
-void watchPrefsHelp(PlanetPrefs& form) {
-    PrefsControls& c = form.controls();
+void watchPrefsHelp(QWidget& window, PrefsControls& controls) {
+    PrefsControls& c = controls;
     for (const PlainTooltip& row : designTooltips()) {
         if (QWidget* control = c.find(QString::fromUtf8(row.control))) {
             control->setToolTip(QString::fromUtf8(row.text));
         }
     }
-    auto* watch = new PrefsHelpWatch(form);
+    auto* watch = new PrefsHelpWatch(window, controls);
     for (const BalloonHelpRow& row : balloonHelpRows()) {
         watch->watch(c.find(QString::fromUtf8(row.control)), Hover::BalloonHelp, &row);
     }
     // The about text's scroll bar shows only while the pointer is at the text.
-    watch->watch(&form, Hover::ShowCover);
+    watch->watch(&window, Hover::ShowCover);
     watch->watch(c.find(QStringLiteral("fraAbout")), Hover::ShowCover);
     QWidget* cover = c.find(QStringLiteral("fraScrollbarCover"));
     if (cover) {

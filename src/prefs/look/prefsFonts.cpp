@@ -3,8 +3,8 @@
 #include "platform/services.h"
 #include "prefs/look/prefsFontRules.h"
 #include "prefs/pages/prefsControlKinds.h"
+#include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsHandlers.h"
-#include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -74,26 +74,26 @@ void storeFont(const FontChoice& font) {
 
 } // namespace
 
-void btnPrefsFont_Click(PlanetPrefs& form) {
+void btnPrefsFont_Click(PrefsControls& controls) {
     guardProc("btnPrefsFont_Click", WHERE, [&] {
-        enableSave(form);
+        enableSave(controls);
         FontChoice font;
         font.name = gblPrefsFont;
         font.height = fPrefsFontPointSize(Val(gblPrefsFontSize));
         font.italic = fFontItalicFlag(gblPrefsFontItalics);
         font.colour = fRoundLong(Val(gblPrefsFontColour));
-        changeFont(form, true, font);
+        changeFont(controls, true, font);
         // Written back even when nothing was chosen, so the flag reads "True" or "False".
         storeFont(font);
-        showChosenFont(form.controls(), font);
+        showChosenFont(controls, font);
     });
 }
 
-bool changeFont(PlanetPrefs& form, bool apply, FontChoice& font) {
+bool changeFont(PrefsControls& controls, bool apply, FontChoice& font) {
     font.weight = 0;
     const bool chosen = displayFontSelector(font);
     if (chosen && !font.name.isEmpty() && apply) {
-        changeFormFont(form.controls(), font.name, font.height, font.italic, font.colour);
+        changeFormFont(controls, font.name, font.height, font.italic, font.colour);
     }
     return chosen;
 }

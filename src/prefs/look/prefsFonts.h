@@ -4,7 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class PlanetPrefs;
 class PrefsControls;
 
 // What the font chooser is handed and hands back.
@@ -17,10 +16,10 @@ struct FontChoice {
     qint32 colour = 0; // red in the low byte
 };
 
-void btnPrefsFont_Click(PlanetPrefs& form);
+void btnPrefsFont_Click(PrefsControls& controls);
 // Asks for a font starting from font; when one is chosen (and apply is set) it
 // is applied to the window. True when the user chose one.
-bool changeFont(PlanetPrefs& form, bool apply, FontChoice& font);
+bool changeFont(PrefsControls& controls, bool apply, FontChoice& font);
 // The chooser; font is changed only when the user chose one.
 bool displayFontSelector(FontChoice& font);
 bool fDialogFont(FontChoice& choice);

@@ -144,8 +144,10 @@ void switchOnCornerResizing(PlanetPrefs& form) {
     form.setframeHeights();
 }
 
-void chkEnableResizing_Click(PlanetPrefs& form) {
+void chkEnableResizing_Click(PrefsControls& controls) {
     guardProc("chkEnableResizing_Click", WHERE, [&] {
+        auto& form = dynamic_cast<PlanetPrefs&>(
+            *controls.get<QCheckBox>(QStringLiteral("chkEnableResizing")).window());
         if (resizingBox(form).isChecked()) {
             switchOnCornerResizing(form);
             return;

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class PlanetPrefs;
+class PrefsControls;
 
 // One control's place in twips of its container and its font size in points,
 // at the moment resizing was switched on; all 0 for a control that is not scaled.
@@ -23,7 +24,8 @@ inline constexpr qint32 PREFS_WIDTH_TOLERANCE = 9085;
 inline constexpr qint32 PREFS_SHAPE_HEIGHT = 11055;
 inline constexpr qint32 PREFS_SHAPE_WIDTH = PREFS_DESIGNED_WIDTH;
 
-void chkEnableResizing_Click(PlanetPrefs& form);
+// The box's handler: it works on the window the box is in.
+void chkEnableResizing_Click(PrefsControls& controls);
 // What ticking the box does: the box ticked, the layout as it is now the baseline.
 void switchOnCornerResizing(PlanetPrefs& form);
 // While corner resizing is off the window's one size is also its smallest and

@@ -3,8 +3,8 @@
 #include "framework/cForm.h"
 #include "prefs/look/prefsFontRules.h"
 #include "prefs/look/prefsFonts.h"
+#include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
-#include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
 #include "util/errorReport.h"
@@ -141,20 +141,20 @@ void loadStep(PrefsControls& c, const LoadStep& step) {
 }
 
 // The control the user never touched keeps the stored value for Save.
-void keepStoredValue(PlanetPrefs& form, const LoadStep& step) {
+void keepStoredValue(PrefsControls& controls, const LoadStep& step) {
     if (QWidget* control =
-            step.control ? form.controls().find(QString::fromUtf8(step.control)) : nullptr) {
-        keepValueUntilChanged(form, *control, *step.setting);
+            step.control ? controls.find(QString::fromUtf8(step.control)) : nullptr) {
+        keepValueUntilChanged(*control, *step.setting);
     }
 }
 
 } // namespace
 
-void adjustPrefsControls(PlanetPrefs& form) {
+void adjustPrefsControls(PrefsControls& controls) {
     bool reported = false;
     for (const LoadStep& step : loadOrder) {
         try {
-            loadStep(form.controls(), step);
+            loadStep(controls, step);
         } catch (...) {
             // One box for the whole load; the controls after it still load, so
             // a Save never writes a control the load did not fill.
@@ -162,7 +162,7 @@ void adjustPrefsControls(PlanetPrefs& form) {
                 reportCurrentException("adjustPrefsControls", "Form planetPrefs on line 0");
                 reported = true;
             }
-            keepStoredValue(form, step);
+            keepStoredValue(controls, step);
         }
     }
 }

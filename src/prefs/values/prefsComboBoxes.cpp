@@ -1,6 +1,6 @@
 // The fixed items of the drop-down lists; the stored value is the item's index.
 #include "prefs/values/prefsComboBoxes.h"
-#include "prefs/window/planetPrefs.h"
+#include "prefs/pages/prefsControls.h"
 
 #include <QComboBox>
 #include <array>
@@ -31,10 +31,10 @@ const std::array<ListItems, 8> lists = {{
 
 } // namespace
 
-void populatePrefsComboBoxes(PlanetPrefs& form) {
+void populatePrefsComboBoxes(PrefsControls& controls) {
     for (const ListItems& entry : lists) {
         guardStep("populatePrefsComboBoxes", "Form planetPrefs", [&] {
-            auto& list = form.controls().get<QComboBox>(QString::fromUtf8(entry.list));
+            auto& list = controls.get<QComboBox>(QString::fromUtf8(entry.list));
             const QSignalBlocker quiet(list); // filling is no selection by the user
             for (const char* item : entry.items) {
                 list.insertItem(entry.eachAtHead ? 0 : list.count(), QString::fromUtf8(item));

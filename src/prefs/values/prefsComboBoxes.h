@@ -1,6 +1,6 @@
 #pragma once
 // The fixed items of the preferences window's drop-down lists.
-class PlanetPrefs;
+class PrefsControls;
 
 // Fills the eight drop-down lists with their fixed items.
-void populatePrefsComboBoxes(PlanetPrefs& form);
+void populatePrefsComboBoxes(PrefsControls& controls);

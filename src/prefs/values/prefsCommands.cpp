@@ -12,7 +12,7 @@
 
 namespace {
 
-using Command = std::function<void(PlanetPrefs&)>;
+using Command = void (*)(PrefsControls&);
 
 struct CommandRow {
     const char* button;
@@ -21,15 +21,15 @@ struct CommandRow {
 
 const std::array<CommandRow, 10> commands = {{
     {"btnSave", btnSave_Click},
-    {"btnHelp", [](PlanetPrefs&) { btnHelp_Click(); }},
-    {"btnCancel", [](PlanetPrefs& form) { form.btnCancel_Click(); }},
+    {"btnHelp", [](PrefsControls&) { btnHelp_Click(); }},
+    {"btnCancel", [](PrefsControls&) { prefsForm().btnCancel_Click(); }},
     {"btnOpenFile", btnOpenFile_Click},
     {"btnDefaultEditor", btnDefaultEditor_Click},
     {"btnPrefsFont", btnPrefsFont_Click},
-    {"btnUpdate", [](PlanetPrefs&) { btnUpdate_Click(); }},
-    {"btnFacebook", [](PlanetPrefs&) { btnFacebook_Click(); }},
-    {"btnAboutDebugInfo", [](PlanetPrefs&) { btnAboutDebugInfo_Click(); }},
-    {"btnDonate", [](PlanetPrefs&) { btnDonate_Click(); }},
+    {"btnUpdate", [](PrefsControls&) { btnUpdate_Click(); }},
+    {"btnFacebook", [](PrefsControls&) { btnFacebook_Click(); }},
+    {"btnAboutDebugInfo", [](PrefsControls&) { btnAboutDebugInfo_Click(); }},
+    {"btnDonate", [](PrefsControls&) { btnDonate_Click(); }},
 }};
 
 // A label has no double-click signal: this watches for it.
@@ -57,7 +57,7 @@ void connectPrefsCommands(PlanetPrefs& form) {
     for (const CommandRow& row : commands) {
         auto& button = form.controls().get<QPushButton>(QString::fromUtf8(row.button));
         QObject::connect(&button, &QPushButton::clicked, &form,
-                         [&form, command = row.command] { command(form); });
+                         [&form, command = row.command] { command(form.controls()); });
     }
     auto& link = form.controls().get<QLabel>(QStringLiteral("lblGitHub"));
     link.installEventFilter(new DoubleClickWatch(&link, lblGitHub_DblClick));

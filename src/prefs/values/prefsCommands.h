@@ -4,12 +4,13 @@
 #include <QString>
 
 class PlanetPrefs;
+class PrefsControls;
 
 void connectPrefsCommands(PlanetPrefs& form);
 
 void btnHelp_Click();
-void btnOpenFile_Click(PlanetPrefs& form);
-void btnDefaultEditor_Click(PlanetPrefs& form);
+void btnOpenFile_Click(PrefsControls& controls);
+void btnDefaultEditor_Click(PrefsControls& controls);
 void btnUpdate_Click();
 void btnFacebook_Click();
 void btnAboutDebugInfo_Click();

@@ -1,8 +1,8 @@
 #include "prefs/values/prefsFileChooser.h"
 
 #include "platform/services.h"
+#include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsCommands.h"
-#include "prefs/window/planetPrefs.h"
 #include "util/errorReport.h"
 #include "util/exclusiveFile.h"
 #include "util/fileHelpers.h"
@@ -15,12 +15,12 @@ constexpr int ALL_FILES = 1;
 
 // Puts the chosen path in the box and, for a name that does not exist yet,
 // offers to create the file empty.
-void chooseInto(PlanetPrefs& form, const char* proc, const char* boxName) {
+void chooseInto(PrefsControls& controls, const char* proc, const char* boxName) {
     constexpr const char* WHERE = "Form planetPrefs";
     QString chosenPath;
     QLineEdit* box = nullptr;
     guardStep(proc, WHERE, [&] {
-        box = &form.controls().get<QLineEdit>(QString::fromUtf8(boxName));
+        box = &controls.get<QLineEdit>(QString::fromUtf8(boxName));
         chooseFileTarget(box->text(), chosenPath);
     });
     guardStep(proc, WHERE, [&] {
@@ -82,10 +82,10 @@ void chooseFileTarget(const QString& currentValue, QString& chosenPath) {
     }
 }
 
-void btnOpenFile_Click(PlanetPrefs& form) {
-    chooseInto(form, "btnOpenFile_Click", "txtOpenFile");
+void btnOpenFile_Click(PrefsControls& controls) {
+    chooseInto(controls, "btnOpenFile_Click", "txtOpenFile");
 }
 
-void btnDefaultEditor_Click(PlanetPrefs& form) {
-    chooseInto(form, "btnDefaultEditor_Click", "txtDefaultEditor");
+void btnDefaultEditor_Click(PrefsControls& controls) {
+    chooseInto(controls, "btnDefaultEditor_Click", "txtDefaultEditor");
 }

@@ -3,9 +3,8 @@
 #include "framework/cForm.h"
 #include "placement/frmTimer.h"
 #include "prefs/look/prefsResize.h"
-#include "prefs/values/prefsCommands.h"
+#include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
-#include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
@@ -30,7 +29,7 @@ constexpr const char* WHERE = "Form planetPrefs";
 // What the default-editor box shows while debugging is off.
 constexpr auto EXAMPLE_EDITOR_PATH = "eg. /home/yourname/src/planet/CMakeLists.txt";
 
-using Handler = void (*)(PlanetPrefs&);
+using Handler = void (*)(PrefsControls&);
 
 struct HandlerRow {
     const char* control;
@@ -72,105 +71,104 @@ const std::array handlerTable = std::to_array<HandlerRow>({
 constexpr std::array<const char*, 4> positionBoxes = {"txtLandscapeHoffset", "txtLandscapeVoffset",
                                                       "txtPortraitHoffset", "txtPortraitYoffset"};
 
-void connectChange(PlanetPrefs& form, QWidget* control, Handler handler) {
+void connectChange(PrefsControls& controls, QWidget* control, Handler handler) {
     if (!control) {
         return;
     }
     // A handler without a report of its own still never lets a failure reach Qt.
-    const auto run = [&form, handler, proc = control->objectName().toStdString() + "_Change"] {
-        guardProc(proc.c_str(), WHERE, [&] { handler(form); });
+    const auto run = [&controls, handler, proc = control->objectName().toStdString() + "_Change"] {
+        guardProc(proc.c_str(), WHERE, [&] { handler(controls); });
     };
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
-        QObject::connect(box, &QCheckBox::stateChanged, &form, run);
+        QObject::connect(box, &QCheckBox::stateChanged, control, run);
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-        QObject::connect(list, &QComboBox::currentIndexChanged, &form, run);
+        QObject::connect(list, &QComboBox::currentIndexChanged, control, run);
     } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
-        QObject::connect(text, &QLineEdit::textChanged, &form, run);
+        QObject::connect(text, &QLineEdit::textChanged, control, run);
     } else if (auto* slider = qobject_cast<QSlider*>(control)) {
-        QObject::connect(slider, &QSlider::valueChanged, &form, run);
+        QObject::connect(slider, &QSlider::valueChanged, control, run);
     }
 }
 
-bool fChecked(PlanetPrefs& form, const char* box) {
-    return form.controls().get<QCheckBox>(QString::fromUtf8(box)).checkState() == Qt::Checked;
+bool fChecked(PrefsControls& controls, const char* box) {
+    return controls.get<QCheckBox>(QString::fromUtf8(box)).checkState() == Qt::Checked;
 }
 
-int fSliderValue(PlanetPrefs& form, const char* slider) {
-    return form.controls().get<QSlider>(QString::fromUtf8(slider)).value();
+int fSliderValue(PrefsControls& controls, const char* slider) {
+    return controls.get<QSlider>(QString::fromUtf8(slider)).value();
 }
 
 QString fFlag(bool on) {
     return on ? SETTING_ON : SETTING_OFF;
 }
 
-QLineEdit& fBox(PlanetPrefs& form, const char* name) {
-    return form.controls().get<QLineEdit>(QString::fromUtf8(name));
+QLineEdit& fBox(PrefsControls& controls, const char* name) {
+    return controls.get<QLineEdit>(QString::fromUtf8(name));
 }
 
 // The two position boxes of the orientation the screen is in now.
-std::pair<QLineEdit*, QLineEdit*> fCurrentPositionBoxes(PlanetPrefs& form) {
+std::pair<QLineEdit*, QLineEdit*> fCurrentPositionBoxes(PrefsControls& controls) {
     const bool landscape = gblAspectRatio == QLatin1String("landscape");
-    return {&fBox(form, landscape ? positionBoxes[0] : positionBoxes[2]),
-            &fBox(form, landscape ? positionBoxes[1] : positionBoxes[3])};
+    return {&fBox(controls, landscape ? positionBoxes[0] : positionBoxes[2]),
+            &fBox(controls, landscape ? positionBoxes[1] : positionBoxes[3])};
 }
 
 // The example is only ever shown: Save writes the path behind it, and turning
 // debugging on again brings that path back.
-void showEditorPathOrExample(PlanetPrefs& form, bool showPath) {
-    const QString name = QStringLiteral("txtDefaultEditor");
-    QLineEdit& box = fBox(form, "txtDefaultEditor");
+void showEditorPathOrExample(PrefsControls& controls, bool showPath) {
+    QLineEdit& box = fBox(controls, "txtDefaultEditor");
     const QString example = QString::fromUtf8(EXAMPLE_EDITOR_PATH);
     if (showPath) {
-        const QString path = fKeptValue(form, name).value_or(gblDefaultEditor);
-        forgetKeptValue(form, name);
+        const QString path = fKeptValue(box).value_or(gblDefaultEditor);
+        forgetKeptValue(box);
         box.setText(path);
     } else if (box.text() != example) {
-        keepValue(form, name, box.text());
+        keepValue(box, box.text());
         box.setText(example);
     }
 }
 
 } // namespace
 
-void txtDefaultEditor_Change(PlanetPrefs& form) {
-    enableSave(form);
+void txtDefaultEditor_Change(PrefsControls& controls) {
+    enableSave(controls);
     // A path put in the box (by the load or the file chooser) replaces the one behind the example.
-    if (fBox(form, "txtDefaultEditor").text() != QString::fromUtf8(EXAMPLE_EDITOR_PATH)) {
-        forgetKeptValue(form, QStringLiteral("txtDefaultEditor"));
+    if (fBox(controls, "txtDefaultEditor").text() != QString::fromUtf8(EXAMPLE_EDITOR_PATH)) {
+        forgetKeptValue(fBox(controls, "txtDefaultEditor"));
     }
 }
 
-void connectPrefsHandlers(PlanetPrefs& form) {
+void connectPrefsHandlers(PrefsControls& controls) {
     for (const HandlerRow& row : handlerTable) {
-        connectChange(form, form.controls().find(QString::fromUtf8(row.control)), row.handler);
+        connectChange(controls, controls.find(QString::fromUtf8(row.control)), row.handler);
     }
     // The opacity slider's Click does what the plain handlers do.
-    QObject::connect(&form.controls().get<QSlider>(QStringLiteral("sliOpacity")),
-                     &QSlider::sliderPressed, &form, [&form] { enableSave(form); });
-    connectPrefsCommands(form);
+    auto& opacity = controls.get<QSlider>(QStringLiteral("sliOpacity"));
+    QObject::connect(&opacity, &QSlider::sliderPressed, &opacity,
+                     [&controls] { enableSave(controls); });
 }
 
-void enableSave(PlanetPrefs& form) {
-    form.controls().get<QPushButton>(QStringLiteral("btnSave")).setEnabled(true);
+void enableSave(PrefsControls& controls) {
+    controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(true);
 }
 
-void sliGaugeSize_Change(PlanetPrefs& form) {
-    enableSave(form);
-    const int value = fSliderValue(form, "sliGaugeSize");
+void sliGaugeSize_Change(PrefsControls& controls) {
+    enableSave(controls);
+    const int value = fSliderValue(controls, "sliGaugeSize");
     fObject(planetWidget).setZoom(value / 100.0);
     gblGaugeSize = QString::number(value);
 }
 
-void followGaugeSize(PlanetPrefs& form) {
-    auto& slider = form.controls().get<QSlider>(QStringLiteral("sliGaugeSize"));
+void followGaugeSize(PrefsControls& controls) {
+    auto& slider = controls.get<QSlider>(QStringLiteral("sliGaugeSize"));
     // The size is already in place; the slider only shows it, so Save stays as it was.
     const QSignalBlocker quiet(slider);
     slider.setValue(fRoundLong(Val(gblGaugeSize)));
 }
 
-void sliOpacity_Change(PlanetPrefs& form) {
-    enableSave(form);
-    const int value = fSliderValue(form, "sliOpacity");
+void sliOpacity_Change(PrefsControls& controls) {
+    enableSave(controls);
+    const int value = fSliderValue(controls, "sliOpacity");
     cwPlanet& planet = fObject(planetWidget);
     planet.setOpacity(value / 100.0);
     gblOpacity = QString::number(value);
@@ -178,41 +176,40 @@ void sliOpacity_Change(PlanetPrefs& form) {
     planet.Widget().Refresh();
 }
 
-void cmbScrollWheelDirection_Click(PlanetPrefs& form) {
+void cmbScrollWheelDirection_Click(PrefsControls& controls) {
     guardProc("cmbScrollWheelDirection_Click", WHERE, [&] {
-        enableSave(form);
+        enableSave(controls);
         fObject(planetWidget)
-            .setZoomDirection(form.controls()
-                                  .get<QComboBox>(QStringLiteral("cmbScrollWheelDirection"))
-                                  .currentText());
+            .setZoomDirection(
+                controls.get<QComboBox>(QStringLiteral("cmbScrollWheelDirection")).currentText());
     });
 }
 
-void chkShowTaskbar_Click(PlanetPrefs& form) {
+void chkShowTaskbar_Click(PrefsControls& controls) {
     guardProc("chkShowTaskbar_Click", WHERE, [&] {
-        enableSave(form);
-        gblShowTaskbar = fFlag(fChecked(form, "chkShowTaskbar"));
+        enableSave(controls);
+        gblShowTaskbar = fFlag(fChecked(controls, "chkShowTaskbar"));
     });
 }
 
-void chkEnableBalloonTooltips_Click(PlanetPrefs& form) {
+void chkEnableBalloonTooltips_Click(PrefsControls& controls) {
     guardProc("chkEnableBalloonTooltips_Click", WHERE, [&] {
-        enableSave(form);
-        gblEnableBalloonTooltips = fFlag(fChecked(form, "chkEnableBalloonTooltips"));
+        enableSave(controls);
+        gblEnableBalloonTooltips = fFlag(fChecked(controls, "chkEnableBalloonTooltips"));
     });
 }
 
-void chkIgnoreMouse_Click(PlanetPrefs& form) {
+void chkIgnoreMouse_Click(PrefsControls& controls) {
     guardProc("chkIgnoreMouse_Click", WHERE, [&] {
-        enableSave(form);
-        gblIgnoreMouse = fFlag(fChecked(form, "chkIgnoreMouse"));
+        enableSave(controls);
+        gblIgnoreMouse = fFlag(fChecked(controls, "chkIgnoreMouse"));
     });
 }
 
-void chkWidgetHidden_Click(PlanetPrefs& form) {
+void chkWidgetHidden_Click(PrefsControls& controls) {
     guardProc("chkWidgetHidden_Click", WHERE, [&] {
-        enableSave(form);
-        const bool hidden = fChecked(form, "chkWidgetHidden");
+        enableSave(controls);
+        const bool hidden = fChecked(controls, "chkWidgetHidden");
         fObject(planetWidget).setHidden(hidden);
         frmTimer().revealWidgetTimer.setEnabled(hidden);
         gblWidgetHidden = fFlag(hidden);
@@ -221,50 +218,48 @@ void chkWidgetHidden_Click(PlanetPrefs& form) {
     });
 }
 
-void cmbAspectHidden_Click(PlanetPrefs& form) {
+void cmbAspectHidden_Click(PrefsControls& controls) {
     guardProc("cmbAspectHidden_Click", WHERE, [&] {
-        enableSave(form);
-        const int index =
-            form.controls().get<QComboBox>(QStringLiteral("cmbAspectHidden")).currentIndex();
+        enableSave(controls);
+        const int index = controls.get<QComboBox>(QStringLiteral("cmbAspectHidden")).currentIndex();
         const bool hidden = (gblAspectRatio == QLatin1String("portrait") && index == 1) ||
                             (gblAspectRatio == QLatin1String("landscape") && index == 2);
         fObject(planetWidget).setHidden(hidden);
     });
 }
 
-void chkPreventDragging_Click(PlanetPrefs& form) {
+void chkPreventDragging_Click(PrefsControls& controls) {
     constexpr const char* PROC = "chkPreventDragging_Click";
-    guardStep(PROC, WHERE, [&] { enableSave(form); });
+    guardStep(PROC, WHERE, [&] { enableSave(controls); });
     bool locked = false;
-    guardStep(PROC, WHERE, [&] { locked = fChecked(form, "chkPreventDragging"); });
+    guardStep(PROC, WHERE, [&] { locked = fChecked(controls, "chkPreventDragging"); });
     guardStep(PROC, WHERE, [&] { fObject(planetWidget).setLocked(locked); });
     guardStep(PROC, WHERE, [&] { gblPreventDragging = fFlag(locked); });
     guardStep(PROC, WHERE, [&] {
-        const auto [left, top] = fCurrentPositionBoxes(form);
+        const auto [left, top] = fCurrentPositionBoxes(controls);
         left->setText(locked ? QString::number(fPlanetForm().Left()) : QString());
     });
     guardStep(PROC, WHERE, [&] {
-        const auto [left, top] = fCurrentPositionBoxes(form);
+        const auto [left, top] = fCurrentPositionBoxes(controls);
         top->setText(locked ? QString::number(fPlanetForm().Top()) : QString());
     });
 }
 
-void cmbDebug_Click(PlanetPrefs& form) {
+void cmbDebug_Click(PrefsControls& controls) {
     constexpr const char* PROC = "cmbDebug_Click";
-    guardStep(PROC, WHERE, [&] { enableSave(form); });
+    guardStep(PROC, WHERE, [&] { enableSave(controls); });
     int index = -1;
-    guardStep(PROC, WHERE, [&] {
-        index = form.controls().get<QComboBox>(QStringLiteral("cmbDebug")).currentIndex();
-    });
+    guardStep(PROC, WHERE,
+              [&] { index = controls.get<QComboBox>(QStringLiteral("cmbDebug")).currentIndex(); });
     if (index != 0 && index != 1) {
         return;
     }
     const bool on = index == 1;
-    guardStep(PROC, WHERE, [&] { showEditorPathOrExample(form, on); });
+    guardStep(PROC, WHERE, [&] { showEditorPathOrExample(controls, on); });
     for (const char* name : {"txtDefaultEditor", "txtDefaultEditorLabel", "btnDefaultEditor",
                              "txtDefaultEditorNote"}) {
         guardStep(PROC, WHERE, [&] {
-            QWidget* control = form.controls().find(QString::fromUtf8(name));
+            QWidget* control = controls.find(QString::fromUtf8(name));
             if (!control) {
                 raiseError(91, QStringLiteral("Object variable or With block variable not set"));
             }
@@ -273,17 +268,17 @@ void cmbDebug_Click(PlanetPrefs& form) {
     }
 }
 
-void cmbWidgetPosition_Click(PlanetPrefs& form) {
+void cmbWidgetPosition_Click(PrefsControls& controls) {
     constexpr const char* PROC = "cmbWidgetPosition_Click";
-    guardStep(PROC, WHERE, [&] { enableSave(form); });
+    guardStep(PROC, WHERE, [&] { enableSave(controls); });
     bool byPercent = false;
     guardStep(PROC, WHERE, [&] {
         byPercent =
-            form.controls().get<QComboBox>(QStringLiteral("cmbWidgetPosition")).currentIndex() == 1;
+            controls.get<QComboBox>(QStringLiteral("cmbWidgetPosition")).currentIndex() == 1;
     });
     for (const char* name : {"cmbWidgetLandscape", "cmbWidgetPortrait"}) {
         guardStep(PROC, WHERE, [&] {
-            auto& list = form.controls().get<QComboBox>(QString::fromUtf8(name));
+            auto& list = controls.get<QComboBox>(QString::fromUtf8(name));
             if (byPercent) {
                 list.setCurrentIndex(0);
             }
@@ -291,6 +286,6 @@ void cmbWidgetPosition_Click(PlanetPrefs& form) {
         });
     }
     for (const char* name : positionBoxes) {
-        guardStep(PROC, WHERE, [&] { fBox(form, name).setEnabled(!byPercent); });
+        guardStep(PROC, WHERE, [&] { fBox(controls, name).setEnabled(!byPercent); });
     }
 }

@@ -2,24 +2,24 @@
 // What each control of the preferences window does when it changes, by the
 // user or while the window loads: every change enables Save, and the controls
 // marked "*" (and a few others) act on the running widget at once.
-class PlanetPrefs;
+class PrefsControls;
 
 // Connects every control's change to its handler.
-void connectPrefsHandlers(PlanetPrefs& form);
+void connectPrefsHandlers(PrefsControls& controls);
 
-void enableSave(PlanetPrefs& form);
-void sliGaugeSize_Change(PlanetPrefs& form);
+void enableSave(PrefsControls& controls);
+void sliGaugeSize_Change(PrefsControls& controls);
 // A resize made on the widget itself (Ctrl + wheel) moves the size slider of a
 // loaded window without running its handler or enabling Save.
-void followGaugeSize(PlanetPrefs& form);
-void sliOpacity_Change(PlanetPrefs& form);
-void cmbScrollWheelDirection_Click(PlanetPrefs& form);
-void chkShowTaskbar_Click(PlanetPrefs& form);
-void chkEnableBalloonTooltips_Click(PlanetPrefs& form);
-void chkIgnoreMouse_Click(PlanetPrefs& form);
-void chkWidgetHidden_Click(PlanetPrefs& form);
-void cmbAspectHidden_Click(PlanetPrefs& form);
-void chkPreventDragging_Click(PlanetPrefs& form);
-void cmbDebug_Click(PlanetPrefs& form);
-void cmbWidgetPosition_Click(PlanetPrefs& form);
-void txtDefaultEditor_Change(PlanetPrefs& form);
+void followGaugeSize(PrefsControls& controls);
+void sliOpacity_Change(PrefsControls& controls);
+void cmbScrollWheelDirection_Click(PrefsControls& controls);
+void chkShowTaskbar_Click(PrefsControls& controls);
+void chkEnableBalloonTooltips_Click(PrefsControls& controls);
+void chkIgnoreMouse_Click(PrefsControls& controls);
+void chkWidgetHidden_Click(PrefsControls& controls);
+void cmbAspectHidden_Click(PrefsControls& controls);
+void chkPreventDragging_Click(PrefsControls& controls);
+void cmbDebug_Click(PrefsControls& controls);
+void cmbWidgetPosition_Click(PrefsControls& controls);
+void txtDefaultEditor_Change(PrefsControls& controls);

@@ -2,10 +2,10 @@
 
 #include "platform/services.h"
 #include "prefs/help/prefsTooltips.h"
+#include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsHooks.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/saveOrders.h"
-#include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
@@ -40,14 +40,14 @@ QString fControlValue(QWidget& control) {
     return text->text();
 }
 
-void gatherControls(PlanetPrefs& form) {
+void gatherControls(PrefsControls& controls) {
     for (const GatherRow& row : saveGatherOrder()) {
         const QString name = QString::fromUtf8(row.control);
-        QWidget* control = form.controls().find(name);
+        QWidget* control = controls.find(name);
         if (!control) {
             raiseError(91, QStringLiteral("Object variable or With block variable not set"));
         }
-        *row.setting = fKeptValue(form, name).value_or(fControlValue(*control));
+        *row.setting = fKeptValue(*control).value_or(fControlValue(*control));
     }
 }
 
@@ -79,14 +79,15 @@ QString fStartAtLoginProgram() {
     return fProgramFolder() + QStringLiteral("/planet");
 }
 
-void btnSave_Click(PlanetPrefs& form) {
+void btnSave_Click(PrefsControls& controls) {
     guardProc("btnSave_Click", "Form planetPrefs", [&] {
-        gatherControls(form);
+        gatherControls(controls);
         setStartAtLogin();
         writeSavedKeys();
-        setPrefsTooltips(form);
+        setPrefsTooltips(controls);
         callHook(prefsHooks().adjustMainControls);
-        form.activateWindow();
-        form.controls().get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
+        auto& save = controls.get<QPushButton>(QStringLiteral("btnSave"));
+        save.window()->activateWindow();
+        save.setEnabled(false);
     });
 }

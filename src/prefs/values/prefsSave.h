@@ -3,9 +3,9 @@
 // one replacement, then everything applied again to the running widget.
 #include <QString>
 
-class PlanetPrefs;
+class PrefsControls;
 
-void btnSave_Click(PlanetPrefs& form);
+void btnSave_Click(PrefsControls& controls);
 
 // The name start at login is registered under, and the program it starts.
 inline constexpr auto START_AT_LOGIN_NAME = "planetWidget";

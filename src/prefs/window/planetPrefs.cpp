@@ -9,6 +9,7 @@
 #include "prefs/values/adjustPrefsControls.h"
 #include "prefs/values/loadPrefsAboutText.h"
 #include "prefs/values/prefsComboBoxes.h"
+#include "prefs/values/prefsCommands.h"
 #include "prefs/values/prefsHandlers.h"
 #include "prefs/values/prefsHooks.h"
 #include "prefs/window/prefsKeyboard.h"
@@ -98,10 +99,11 @@ PlanetPrefs::PlanetPrefs()
         buildPrefsRows(buttonRowRows(), *this, m_controls);
         noteWindowLevelSupport(m_controls);
         m_popup = buildPrefsPopupMenu(*this);
-        connectPrefsHandlers(*this);
+        connectPrefsHandlers(m_controls);
+        connectPrefsCommands(*this);
         installPrefsKeyboard(*this);
         watchRightClicks(*this);
-        watchPrefsHelp(*this);
+        watchPrefsHelp(*this, m_controls);
     });
     positionTimer.Timer = [this] { positionTimer_Timer(); };
 }
@@ -172,9 +174,9 @@ void PlanetPrefs::Form_Load() {
         m_controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
         readPrefsPosition();
         setframeHeights();
-        setPrefsTooltips(*this);
-        populatePrefsComboBoxes(*this);
-        adjustPrefsControls(*this);
+        setPrefsTooltips(m_controls);
+        populatePrefsComboBoxes(m_controls);
+        adjustPrefsControls(m_controls);
         adjustPrefsTheme(*this);
         positionPrefsFramesButtons();
         showLastTab();

@@ -8,7 +8,6 @@
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/pages/prefsControls.h"
 
-#include <QHash>
 #include <QWidget>
 #include <vector>
 
@@ -43,8 +42,6 @@ public:
     fw::cTimer positionTimer{POSITION_INTERVAL_MS, false};
     fw::cTimer themeTimer{THEME_INTERVAL_MS, false};
     PrefsIconCache iconCache;
-    // By control name: what Save writes in place of what the control shows.
-    QHash<QString, QString> prefsKeptValues;
 
     // The outer window in twips, and its inner (client) area.
     qint32 Left() const;
