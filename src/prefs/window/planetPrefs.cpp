@@ -1,6 +1,7 @@
 #include "prefs/window/planetPrefs.h"
 
 #include "platform/services.h"
+#include "prefs/help/prefsTabAccessible.h"
 #include "prefs/help/prefsTooltips.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTheme.h"
@@ -115,6 +116,7 @@ PlanetPrefs::~PlanetPrefs() {
 }
 
 void PlanetPrefs::buildTabButtons() {
+    installPrefsTabAccessibility();
     for (const PrefsTab& tab : prefsTabs()) {
         auto* button = new PrefsTabButton(tab, this);
         button->setObjectName(fControlName(tab.button));
@@ -165,8 +167,8 @@ void PlanetPrefs::buildPages() {
 
 void PlanetPrefs::Form_Load() {
     guardProc("Form_Load", WHERE, [this] {
-        prefsResizingEnabled = false;
-        prefsFittedHeight = 0;
+        resizing.prefsResizingEnabled = false;
+        resizing.prefsFittedHeight = 0;
         prefsIconSize = DESIGNED_ICON_SIZE;
         gblFormXPos.clear();
         gblFormYPos.clear();
@@ -399,7 +401,7 @@ void PlanetPrefs::positionPrefsFramesButtons() {
 
 void PlanetPrefs::setframeHeights() {
     guardProc("setframeHeights", WHERE, [this] {
-        if (!prefsResizingEnabled) {
+        if (!resizing.prefsResizingEnabled) {
             setDesignedPageHeights(m_controls);
             return;
         }
@@ -421,9 +423,9 @@ void PlanetPrefs::showLastTab() {
 void PlanetPrefs::fitHeightToButtonRow() {
     const FrameTwips frame = fFrameTwips(Width(), ScaleWidth(), Height(), ScaleHeight());
     const TwipsRect help = fTwipsOf(m_controls.get<QPushButton>(QStringLiteral("btnHelp")));
-    if (!prefsResizingEnabled) {
-        prefsFittedHeight = fFittedHeight(help.top, help.height, frame);
-        setHeight(prefsFittedHeight);
+    if (!resizing.prefsResizingEnabled) {
+        resizing.prefsFittedHeight = fFittedHeight(help.top, help.height, frame);
+        setHeight(resizing.prefsFittedHeight);
     }
 }
 

@@ -30,15 +30,9 @@ public:
     QMenu* prefsMnuPopmenu() const { return m_popup; }
 
     bool prefsLoaded = false;
-    bool prefsResizingEnabled = false;
-    qint32 prefsFittedHeight = 0;
+    // Corner resizing's bookkeeping; the resize procedures keep it.
+    PrefsResizeState resizing;
     qint32 prefsIconSize = DESIGNED_ICON_SIZE;
-    // The baseline of corner resizing: one record per control, in enumeration
-    // order, and the inner size in twips when it was captured.
-    std::vector<ControlPosition> prefsControlPositions;
-    float prefsBaseScaleWidth = 0;
-    float prefsBaseScaleHeight = 0;
-    bool prefsInFormResize = false;
     fw::cTimer positionTimer{POSITION_INTERVAL_MS, false};
     fw::cTimer themeTimer{THEME_INTERVAL_MS, false};
     PrefsIconCache iconCache;
