@@ -1,14 +1,12 @@
 #pragma once
-// The commands of the preferences window beyond its controls: Save, Help,
-// Close, the two file choosers, the About page's buttons and the source link.
+// The commands of the preferences window's buttons and its source link: Help,
+// Close, the two file choosers, the About page's buttons. Save has its own file.
 #include <QString>
 
-class PlanetPrefs;
 class PrefsControls;
 
-void connectPrefsCommands(PlanetPrefs& form);
-
 void btnHelp_Click();
+void btnCancel_Click(PrefsControls& controls);
 void btnOpenFile_Click(PrefsControls& controls);
 void btnDefaultEditor_Click(PrefsControls& controls);
 void btnUpdate_Click();

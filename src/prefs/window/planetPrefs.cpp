@@ -8,10 +8,9 @@
 #include "prefs/pages/prefsControlBuilder.h"
 #include "prefs/pages/windowLevelNote.h"
 #include "prefs/values/adjustPrefsControls.h"
+#include "prefs/values/connectPrefsHandlers.h"
 #include "prefs/values/loadPrefsAboutText.h"
 #include "prefs/values/prefsComboBoxes.h"
-#include "prefs/values/prefsCommands.h"
-#include "prefs/values/prefsHandlers.h"
 #include "prefs/values/prefsHooks.h"
 #include "prefs/window/prefsKeyboard.h"
 #include "prefs/window/prefsLayout.h"
@@ -101,7 +100,6 @@ PlanetPrefs::PlanetPrefs()
         noteWindowLevelSupport(m_controls);
         m_popup = buildPrefsPopupMenu(*this);
         connectPrefsHandlers(m_controls);
-        connectPrefsCommands(*this);
         installPrefsKeyboard(*this);
         watchRightClicks(*this);
         watchPrefsHelp(*this, m_controls);
@@ -134,7 +132,7 @@ void PlanetPrefs::buildTabButtons() {
             m_controls.add(image);
         }
         auto* label = new QLabel(fControlName(tab.label), button);
-        label->setObjectName(QStringLiteral("lbl") + fControlName(tab.page).mid(3));
+        label->setObjectName(fTabLabelName(tab));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // "Development" must fit its button, border included.
         QFont caption = label->font();

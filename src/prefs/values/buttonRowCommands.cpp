@@ -1,5 +1,7 @@
-// The Help button: the help file through the desktop's opener.
+// The Help button opens the help file through the desktop's opener; Close
+// closes the window.
 #include "prefs/values/prefsCommands.h"
+#include "prefs/window/planetPrefs.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "widgets/helpFile.h"
@@ -13,4 +15,8 @@ void btnHelp_Click() {
         fMsgBox(QStringLiteral("%Err-I-ErrorNumber 11 - The help file - planet Help.html - is "
                                "missing from the help folder."));
     });
+}
+
+void btnCancel_Click(PrefsControls&) {
+    prefsForm().btnCancel_Click();
 }
