@@ -15,11 +15,8 @@ import sys
 
 KNOWN_WINDOW_CIRCLE = {
     "prefs/window/planetPrefs",
-    "prefs/window/prefsKeyboard",
-    "prefs/window/prefsPopupMenu",
     "prefs/window/prefsScreenFit",
     "prefs/look/prefsResize",
-    "prefs/look/prefsTabIcons",
     "prefs/look/prefsTheme",
 }
 INCLUDE = re.compile(r'#include "(prefs/[^"]+)\.h"')

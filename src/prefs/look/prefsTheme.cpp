@@ -87,7 +87,8 @@ void checkScheme(PlanetPrefs& form, bool dark) {
 
 void setIconImagesOfCheckedScheme(PlanetPrefs& form) {
     const bool dark = entry(form, "mnuDark").isChecked();
-    setIconImages(form, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    setIconImages(form.controls(), form.iconCache, form.prefsIconSize,
+                  dark ? QStringLiteral("dark") : QStringLiteral("light"));
 }
 
 namespace {

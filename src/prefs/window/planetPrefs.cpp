@@ -98,10 +98,13 @@ PlanetPrefs::PlanetPrefs()
         buildPages();
         buildPrefsRows(buttonRowRows(), *this, m_controls);
         noteWindowLevelSupport(m_controls);
-        m_popup = buildPrefsPopupMenu(*this);
+        m_popup = buildPrefsPopupMenu(*this, [this] { btnCancel_Click(); });
+        connectThemeEntries(*this, *m_popup);
         connectPrefsHandlers(m_controls);
-        installPrefsKeyboard(*this);
-        watchRightClicks(*this);
+        installPrefsKeyboard(*this, m_controls,
+                             {[this](const PrefsTab& tab) { picButtonMouseUpEvent(tab); },
+                              [this] { btnCancel_Click(); }});
+        watchRightClicks(*this, m_controls);
         watchPrefsHelp(*this, m_controls);
     });
     positionTimer.Timer = [this] { positionTimer_Timer(); };
@@ -219,7 +222,7 @@ void PlanetPrefs::showAndFocus() {
     fitPrefsToScreen(*this);
     raise();
     activateWindow();
-    focusSelectedTab(*this);
+    focusSelectedTab(m_controls);
 }
 
 void PlanetPrefs::popupPrefsMenu(const QPoint& globalPos) {
@@ -252,7 +255,8 @@ bool PlanetPrefs::eventFilter(QObject* watched, QEvent* event) {
     const bool release = event->type() == QEvent::MouseButtonRelease;
     const PrefsTab* tab = press || release ? fTabOfImage(watched) : nullptr;
     if (!tab) {
-        return fRightClickOpensMenu(*this, watched, event) || QWidget::eventFilter(watched, event);
+        return fRightClickOpensMenu(m_popup, watched, event) ||
+               QWidget::eventFilter(watched, event);
     }
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
         return true;
@@ -434,7 +438,7 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         const bool about = &tab == &fAboutTab();
         m_controls.get<QLabel>(QStringLiteral("lblAsterix")).setVisible(!about);
         m_controls.get<QCheckBox>(QStringLiteral("chkEnableResizing")).setVisible(about);
-        focusTabRow(*this, tab);
+        focusTabRow(m_controls, tab);
     });
 }
 
