@@ -4,6 +4,7 @@
 #include "prefs/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/settingNumbers.h"
 #include "settings/settingsKeyNames.h"
 #include "util/numberText.h"
 
@@ -16,7 +17,7 @@ constexpr int MAXIMISED = 2;
 // before they become integers (a stored "1e40" must not be undefined).
 qint32 fStoredEdge(const QString& text) {
     constexpr double LIMIT = 1.0e9;
-    return fRoundLong(qBound(-LIMIT, Val(text), LIMIT));
+    return fRoundLong(qBound(-LIMIT, fSettingNumber(text), LIMIT));
 }
 
 // A shown window hears of a new size through its resize event at once; a hidden
