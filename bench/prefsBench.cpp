@@ -28,7 +28,6 @@
 #include "prefs/loadedPrefsWindow.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsCommands.h"
-#include "prefs/prefsHooks.h"
 #include "prefs/prefsPlacement.h"
 #include "prefs/prefsTabs.h"
 #include "prefs/prefsTheme.h"
@@ -36,6 +35,7 @@
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsFile.h"
+#include "util/programHooks.h"
 #include "verdictReporter.h"
 #include "widgets/cfMain.h"
 #include "windowMemory.h"
@@ -287,7 +287,7 @@ void startProgram() {
     readSettingsFile(PLANET_SECTION, gblSettingsFile);
     createFormOnCurrentDisplay();
     adjustMainControls();
-    prefsHooks().adjustMainControls = adjustMainControls;
+    programHooks().adjustMainControls = adjustMainControls;
     installLoadedPrefsWindow(); // what the menu opens
 }
 

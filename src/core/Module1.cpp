@@ -7,7 +7,6 @@
 #include "placement/frmTimer.h"
 #include "prefs/loadedPrefsWindow.h"
 #include "prefs/planetPrefs.h"
-#include "prefs/prefsHooks.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -79,7 +78,7 @@ void installProgramHooks() {
     // window the reload destroys: let that event finish first.
     hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
     hooks.formUnload = Form_Unload;
+    hooks.adjustMainControls = adjustMainControls;
     installMenuHooks();
     installLoadedPrefsWindow();
-    prefsHooks().adjustMainControls = adjustMainControls;
 }

@@ -6,7 +6,6 @@
 #include "menu/menuForm.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsHandlers.h"
-#include "prefs/prefsHooks.h"
 #include "prefs/prefsPlacement.h"
 #include "prefs/prefsWindow.h"
 #include "util/programHooks.h"
@@ -22,13 +21,12 @@ void installMenuHooks() {
             followGaugeSize(prefsForm());
         }
     };
-    PrefsHooks& prefs = prefsHooks();
-    prefs.aboutClickEvent = aboutClickEvent;
-    prefs.mnuLatest_Click = mnuLatest_Click;
-    prefs.mnuFacebook_Click = mnuFacebook_Click;
-    prefs.mnuCoffee_ClickEvent = mnuCoffee_ClickEvent;
-    prefs.mnuSupport_ClickEvent = mnuSupport_ClickEvent;
-    prefs.openSourceLinkOnConfirmation = [](const QString& prompt) {
+    hooks.aboutClickEvent = aboutClickEvent;
+    hooks.mnuLatest_Click = mnuLatest_Click;
+    hooks.mnuFacebook_Click = mnuFacebook_Click;
+    hooks.mnuCoffee_ClickEvent = mnuCoffee_ClickEvent;
+    hooks.mnuSupport_ClickEvent = mnuSupport_ClickEvent;
+    hooks.openSourceLinkOnConfirmation = [](const QString& prompt) {
         openLinkOnConfirmation(prompt, LINK_SOURCE);
     };
 }

@@ -3,7 +3,6 @@
 #include "platform/services.h"
 #include "prefs/prefsControlBuilder.h"
 #include "prefs/prefsHandlers.h"
-#include "prefs/prefsHooks.h"
 #include "prefs/prefsKeyboard.h"
 #include "prefs/prefsLoad.h"
 #include "prefs/prefsPopupMenu.h"

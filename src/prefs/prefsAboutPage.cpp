@@ -2,7 +2,6 @@
 #include "planetVersion.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsCommands.h"
-#include "prefs/prefsHooks.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "util/programHooks.h"
@@ -33,11 +32,11 @@ void PlanetPrefs::loadPrefsAboutText() {
 }
 
 void btnUpdate_Click() {
-    guardProc("btnUpdate_Click", WHERE, [] { callHook(prefsHooks().mnuLatest_Click); });
+    guardProc("btnUpdate_Click", WHERE, [] { callHook(programHooks().mnuLatest_Click); });
 }
 
 void btnFacebook_Click() {
-    guardProc("btnFacebook_Click", WHERE, [] { callHook(prefsHooks().mnuFacebook_Click); });
+    guardProc("btnFacebook_Click", WHERE, [] { callHook(programHooks().mnuFacebook_Click); });
 }
 
 void btnAboutDebugInfo_Click() {
@@ -46,12 +45,11 @@ void btnAboutDebugInfo_Click() {
 }
 
 void btnDonate_Click() {
-    guardProc("btnDonate_Click", WHERE, [] { callHook(prefsHooks().mnuCoffee_ClickEvent); });
+    guardProc("btnDonate_Click", WHERE, [] { callHook(programHooks().mnuCoffee_ClickEvent); });
 }
 
 void lblGitHub_DblClick() {
-    if (prefsHooks().openSourceLinkOnConfirmation) {
-        prefsHooks().openSourceLinkOnConfirmation(QStringLiteral(
-            "This option opens a browser window and take you straight to Github. Proceed?"));
-    }
+    callHook(programHooks().openSourceLinkOnConfirmation,
+             QStringLiteral(
+                 "This option opens a browser window and take you straight to Github. Proceed?"));
 }

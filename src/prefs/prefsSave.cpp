@@ -4,7 +4,6 @@
 #include "platform/services.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefsCommands.h"
-#include "prefs/prefsHooks.h"
 #include "prefs/prefsKeptValues.h"
 #include "prefs/prefsTooltips.h"
 #include "settings/globals.h"
@@ -81,7 +80,7 @@ void btnSave_Click(PlanetPrefs& form) {
         setStartAtLogin();
         writeSavedKeys();
         setPrefsTooltips(form);
-        callHook(prefsHooks().adjustMainControls);
+        callHook(programHooks().adjustMainControls);
         form.activateWindow();
         form.controls().get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
     });
