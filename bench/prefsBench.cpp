@@ -200,10 +200,10 @@ void BM_PrefsSchemeSwitch(benchmark::State& state) {
     PlanetPrefs& prefs = prefsForm();
     makeProgramPreferencesAvailable();
     paintNow(prefs);
-    void (*const clicks[])(PlanetPrefs&) = {mnuDark_Click, mnuLight_Click};
+    void (*const clicks[])(PrefsScheme&) = {mnuDark_Click, mnuLight_Click};
     int next = 0;
     for (auto _ : state) {
-        clicks[next](prefs);
+        clicks[next](prefs.scheme);
         paintNow(prefs);
         next = 1 - next;
     }

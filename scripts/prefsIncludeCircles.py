@@ -4,9 +4,9 @@
 A file's header and source count as one unit (prefs/pages/prefsControls is
 prefsControls.h with prefsControls.cpp); a unit depends on every prefs header
 either of its files includes. A circle is a set of units that all reach each
-other. The window and the procedures that act on the whole window still form
-one, listed below: a change may shrink it, never grow it, and no other circle
-may appear.
+other. The window, corner resizing and the screen fit, which work on the
+window's own geometry and layout, still form one, listed below: a change may
+shrink it, never grow it, and no other circle may appear.
   scripts/prefsIncludeCircles.py [source root, default: the repository's src]
 """
 import os
@@ -17,7 +17,6 @@ KNOWN_WINDOW_CIRCLE = {
     "prefs/window/planetPrefs",
     "prefs/window/prefsScreenFit",
     "prefs/look/prefsResize",
-    "prefs/look/prefsTheme",
 }
 INCLUDE = re.compile(r'#include "(prefs/[^"]+)\.h"')
 

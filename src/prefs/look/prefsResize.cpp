@@ -226,6 +226,6 @@ void loadHigherResImages(PlanetPrefs& form) {
             return;
         }
         form.prefsIconSize = iconSize;
-        setIconImagesOfCheckedScheme(form);
+        setIconImagesOfCheckedScheme(form.scheme);
     });
 }

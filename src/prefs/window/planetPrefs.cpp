@@ -99,7 +99,7 @@ PlanetPrefs::PlanetPrefs()
         buildPrefsRows(buttonRowRows(), *this, m_controls);
         noteWindowLevelSupport(m_controls);
         m_popup = buildPrefsPopupMenu(*this, [this] { btnCancel_Click(); });
-        connectThemeEntries(*this, *m_popup);
+        connectThemeEntries(scheme, *m_popup);
         connectPrefsHandlers(m_controls);
         installPrefsKeyboard(*this, m_controls,
                              {[this](const PrefsTab& tab) { picButtonMouseUpEvent(tab); },
@@ -180,7 +180,7 @@ void PlanetPrefs::Form_Load() {
         setPrefsTooltips(m_controls);
         populatePrefsComboBoxes(m_controls);
         adjustPrefsControls(m_controls);
-        adjustPrefsTheme(*this);
+        adjustPrefsTheme(scheme);
         positionPrefsFramesButtons();
         showLastTab();
         loadPrefsAboutText(m_controls);

@@ -6,6 +6,7 @@
 #include "framework/cTimer.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTabIcons.h"
+#include "prefs/look/prefsTheme.h"
 #include "prefs/pages/prefsControls.h"
 
 #include <QWidget>
@@ -87,6 +88,10 @@ private:
     PrefsControls m_controls;
     QMenu* m_popup = nullptr;
     QSize m_knownFrame; // what the window manager's frame adds, as last seen
+
+public:
+    // What the colour schemes work on.
+    PrefsScheme scheme{*this, m_controls, m_popup, themeTimer, iconCache, prefsIconSize};
 };
 
 // The single preferences window: any reference loads it (its load sequence
