@@ -1,7 +1,9 @@
 #pragma once
-// One row of a page's table: a control with its caption, the label left of it,
-// the note beside or below it and the setting it edits, at its designed place
-// in twips. Each page file holds one table of these.
+// One row of a page's table: everything the window knows of a control. Its
+// kind, caption, label and note at its designed place in twips; the setting it
+// loads from and Save writes; what a change of it does; the items of a list;
+// its tooltips and balloon. Each page file holds one table of these; the load
+// and Save orders name rows.
 #include "prefs/window/prefsTwips.h"
 
 #include <span>

@@ -10,7 +10,6 @@
 #include "prefs/pages/prefsControls.h"
 
 #include <QWidget>
-#include <vector>
 
 class QMenu;
 struct PrefsTab;
