@@ -2,6 +2,7 @@
 // any desktop session, inside a Wayland one, and with the options that only
 // print something.
 #include "hiddenPlanet.h"
+#include "sessionTest.h"
 
 #include <QFile>
 #include <QProcess>
