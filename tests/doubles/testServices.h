@@ -151,8 +151,7 @@ public:
 // or of platform::services() for the running program) and returns it, so the
 // test can script its answers and read what it recorded. The services own it;
 // the next installFreshDoubles() replaces it.
-template <class Double, class Service>
-Double* installDouble(std::unique_ptr<Service>& place) {
+template <class Double, class Service> Double* installDouble(std::unique_ptr<Service>& place) {
     auto made = std::make_unique<Double>();
     Double* installed = made.get();
     place = std::move(made);

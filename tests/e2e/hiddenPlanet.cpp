@@ -24,9 +24,9 @@ bool planetGone(const XSession& session, const QString& shotPath, int timeoutMs)
 bool hideThroughTheMenu(const XSession& session, const PlanetRun& planet, QPoint at,
                         const QString& shotPath) {
     // From the bottom of the menu: Close Widget, then Hide Widget.
-    return session.chooseFromMenu(planet.process()->processId(), at,
-                                  {QStringLiteral("Up"), QStringLiteral("Up"),
-                                   QStringLiteral("Return")}) &&
+    return session.chooseFromMenu(
+               planet.process()->processId(), at,
+               {QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}) &&
            waitUntil([&] {
                return planet.storedValue(QStringLiteral("widgetHidden")) == QStringLiteral("1");
            }) &&

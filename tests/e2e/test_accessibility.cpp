@@ -41,9 +41,8 @@ TEST_F(AccessibilityE2e, AReaderSeesEightPageTabsNamedLabelledControlsAndCtrlTab
     AtspiBus bus(session);
     ASSERT_TRUE(bus.isReady()) << bus.error().toStdString();
     // A first run opens the window, here at the Configuration tab.
-    PlanetRun planet(session,
-                     prefsFirstRun({QStringLiteral("lastSelectedTab=config")}),
-                     {}, bus.environment());
+    PlanetRun planet(session, prefsFirstRun({QStringLiteral("lastSelectedTab=config")}), {},
+                     bus.environment());
     ASSERT_TRUE(planet.started());
     const QString window = session.waitForWindowNamed(PREFS_TITLE, 15000);
     ASSERT_FALSE(window.isEmpty());
@@ -94,6 +93,7 @@ TEST_F(AccessibilityE2e, AReaderSeesEightPageTabsNamedLabelledControlsAndCtrlTab
         waitUntil([&] { return !planet.storedValue(QStringLiteral("gaugeSize")).isNull(); }, 10000))
         << "Alt+S saved";
     ASSERT_TRUE(session.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}).finished);
-    EXPECT_TRUE(waitUntil([&] { return session.waitForWindowNamed(PREFS_TITLE, 200).isEmpty(); }, 10000))
+    EXPECT_TRUE(
+        waitUntil([&] { return session.waitForWindowNamed(PREFS_TITLE, 200).isEmpty(); }, 10000))
         << "Escape closed the window";
 }

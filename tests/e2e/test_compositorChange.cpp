@@ -65,21 +65,22 @@ TEST_F(CompositorChangeE2e, TheWindowIsCutWhenTheCompositorStopsAndBlendedWhenIt
     };
     const auto uncut = [&] { return fBoundingWidth(session, window) == kWindowSide; };
     EXPECT_TRUE(waitUntil(uncut, 10000)) << fBoundingWidth(session, window);
-    EXPECT_TRUE(waitUntil([&] { return fBelowShowsBeside(session, testFile("start.png")); }, 10000));
+    EXPECT_TRUE(
+        waitUntil([&] { return fBelowShowsBeside(session, testFile("start.png")); }, 10000));
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         compositor->terminate();
         ASSERT_TRUE(compositor->waitForFinished(5000));
         EXPECT_TRUE(waitUntil(cutToThePlanet, 10000)) << fBoundingWidth(session, window);
-        EXPECT_TRUE(
-            waitUntil([&] { return fBelowShowsBeside(session, testFile("uncomposited.png")); }, 10000));
+        EXPECT_TRUE(waitUntil(
+            [&] { return fBelowShowsBeside(session, testFile("uncomposited.png")); }, 10000));
 
         compositor = startCompositor();
         ASSERT_NE(compositor, nullptr);
         EXPECT_TRUE(waitUntil(uncut, 10000)) << fBoundingWidth(session, window);
-        EXPECT_TRUE(
-            waitUntil([&] { return fBelowShowsBeside(session, testFile("composited.png")); }, 10000));
+        EXPECT_TRUE(waitUntil(
+            [&] { return fBelowShowsBeside(session, testFile("composited.png")); }, 10000));
     }
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }

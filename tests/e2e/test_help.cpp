@@ -40,14 +40,18 @@ protected:
     // An opener that logs each request and refuses the files matching refused
     // (a shell pattern), and a MIME query that names reader, or nothing.
     void useDesktop(const QByteArray& refused, const QByteArray& reader) {
-        ASSERT_TRUE(writeStandIn(QStringLiteral("xdg-open"),
-                                 "echo \"$1\" >> '" + log().toUtf8() + "'\ncase \"$1\" in " +
-                                     refused + ") exit 4 ;; esac\nexit 0\n"));
+        const QByteArray opener = "echo \"$1\" >> '" + log().toUtf8() + "'\ncase \"$1\" in " +
+                                  refused + ") exit 4 ;; esac\nexit 0\n";
+        ASSERT_TRUE(writeStandIn(QStringLiteral("xdg-open"), opener));
         ASSERT_TRUE(writeStandIn(QStringLiteral("xdg-mime"),
                                  reader.isEmpty() ? "exit 0\n" : "echo " + reader + "\n"));
     }
     QString log() const { return testFile("opened.log"); }
-    // Starts a first run, whose preferences window opens on General, and clicks Help.
+    // A first run whose preferences window opens on General.
+    static QStringList firstRun() {
+        return prefsFirstRun({QStringLiteral("lastSelectedTab=general")});
+    }
+    // Clicks Help on the General page of the window a first run opened.
     void clickHelp(PlanetRun& planet) {
         ASSERT_TRUE(planet.started());
         const QString window = session.waitForWindowNamed(PREFS_TITLE, 15000);
@@ -73,7 +77,7 @@ TEST_F(HelpE2e, TheHtmlCopyOpensWhereNothingReadsCompiledHelp) {
         SCOPED_TRACE(d.desktop);
         QFile::remove(log());
         useDesktop("*.chm", d.reader);
-        PlanetRun planet(session, prefsFirstRun({QStringLiteral("lastSelectedTab=general")}), {}, standInPath());
+        PlanetRun planet(session, firstRun(), {}, standInPath());
         clickHelp(planet);
         EXPECT_TRUE(waitUntil([&] { return openedFiles(log()).size() == d.opened.size(); }));
         EXPECT_EQ(openedFiles(log()), d.opened);
@@ -86,7 +90,7 @@ TEST_F(HelpE2e, TheHtmlCopyOpensWhereNothingReadsCompiledHelp) {
 
 TEST_F(HelpE2e, AnOpenerThatRefusesEverythingIsNeverSilent) {
     useDesktop("*", {});
-    PlanetRun planet(session, prefsFirstRun({QStringLiteral("lastSelectedTab=general")}), {}, standInPath());
+    PlanetRun planet(session, firstRun(), {}, standInPath());
     clickHelp(planet);
     EXPECT_FALSE(session.waitForWindowNamed(ERROR_BOX_TITLE, 10000).isEmpty());
     EXPECT_EQ(openedFiles(log()).size(), 1);

@@ -134,10 +134,9 @@ TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
 
     // Shown: the panel's picture covers its centred area and, once its fade
     // is over, nothing else.
-    const QImage shown =
-        settledScreen(session, testFile("about.png"), [&](const QImage& now) {
-            return fChangedShare(desktop, now, ABOUT_PANEL) > 0.9;
-        });
+    const QImage shown = settledScreen(session, testFile("about.png"), [&](const QImage& now) {
+        return fChangedShare(desktop, now, ABOUT_PANEL) > 0.9;
+    });
     ASSERT_FALSE(shown.isNull()) << "the about panel never covered its area";
     EXPECT_TRUE(ABOUT_PANEL.adjusted(-2, -2, 2, 2).contains(fDifference(desktop, shown)))
         << fDifference(desktop, shown).x() << "," << fDifference(desktop, shown).y();

@@ -105,9 +105,9 @@ TEST_F(MonitorsE2e, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(session.chooseFromMenu(
-            planet.process()->processId(), {1350, 250},
-            QStringList(c.downPresses, QStringLiteral("Down")) << QStringLiteral("Return")));
+        ASSERT_TRUE(session.chooseFromMenu(planet.process()->processId(), {1350, 250},
+                                           QStringList(c.downPresses, QStringLiteral("Down"))
+                                               << QStringLiteral("Return")));
         const QString window = otherWindowNamed(session, QLatin1String(c.name), planet.window());
         ASSERT_FALSE(window.isEmpty());
         QPoint at;

@@ -129,9 +129,9 @@ TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     ASSERT_FALSE(window.isEmpty());
     const QRect planetArea(0, 0, 900, 1080); // the window sits right of this
     // The planet as painted once the screen has settled, not mid-paint.
-    const QImage settled =
-        settledScreen(session, testFile("a.png"),
-                      [&](const QImage& shot) { return fPlanetPixels(shot, planetArea) > 1000; });
+    const QImage settled = settledScreen(session, testFile("a.png"), [&](const QImage& shot) {
+        return fPlanetPixels(shot, planetArea) > 1000;
+    });
     ASSERT_FALSE(settled.isNull()) << "the planet never showed";
     const int before = fPlanetPixels(settled, planetArea);
     ASSERT_TRUE(clickIn(window, CONFIG_ICON));
@@ -144,8 +144,7 @@ TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     int after = 0;
     EXPECT_TRUE(waitUntil(
         [&] {
-            after = fPlanetPixels(session.screenshot(testFile("b.png")),
-                                  planetArea);
+            after = fPlanetPixels(session.screenshot(testFile("b.png")), planetArea);
             return after > before * 1.2;
         },
         SCREEN_DEADLINE_MS))

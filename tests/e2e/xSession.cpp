@@ -431,8 +431,7 @@ void XSession::pressKeys(const QStringList& keys) const {
     }
 }
 
-bool XSession::chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys,
-                              int timeoutMs) const {
+bool XSession::chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys, int timeoutMs) const {
     const qsizetype shown = windowsOf(pid).size();
     if (!click(at, 3) || !waitUntil([&] { return windowsOf(pid).size() > shown; }, timeoutMs)) {
         return false;

@@ -20,7 +20,7 @@
 namespace e2e {
 
 struct CommandResult {
-    bool finished = false; // false when the command timed out or could not start
+    bool finished = false; // false when it could not start, timed out or crashed
     int exitCode = -1;
     QString out;
     QString err;
