@@ -40,9 +40,13 @@ using AccessibilityE2e = SessionTest;
 TEST_F(AccessibilityE2e, AReaderSeesEightPageTabsNamedLabelledControlsAndCtrlTabMovesTheTab) {
     AtspiBus bus(session);
     ASSERT_TRUE(bus.isReady()) << bus.error().toStdString();
-    // A first run opens the window, here at the Configuration tab.
-    PlanetRun planet(session, prefsFirstRun({QStringLiteral("lastSelectedTab=config")}), {},
-                     bus.environment());
+    // A first run opens the window, here at the Configuration tab. No size is
+    // stored: Save is seen writing one.
+    PlanetRun planet(session,
+                     {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
+                      QStringLiteral("formXPos=15000"), QStringLiteral("formYPos=3000"),
+                      QStringLiteral("lastSelectedTab=config")},
+                     {}, bus.environment());
     ASSERT_TRUE(planet.started());
     const QString window = session.waitForWindowNamed(PREFS_TITLE, 15000);
     ASSERT_FALSE(window.isEmpty());
