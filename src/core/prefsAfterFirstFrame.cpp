@@ -1,7 +1,7 @@
 #include "core/prefsAfterFirstFrame.h"
 
 #include "framework/cForm.h"
-#include "prefs/planetPrefs.h"
+#include "prefs/window/planetPrefs.h"
 #include "util/errorReport.h"
 #include "widgets/cfMain.h"
 

@@ -4,11 +4,11 @@
 #include "menu/links.h"
 #include "menu/menuCommands.h"
 #include "menu/menuForm.h"
-#include "prefs/planetPrefs.h"
-#include "prefs/prefsHandlers.h"
-#include "prefs/prefsHooks.h"
-#include "prefs/prefsPlacement.h"
-#include "prefs/prefsWindow.h"
+#include "prefs/values/prefsHandlers.h"
+#include "prefs/values/prefsHooks.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
+#include "prefs/window/planetPrefs.h"
+#include "prefs/window/prefsWindow.h"
 #include "util/programHooks.h"
 
 void installMenuHooks() {
@@ -19,7 +19,7 @@ void installMenuHooks() {
     hooks.showPrefs = makeProgramPreferencesAvailable;
     hooks.gaugeSizeChanged = [] {
         if (prefsFormLoaded()) {
-            followGaugeSize(prefsForm());
+            followGaugeSize(prefsForm().controls());
         }
     };
     PrefsHooks& prefs = prefsHooks();

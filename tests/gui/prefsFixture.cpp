@@ -1,8 +1,8 @@
 #include "prefsFixture.h"
 
 #include "core/modMain.h"
-#include "prefs/prefsHooks.h"
-#include "prefs/prefsTwips.h"
+#include "prefs/values/prefsHooks.h"
+#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/settingsFile.h"
 

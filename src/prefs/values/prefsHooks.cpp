@@ -1,0 +1,6 @@
+#include "prefs/values/prefsHooks.h"
+
+PrefsHooks& prefsHooks() {
+    static PrefsHooks hooks;
+    return hooks;
+}
