@@ -59,7 +59,8 @@ TEST(CommandLineE2e, HelpAndVersionPrintAndEndWithoutADisplay) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("planet " PLANET_VERSION_TEXT "\n"));
 
-    const CommandResult help = fRunPlanet(fBareEnvironment(config.path()), {QStringLiteral("--help")});
+    const CommandResult help =
+        fRunPlanet(fBareEnvironment(config.path()), {QStringLiteral("--help")});
     EXPECT_TRUE(help.finished);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: planet [unhide]\n")))
