@@ -27,7 +27,6 @@
 #include "framework/cForm.h"
 #include "prefs/look/prefsTheme.h"
 #include "prefs/values/prefsCommands.h"
-#include "prefs/values/prefsHooks.h"
 #include "prefs/values/prefsSave.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
@@ -37,6 +36,7 @@
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsFile.h"
+#include "util/programHooks.h"
 #include "verdictReporter.h"
 #include "widgets/cfMain.h"
 #include "windowMemory.h"
@@ -288,7 +288,7 @@ void startProgram() {
     readSettingsFile(PLANET_SECTION, gblSettingsFile);
     createFormOnCurrentDisplay();
     adjustMainControls();
-    prefsHooks().adjustMainControls = adjustMainControls;
+    programHooks().adjustMainControls = adjustMainControls;
     installLoadedPrefsWindow(); // what the menu opens
 }
 

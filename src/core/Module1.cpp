@@ -5,7 +5,6 @@
 #include "menu/menuForm.h"
 #include "menu/menuHooks.h"
 #include "placement/frmTimer.h"
-#include "prefs/values/prefsHooks.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
@@ -79,7 +78,7 @@ void installProgramHooks() {
     // window the reload destroys: let that event finish first.
     hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
     hooks.formUnload = Form_Unload;
+    hooks.adjustMainControls = adjustMainControls;
     installMenuHooks();
     installLoadedPrefsWindow();
-    prefsHooks().adjustMainControls = adjustMainControls;
 }

@@ -5,7 +5,6 @@
 #include "menu/menuCommands.h"
 #include "menu/menuForm.h"
 #include "prefs/values/prefsHandlers.h"
-#include "prefs/values/prefsHooks.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/planetPrefs.h"
 #include "prefs/window/prefsWindow.h"
@@ -22,13 +21,12 @@ void installMenuHooks() {
             followGaugeSize(prefsForm().controls());
         }
     };
-    PrefsHooks& prefs = prefsHooks();
-    prefs.aboutClickEvent = aboutClickEvent;
-    prefs.mnuLatest_Click = mnuLatest_Click;
-    prefs.mnuFacebook_Click = mnuFacebook_Click;
-    prefs.mnuCoffee_ClickEvent = mnuCoffee_ClickEvent;
-    prefs.mnuSupport_ClickEvent = mnuSupport_ClickEvent;
-    prefs.openSourceLinkOnConfirmation = [](const QString& prompt) {
+    hooks.aboutClickEvent = aboutClickEvent;
+    hooks.mnuLatest_Click = mnuLatest_Click;
+    hooks.mnuFacebook_Click = mnuFacebook_Click;
+    hooks.mnuCoffee_ClickEvent = mnuCoffee_ClickEvent;
+    hooks.mnuSupport_ClickEvent = mnuSupport_ClickEvent;
+    hooks.openSourceLinkOnConfirmation = [](const QString& prompt) {
         openLinkOnConfirmation(prompt, LINK_SOURCE);
     };
 }

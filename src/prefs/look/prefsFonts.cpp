@@ -7,9 +7,9 @@
 #include "prefs/values/prefsHandlers.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/settingNumbers.h"
 #include "settings/settingsKeyNames.h"
 #include "util/fileHelpers.h"
-#include "util/numberText.h"
 
 #include <QLineEdit>
 #include <cmath>
@@ -79,9 +79,9 @@ void btnPrefsFont_Click(PrefsControls& controls) {
         enableSave(controls);
         FontChoice font;
         font.name = gblPrefsFont;
-        font.height = fPrefsFontPointSize(Val(gblPrefsFontSize));
+        font.height = fPrefsFontPointSize(fSettingNumber(gblPrefsFontSize));
         font.italic = fFontItalicFlag(gblPrefsFontItalics);
-        font.colour = fRoundLong(Val(gblPrefsFontColour));
+        font.colour = fSettingWhole(gblPrefsFontColour);
         changeFont(controls, true, font);
         // Written back even when nothing was chosen, so the flag reads "True" or "False".
         storeFont(font);

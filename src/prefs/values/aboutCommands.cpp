@@ -1,6 +1,5 @@
 // The About page's four buttons and the source link.
 #include "prefs/values/prefsCommands.h"
-#include "prefs/values/prefsHooks.h"
 #include "util/errorReport.h"
 #include "util/programHooks.h"
 
@@ -9,11 +8,11 @@ constexpr const char* WHERE = "Form planetPrefs";
 }
 
 void btnUpdate_Click() {
-    guardProc("btnUpdate_Click", WHERE, [] { callHook(prefsHooks().mnuLatest_Click); });
+    guardProc("btnUpdate_Click", WHERE, [] { callHook(programHooks().mnuLatest_Click); });
 }
 
 void btnFacebook_Click() {
-    guardProc("btnFacebook_Click", WHERE, [] { callHook(prefsHooks().mnuFacebook_Click); });
+    guardProc("btnFacebook_Click", WHERE, [] { callHook(programHooks().mnuFacebook_Click); });
 }
 
 void btnAboutDebugInfo_Click() {
@@ -22,12 +21,11 @@ void btnAboutDebugInfo_Click() {
 }
 
 void btnDonate_Click() {
-    guardProc("btnDonate_Click", WHERE, [] { callHook(prefsHooks().mnuCoffee_ClickEvent); });
+    guardProc("btnDonate_Click", WHERE, [] { callHook(programHooks().mnuCoffee_ClickEvent); });
 }
 
 void lblGitHub_DblClick() {
-    if (prefsHooks().openSourceLinkOnConfirmation) {
-        prefsHooks().openSourceLinkOnConfirmation(QStringLiteral(
-            "This option opens a browser window and take you straight to Github. Proceed?"));
-    }
+    callHook(programHooks().openSourceLinkOnConfirmation,
+             QStringLiteral(
+                 "This option opens a browser window and take you straight to Github. Proceed?"));
 }

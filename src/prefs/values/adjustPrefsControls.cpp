@@ -7,8 +7,8 @@
 #include "prefs/values/prefsKeptValues.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
+#include "settings/settingNumbers.h"
 #include "util/errorReport.h"
-#include "util/numberText.h"
 #include "widgets/cfMain.h"
 
 #include <QCheckBox>
@@ -64,15 +64,10 @@ const std::array loadOrder = std::to_array<LoadStep>({
     raiseError(380, QStringLiteral("Invalid property value"));
 }
 
-// The whole number a setting stands for; text that is no number counts as 0.
-qint32 fSettingNumber(const QString& setting) {
-    return fRoundLong(Val(setting));
-}
-
 // 0 unchecked, 1 checked, 2 checked but greyed.
 void loadCheckBox(QCheckBox& box, const QString& setting) {
     constexpr Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
-    const qint32 value = fSettingNumber(setting);
+    const qint32 value = fSettingWhole(setting);
     if (value < 0 || value > 2) {
         invalidPropertyValue();
     }
@@ -83,7 +78,7 @@ void loadCheckBox(QCheckBox& box, const QString& setting) {
 }
 
 void loadList(QComboBox& list, const QString& setting) {
-    const qint32 index = fSettingNumber(setting);
+    const qint32 index = fSettingWhole(setting);
     if (index < -1 || index >= list.count()) {
         invalidPropertyValue();
     }
@@ -92,15 +87,15 @@ void loadList(QComboBox& list, const QString& setting) {
 
 // The slider takes any whole number and keeps it within its range.
 void loadSlider(QSlider& slider, const QString& setting) {
-    slider.setValue(fSettingNumber(setting));
+    slider.setValue(fSettingWhole(setting));
 }
 
 void loadWindowFont(PrefsControls& c, const QString& font) {
     if (!font.isEmpty()) {
         // The same rule as the Font button: what 16 bits cannot hold is an overflow.
-        changeFormFont(c, font, fPrefsFontPointSize(Val(gblPrefsFontSize)),
+        changeFormFont(c, font, fPrefsFontPointSize(fSettingNumber(gblPrefsFontSize)),
                        gblPrefsFontItalics.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
-                       fSettingNumber(gblPrefsFontColour));
+                       fSettingWhole(gblPrefsFontColour));
     }
 }
 

@@ -8,8 +8,8 @@
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
+#include "settings/settingNumbers.h"
 #include "settings/settingsKeyNames.h"
-#include "util/numberText.h"
 #include "util/objectRef.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
@@ -163,7 +163,7 @@ void followGaugeSize(PrefsControls& controls) {
     auto& slider = controls.get<QSlider>(QStringLiteral("sliGaugeSize"));
     // The size is already in place; the slider only shows it, so Save stays as it was.
     const QSignalBlocker quiet(slider);
-    slider.setValue(fRoundLong(Val(gblGaugeSize)));
+    slider.setValue(fSettingWhole(gblGaugeSize));
 }
 
 void sliOpacity_Change(PrefsControls& controls) {

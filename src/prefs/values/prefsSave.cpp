@@ -3,7 +3,6 @@
 #include "platform/services.h"
 #include "prefs/help/prefsTooltips.h"
 #include "prefs/pages/prefsControls.h"
-#include "prefs/values/prefsHooks.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/saveOrders.h"
 #include "settings/globals.h"
@@ -85,7 +84,7 @@ void btnSave_Click(PrefsControls& controls) {
         setStartAtLogin();
         writeSavedKeys();
         setPrefsTooltips(controls);
-        callHook(prefsHooks().adjustMainControls);
+        callHook(programHooks().adjustMainControls);
         auto& save = controls.get<QPushButton>(QStringLiteral("btnSave"));
         save.window()->activateWindow();
         save.setEnabled(false);

@@ -11,7 +11,6 @@
 #include "prefs/values/prefsComboBoxes.h"
 #include "prefs/values/prefsCommands.h"
 #include "prefs/values/prefsHandlers.h"
-#include "prefs/values/prefsHooks.h"
 #include "prefs/window/prefsKeyboard.h"
 #include "prefs/window/prefsLayout.h"
 #include "prefs/window/prefsPopupMenu.h"
@@ -21,6 +20,7 @@
 #include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/settingNumbers.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
 #include "util/numberText.h"
@@ -67,7 +67,7 @@ constexpr int MAXIMISED = 2;
 // before they become integers (a stored "1e40" must not be undefined).
 qint32 fStoredEdge(const QString& text) {
     constexpr double LIMIT = 1.0e9;
-    return fRoundLong(qBound(-LIMIT, Val(text), LIMIT));
+    return fRoundLong(qBound(-LIMIT, fSettingNumber(text), LIMIT));
 }
 
 // A shown window hears of a new size through its resize event at once; a hidden

@@ -1,7 +1,6 @@
 #include "prefs/window/prefsPopupMenu.h"
 
 #include "prefs/look/prefsTheme.h"
-#include "prefs/values/prefsHooks.h"
 #include "prefs/window/planetPrefs.h"
 #include "util/errorReport.h"
 #include "util/programHooks.h"
@@ -39,15 +38,15 @@ QMenu* buildPrefsPopupMenu(PlanetPrefs& form) {
     QObject::connect(addEntry(*menu, "mnuAbout", "About Ovra Cairo widget"), &QAction::triggered,
                      menu, [] {
                          guardProc("mnuAbout_Click", "form menuForm",
-                                   [] { callHook(prefsHooks().aboutClickEvent); });
+                                   [] { callHook(programHooks().aboutClickEvent); });
                      });
     addSeparator(*menu, "blank");
     QObject::connect(addEntry(*menu, "mnuCoffee", "Donate a coffee with KoFi"), &QAction::triggered,
-                     menu, [] { callHook(prefsHooks().mnuCoffee_ClickEvent); });
+                     menu, [] { callHook(programHooks().mnuCoffee_ClickEvent); });
     QObject::connect(addEntry(*menu, "mnuSupport", "Contact Support"), &QAction::triggered, menu,
                      [] {
                          guardProc("mnuSupport_Click", "Form planetPrefs",
-                                   [] { callHook(prefsHooks().mnuSupport_ClickEvent); });
+                                   [] { callHook(programHooks().mnuSupport_ClickEvent); });
                      });
     addSeparator(*menu, "blank3");
     QMenu* themes = menu->addMenu(QStringLiteral("Theme Colours"));

@@ -1,6 +1,0 @@
-#include "prefs/values/prefsHooks.h"
-
-PrefsHooks& prefsHooks() {
-    static PrefsHooks hooks;
-    return hooks;
-}
