@@ -1,7 +1,6 @@
 // The planet executable started as a user starts it from a terminal: outside
 // any desktop session, inside a Wayland one, and with the options that only
 // print something.
-#include "hiddenPlanet.h"
 #include "sessionTest.h"
 
 #include <QFile>
