@@ -18,6 +18,9 @@ constexpr const char* HIDDEN_MODE =
 constexpr const char* BY_PERCENT =
     "Tablets only. The widget can be positioned proportionally when switching between "
     "portrait/landscape. If you want to enable this, disable the options below.";
+constexpr const char* LOCKED =
+    "Checking this box turns off the ability to drag the program with the mouse. The locking in "
+    "position effect takes place instantly.";
 constexpr const char* ENABLED[] = {"disabled", "enabled"};
 constexpr const char* HIDDEN_IN[] = {"none", "portrait", "landscape"};
 const std::array rows = std::to_array<PrefsRow>({
@@ -58,14 +61,12 @@ const std::array rows = std::to_array<PrefsRow>({
      .kind = K::CheckBox,
      .caption = "Widget Position Locked. *",
      .label = nullptr,
-     .note = "Checking this box turns off the ability to drag the program with the mouse. The "
-             "locking in position effect takes place instantly.",
+     .note = LOCKED,
      .setting = KEY_PREVENT_DRAGGING,
      .at = {CONTROL_LEFT, 3420, 2400, 300},
      .noteAt = {5220, 3420, 2730, 1000},
      .handler = controlsHandler<chkPreventDragging_Click>,
-     .tooltip = "Checking this box turns off the ability to drag the program with the mouse. The "
-                "locking in position effect takes place instantly."},
+     .tooltip = LOCKED},
     {.name = "cmbWidgetLandscape",
      .kind = K::List,
      .caption = nullptr,
