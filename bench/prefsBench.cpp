@@ -26,7 +26,6 @@
 #include "core/startupSteps.h"
 #include "framework/cForm.h"
 #include "prefs/look/prefsTheme.h"
-#include "prefs/values/prefsCommands.h"
 #include "prefs/values/prefsSave.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"

@@ -1,6 +1,6 @@
 // The About page: version, people, target, the four buttons and the about text.
 #include "prefs/pages/prefsRows.h"
-#include "prefs/values/prefsCommands.h"
+#include "prefs/values/aboutCommands.h"
 
 #include <QtGlobal>
 #include <array>

@@ -2,7 +2,7 @@
 // the asterisk note and the corner-resize box. Their tops follow the tab shown.
 #include "prefs/look/prefsResize.h"
 #include "prefs/pages/prefsRows.h"
-#include "prefs/values/prefsCommands.h"
+#include "prefs/values/buttonRowCommands.h"
 #include "prefs/values/prefsSave.h"
 
 #include <array>

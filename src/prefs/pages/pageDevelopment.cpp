@@ -1,6 +1,7 @@
 // The Development page: debugging, the double-click command, the files it opens.
 #include "prefs/pages/prefsRows.h"
-#include "prefs/values/prefsCommands.h"
+#include "prefs/values/aboutCommands.h"
+#include "prefs/values/prefsFileChooser.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 

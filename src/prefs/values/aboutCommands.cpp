@@ -1,5 +1,6 @@
 // The About page's four buttons and the source link.
-#include "prefs/values/prefsCommands.h"
+#include "prefs/values/aboutCommands.h"
+
 #include "util/errorReport.h"
 #include "util/programHooks.h"
 

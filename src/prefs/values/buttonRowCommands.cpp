@@ -1,6 +1,7 @@
 // The Help button opens the help file through the desktop's opener; Close
 // closes the window.
-#include "prefs/values/prefsCommands.h"
+#include "prefs/values/buttonRowCommands.h"
+
 #include "prefs/window/planetPrefs.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
