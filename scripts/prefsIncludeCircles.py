@@ -4,20 +4,13 @@
 A file's header and source count as one unit (prefs/pages/prefsControls is
 prefsControls.h with prefsControls.cpp); a unit depends on every prefs header
 either of its files includes. A circle is a set of units that all reach each
-other. The window, corner resizing and the screen fit, which work on the
-window's own geometry and layout, still form one, listed below: a change may
-shrink it, never grow it, and no other circle may appear.
+other, and the check fails on any circle.
   scripts/prefsIncludeCircles.py [source root, default: the repository's src]
 """
 import os
 import re
 import sys
 
-KNOWN_WINDOW_CIRCLE = {
-    "prefs/window/planetPrefs",
-    "prefs/window/prefsScreenFit",
-    "prefs/look/prefsResize",
-}
 INCLUDE = re.compile(r'#include "(prefs/[^"]+)\.h"')
 
 
@@ -71,13 +64,10 @@ def circles(graph):
 
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
-    failed = False
-    for circle in circles(units(src)):
-        if circle <= KNOWN_WINDOW_CIRCLE:
-            continue
-        failed = True
+    found = circles(units(src))
+    for circle in found:
         print("circle of includes in src/prefs: " + " -> ".join(sorted(circle)))
-    return 1 if failed else 0
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

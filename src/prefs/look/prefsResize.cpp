@@ -6,8 +6,9 @@
 #include "prefs/look/prefsTheme.h"
 #include "prefs/pages/prefsControlBuilder.h"
 #include "prefs/pages/prefsControlKinds.h"
-#include "prefs/window/planetPrefs.h"
+#include "prefs/pages/prefsControls.h"
 #include "prefs/window/prefsTwips.h"
+#include "util/errorReport.h"
 #include "util/numberText.h"
 
 #include <QCheckBox>
@@ -26,13 +27,13 @@ constexpr int NORMAL = 0;
 // Shown only while resizing is on.
 constexpr const char* currentSizeControls[] = {"txtPrefsFontCurrentSize", "lblCurrentFontsTab"};
 
-void showCurrentSizeControls(PlanetPrefs& form, bool visible) {
+void showCurrentSizeControls(PrefsResizable& form, bool visible) {
     for (const char* name : currentSizeControls) {
         form.controls().find(QString::fromUtf8(name))->setVisible(visible);
     }
 }
 
-QCheckBox& resizingBox(PlanetPrefs& form) {
+QCheckBox& resizingBox(PrefsResizable& form) {
     return form.controls().get<QCheckBox>(QStringLiteral("chkEnableResizing"));
 }
 
@@ -76,7 +77,7 @@ void scaleControl(QWidget& control, PrefsControlKind kind, const ControlPosition
     scaleFont(control, y * at.fontSize);
 }
 
-void snapToDesignedSize(PlanetPrefs& form) {
+void snapToDesignedSize(PrefsResizable& form) {
     constexpr const char* PROC = "Form_Resize";
     guardStep(PROC, WHERE, [&] {
         if (form.Width() > PREFS_DESIGNED_WIDTH) {
@@ -89,13 +90,13 @@ void snapToDesignedSize(PlanetPrefs& form) {
     // Fitted again rather than restored: a height fitted while the window was
     // hidden did not know the frame the window manager adds.
     guardStep(PROC, WHERE, [&] {
-        if (form.resizing.prefsFittedHeight != 0) {
+        if (form.resizeState().prefsFittedHeight != 0) {
             form.fitHeightToButtonRow();
         }
     });
 }
 
-void keepShapeAndScale(PlanetPrefs& form) {
+void keepShapeAndScale(PrefsResizable& form) {
     constexpr const char* PROC = "Form_Resize";
     guardStep(PROC, WHERE, [&] {
         form.setWidth(qint32(qint64(form.Height()) * PREFS_SHAPE_WIDTH / PREFS_SHAPE_HEIGHT));
@@ -105,35 +106,34 @@ void keepShapeAndScale(PlanetPrefs& form) {
 }
 
 // Unloads the window and loads it afresh in its designed state where it was.
-void rebuildWindow() {
-    unloadPrefsForm();
-    PlanetPrefs& fresh = prefsForm();
-    fresh.show();
-    fresh.readPrefsPosition();
+void rebuildWindow(PrefsResizable& form) {
+    PrefsResizable& fresh = form.loadAfreshInPlace();
     resizingBox(fresh).setText(QStringLiteral("Enable Corner Resizing"));
     fresh.setframeHeights();
 }
 
 } // namespace
 
-void fitPrefsSizeHints(PlanetPrefs& form) {
-    if (form.resizing.prefsResizingEnabled) {
-        form.setMinimumSize(0, 0);
-        form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+void fitPrefsSizeHints(PrefsResizable& form) {
+    QWidget& window = form.widget();
+    if (form.resizeState().prefsResizingEnabled) {
+        window.setMinimumSize(0, 0);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        form.setFixedSize(form.size());
+        window.setFixedSize(window.size());
     }
 }
 
-void resizePrefsInner(PlanetPrefs& form, int width, int height) {
-    form.setMinimumSize(0, 0);
-    form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    form.resize(width, height);
+void resizePrefsInner(PrefsResizable& form, int width, int height) {
+    QWidget& window = form.widget();
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(width, height);
     fitPrefsSizeHints(form);
 }
 
-void switchOnCornerResizing(PlanetPrefs& form) {
-    form.resizing.prefsResizingEnabled = true;
+void switchOnCornerResizing(PrefsResizable& form) {
+    form.resizeState().prefsResizingEnabled = true;
     fitPrefsSizeHints(form);
     showCurrentSizeControls(form, true);
     {
@@ -146,67 +146,70 @@ void switchOnCornerResizing(PlanetPrefs& form) {
 
 void chkEnableResizing_Click(PrefsControls& controls) {
     guardProc("chkEnableResizing_Click", WHERE, [&] {
-        auto& form = dynamic_cast<PlanetPrefs&>(
+        auto& form = dynamic_cast<PrefsResizable&>(
             *controls.get<QCheckBox>(QStringLiteral("chkEnableResizing")).window());
         if (resizingBox(form).isChecked()) {
             switchOnCornerResizing(form);
             return;
         }
-        form.resizing.prefsResizingEnabled = false;
+        form.resizeState().prefsResizingEnabled = false;
         showCurrentSizeControls(form, false);
-        rebuildWindow();
+        rebuildWindow(form);
     });
 }
 
-void Form_Resize(PlanetPrefs& form) {
+void Form_Resize(PrefsResizable& form) {
     // Setting the size below raises the event again at once; that inner event
     // would do the same work with the same result, so the outer pass does it once.
-    if (form.resizing.prefsInFormResize) {
+    if (form.resizeState().prefsInFormResize) {
         return;
     }
-    const QScopedValueRollback inResize(form.resizing.prefsInFormResize, true);
+    const QScopedValueRollback inResize(form.resizeState().prefsInFormResize, true);
     int state = NORMAL;
     guardStep("Form_Resize", WHERE, [&] { state = form.WindowState(); });
     if (state == MINIMISED) {
         return;
     }
-    if (form.resizing.prefsResizingEnabled) {
+    if (form.resizeState().prefsResizingEnabled) {
         keepShapeAndScale(form);
     } else if (state == NORMAL) {
         snapToDesignedSize(form);
     }
 }
 
-void SaveSizes(PlanetPrefs& form) {
+void SaveSizes(PrefsResizable& form) {
     guardProc("SaveSizes", SCALING_WHERE, [&] {
         const QList<QWidget*>& controls = form.controls().all();
-        form.resizing.prefsControlPositions.assign(std::size_t(controls.size()), ControlPosition{});
+        form.resizeState().prefsControlPositions.assign(std::size_t(controls.size()),
+                                                        ControlPosition{});
         for (qsizetype i = 0; i < controls.size(); ++i) {
             if (fScaled(fPrefsControlKind(*controls[i]))) {
-                form.resizing.prefsControlPositions[std::size_t(i)] = fPositionOf(*controls[i]);
+                form.resizeState().prefsControlPositions[std::size_t(i)] =
+                    fPositionOf(*controls[i]);
             }
         }
-        form.resizing.prefsBaseScaleWidth = float(form.ScaleWidth());
-        form.resizing.prefsBaseScaleHeight = float(form.ScaleHeight());
+        form.resizeState().prefsBaseScaleWidth = float(form.ScaleWidth());
+        form.resizeState().prefsBaseScaleHeight = float(form.ScaleHeight());
     });
 }
 
-void ResizeControls(PlanetPrefs& form) {
+void ResizeControls(PrefsResizable& form) {
     guardProc("ResizeControls", SCALING_WHERE, [&] {
-        if (form.resizing.prefsBaseScaleWidth == 0 || form.resizing.prefsBaseScaleHeight == 0) {
+        if (form.resizeState().prefsBaseScaleWidth == 0 ||
+            form.resizeState().prefsBaseScaleHeight == 0) {
             raiseError(11, QStringLiteral("Division by zero"));
         }
-        const float x = float(form.ScaleWidth()) / form.resizing.prefsBaseScaleWidth;
-        const float y = float(form.ScaleHeight()) / form.resizing.prefsBaseScaleHeight;
+        const float x = float(form.ScaleWidth()) / form.resizeState().prefsBaseScaleWidth;
+        const float y = float(form.ScaleHeight()) / form.resizeState().prefsBaseScaleHeight;
         const QList<QWidget*>& controls = form.controls().all();
-        if (std::size_t(controls.size()) > form.resizing.prefsControlPositions.size()) {
+        if (std::size_t(controls.size()) > form.resizeState().prefsControlPositions.size()) {
             raiseError(9, QStringLiteral("Subscript out of range"));
         }
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const PrefsControlKind kind = fPrefsControlKind(*controls[i]);
             if (fScaled(kind)) {
                 scaleControl(*controls[i], kind,
-                             form.resizing.prefsControlPositions[std::size_t(i)], x, y);
+                             form.resizeState().prefsControlPositions[std::size_t(i)], x, y);
             }
         }
         auto& currentSize =
@@ -215,17 +218,17 @@ void ResizeControls(PlanetPrefs& form) {
     });
 }
 
-void loadHigherResImages(PlanetPrefs& form) {
+void loadHigherResImages(PrefsResizable& form) {
     guardProc("loadHigherResImages", WHERE, [&] {
-        if (form.WindowState() == MINIMISED || !form.resizing.prefsResizingEnabled) {
+        if (form.WindowState() == MINIMISED || !form.resizeState().prefsResizingEnabled) {
             return;
         }
         // The pictures of an unchanged size word are on show already.
         const qint32 iconSize = fPrefsIconSize(form.Width());
-        if (iconSize == form.prefsIconSize) {
+        if (iconSize == form.iconSize()) {
             return;
         }
-        form.prefsIconSize = iconSize;
-        setIconImagesOfCheckedScheme(form.scheme);
+        form.iconSize() = iconSize;
+        setIconImagesOfCheckedScheme(form.colourScheme());
     });
 }

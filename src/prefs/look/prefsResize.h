@@ -6,8 +6,10 @@
 #include <QtGlobal>
 #include <vector>
 
-class PlanetPrefs;
 class PrefsControls;
+class QWidget;
+struct PrefsScheme;
+struct PrefsTab;
 
 // One control's place in twips of its container and its font size in points,
 // at the moment resizing was switched on; all 0 for a control that is not scaled.
@@ -32,6 +34,40 @@ struct PrefsResizeState {
     bool prefsInFormResize = false;
 };
 
+// What corner resizing and the screen fit need of the window they size. The
+// preferences window implements it, so neither includes the window.
+class PrefsResizable {
+public:
+    virtual QWidget& widget() = 0;
+    virtual PrefsControls& controls() = 0;
+    virtual PrefsResizeState& resizeState() = 0;
+    // The outer window in twips, and its inner (client) area; a new outer
+    // size keeps the frame the window manager adds.
+    virtual qint32 Width() const = 0;
+    virtual qint32 Height() const = 0;
+    virtual qint32 ScaleWidth() const = 0;
+    virtual qint32 ScaleHeight() const = 0;
+    virtual void setWidth(qint32 twips) = 0;
+    virtual void setHeight(qint32 twips) = 0;
+    // 0 normal, 1 minimised, 2 maximised.
+    virtual int WindowState() const = 0;
+    // The pages' heights for the resizing state, and the baseline when it is on.
+    virtual void setframeHeights() = 0;
+    // While resizing is off: the height that ends the inner area below the
+    // button row, with the frame the window has now.
+    virtual void fitHeightToButtonRow() = 0;
+    virtual void picButtonMouseUpEvent(const PrefsTab& tab) = 0;
+    // The size word of the tab icons on show, and the scheme that draws them.
+    virtual qint32& iconSize() = 0;
+    virtual PrefsScheme& colourScheme() = 0;
+    // Unloads the window and loads a fresh one in its designed state, shown
+    // where the old one was; answers the fresh one.
+    virtual PrefsResizable& loadAfreshInPlace() = 0;
+
+protected:
+    ~PrefsResizable() = default;
+};
+
 inline constexpr qint32 PREFS_DESIGNED_WIDTH = 9090;
 inline constexpr qint32 PREFS_WIDTH_TOLERANCE = 9085;
 // The shape kept while resizing: height to width.
@@ -41,18 +77,18 @@ inline constexpr qint32 PREFS_SHAPE_WIDTH = PREFS_DESIGNED_WIDTH;
 // The box's handler: it works on the window the box is in.
 void chkEnableResizing_Click(PrefsControls& controls);
 // What ticking the box does: the box ticked, the layout as it is now the baseline.
-void switchOnCornerResizing(PlanetPrefs& form);
+void switchOnCornerResizing(PrefsResizable& form);
 // While corner resizing is off the window's one size is also its smallest and
 // largest, which is what makes a tiling window manager float it at that size;
 // while it is on, any size goes.
-void fitPrefsSizeHints(PlanetPrefs& form);
+void fitPrefsSizeHints(PrefsResizable& form);
 // Resizes the window to an inner size of width x height pixels, the hints
 // following.
-void resizePrefsInner(PlanetPrefs& form, int width, int height);
+void resizePrefsInner(PrefsResizable& form, int width, int height);
 // The window's resize event.
-void Form_Resize(PlanetPrefs& form);
+void Form_Resize(PrefsResizable& form);
 // Makes the layout as it is now the baseline every later resize scales from.
-void SaveSizes(PlanetPrefs& form);
-void ResizeControls(PlanetPrefs& form);
+void SaveSizes(PrefsResizable& form);
+void ResizeControls(PrefsResizable& form);
 // The tab icons of the size word for the window's width.
-void loadHigherResImages(PlanetPrefs& form);
+void loadHigherResImages(PrefsResizable& form);

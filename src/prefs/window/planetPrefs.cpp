@@ -442,6 +442,14 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
     });
 }
 
+PrefsResizable& PlanetPrefs::loadAfreshInPlace() {
+    unloadPrefsForm();
+    PlanetPrefs& fresh = prefsForm();
+    fresh.show();
+    fresh.readPrefsPosition();
+    return fresh;
+}
+
 PlanetPrefs& prefsForm() {
     return *SingleInstance<PrefsHolder>::get().window;
 }

@@ -14,7 +14,7 @@
 class QMenu;
 struct PrefsTab;
 
-class PlanetPrefs : public QWidget {
+class PlanetPrefs : public QWidget, public PrefsResizable {
 public:
     static constexpr int POSITION_INTERVAL_MS = 10000;
     static constexpr int THEME_INTERVAL_MS = 10000;
@@ -26,7 +26,7 @@ public:
     PlanetPrefs(const PlanetPrefs&) = delete;
     PlanetPrefs& operator=(const PlanetPrefs&) = delete;
 
-    PrefsControls& controls() { return m_controls; }
+    PrefsControls& controls() override { return m_controls; }
     QMenu* prefsMnuPopmenu() const { return m_popup; }
 
     bool prefsLoaded = false;
@@ -40,16 +40,16 @@ public:
     // The outer window in twips, and its inner (client) area.
     qint32 Left() const;
     qint32 Top() const;
-    qint32 Width() const;
-    qint32 Height() const;
-    qint32 ScaleWidth() const;
-    qint32 ScaleHeight() const;
+    qint32 Width() const override;
+    qint32 Height() const override;
+    qint32 ScaleWidth() const override;
+    qint32 ScaleHeight() const override;
     void setLeft(qint32 twips);
     void setTop(qint32 twips);
-    void setWidth(qint32 twips);
-    void setHeight(qint32 twips);
+    void setWidth(qint32 twips) override;
+    void setHeight(qint32 twips) override;
     // 0 normal, 1 minimised, 2 maximised.
-    int WindowState() const;
+    int WindowState() const override;
     void setWindowState(int state);
     // Loaded, in the normal state and showing.
     bool IsVisible() const;
@@ -59,17 +59,22 @@ public:
     void readPrefsPosition();
     void writePrefsPosition();
     void positionPrefsFramesButtons();
-    void setframeHeights();
+    void setframeHeights() override;
     void showLastTab();
-    void picButtonMouseUpEvent(const PrefsTab& tab);
+    void picButtonMouseUpEvent(const PrefsTab& tab) override;
     void btnCancel_Click();
     void positionTimer_Timer();
     void showAndFocus();
-    // While resizing is off: the height that ends the inner area below the
-    // button row, with the frame the window has now.
-    void fitHeightToButtonRow();
+    void fitHeightToButtonRow() override;
     // Opens the pop-up menu at a point of the screen.
     void popupPrefsMenu(const QPoint& globalPos);
+
+    // The rest of what corner resizing and the screen fit reach it by.
+    QWidget& widget() override { return *this; }
+    PrefsResizeState& resizeState() override { return resizing; }
+    qint32& iconSize() override { return prefsIconSize; }
+    PrefsScheme& colourScheme() override { return scheme; }
+    PrefsResizable& loadAfreshInPlace() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,13 +2,13 @@
 
 #include "platform/services.h"
 #include "prefs/look/prefsResize.h"
-#include "prefs/window/planetPrefs.h"
 #include "prefs/window/prefsTabs.h"
 #include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 
 #include <QMargins>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -17,12 +17,12 @@ constexpr const char* WHERE = "Form planetPrefs";
 // title bar and thin borders are assumed rather than none.
 const QMargins ASSUMED_FRAME_PX(4, 32, 4, 4);
 
-QSize fOuterSizePx(const PlanetPrefs& form) {
-    const QRect outer = form.frameGeometry();
-    if (outer.size() != form.size()) {
+QSize fOuterSizePx(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    if (outer.size() != window.size()) {
         return outer.size();
     }
-    return form.size().grownBy(ASSUMED_FRAME_PX);
+    return window.size().grownBy(ASSUMED_FRAME_PX);
 }
 
 bool fFits(QSize outer, QSize area) {
@@ -36,50 +36,51 @@ const PrefsTab& fShownTab() {
 
 // The layout corner resizing scales from: every page the About page's size,
 // the button row below it and the window fitted to it.
-void layOutForCornerResizing(PlanetPrefs& form) {
-    form.resizing.prefsResizingEnabled = true;
+void layOutForCornerResizing(PrefsResizable& form) {
+    form.resizeState().prefsResizingEnabled = true;
     form.setframeHeights();
-    form.resizing.prefsResizingEnabled = false;
+    form.resizeState().prefsResizingEnabled = false;
     form.picButtonMouseUpEvent(fShownTab());
     switchOnCornerResizing(form);
 }
 
 // Puts the whole window, frame included, inside the area.
-void placeInside(PlanetPrefs& form, const QRect& area) {
-    const QSize outer = fOuterSizePx(form);
-    const QPoint at(std::clamp(form.frameGeometry().x(), area.left(),
+void placeInside(QWidget& window, const QRect& area) {
+    const QSize outer = fOuterSizePx(window);
+    const QPoint at(std::clamp(window.frameGeometry().x(), area.left(),
                                std::max(area.left(), area.right() + 1 - outer.width())),
-                    std::clamp(form.frameGeometry().y(), area.top(),
+                    std::clamp(window.frameGeometry().y(), area.top(),
                                std::max(area.top(), area.bottom() + 1 - outer.height())));
     // A top-level window is moved by its frame's corner, framed yet or not.
-    if (at != form.frameGeometry().topLeft()) {
-        form.move(at);
+    if (at != window.frameGeometry().topLeft()) {
+        window.move(at);
     }
 }
 
 // Shrinks the window as a drag of its corner would, to the largest size of its
 // shape that the area holds, and puts it inside the area.
-void shrinkInto(PlanetPrefs& form, const QRect& area) {
-    const QSize outer = fOuterSizePx(form);
+void shrinkInto(PrefsResizable& form, const QRect& area) {
+    QWidget& window = form.widget();
+    const QSize outer = fOuterSizePx(window);
     const double scale = std::min(
         {1.0, double(area.height()) / outer.height(), double(area.width()) / outer.width()});
     if (scale < 1.0) {
         // The inner height that gives the wanted outer one with the frame counted
         // above, handed over with the frame the window has now.
-        const int inner = int(outer.height() * scale) - (outer.height() - form.height());
-        form.setHeight(fPixelsToTwipsY(inner + form.frameGeometry().height() - form.height()));
+        const int inner = int(outer.height() * scale) - (outer.height() - window.height());
+        form.setHeight(fPixelsToTwipsY(inner + window.frameGeometry().height() - window.height()));
     }
-    placeInside(form, area);
+    placeInside(window, area);
 }
 } // namespace
 
-void fitPrefsToScreen(PlanetPrefs& form) {
+void fitPrefsToScreen(PrefsResizable& form) {
     guardProc("fitPrefsToScreen", WHERE, [&] {
-        if (form.resizing.prefsResizingEnabled) {
+        if (form.resizeState().prefsResizingEnabled) {
             return;
         }
         const QRect area = platform::services().screenMetrics->availableAreaPx();
-        if (area.isEmpty() || fFits(fOuterSizePx(form), area.size())) {
+        if (area.isEmpty() || fFits(fOuterSizePx(form.widget()), area.size())) {
             return;
         }
         layOutForCornerResizing(form);
@@ -87,9 +88,9 @@ void fitPrefsToScreen(PlanetPrefs& form) {
     });
 }
 
-void refitFramedPrefs(PlanetPrefs& form) {
+void refitFramedPrefs(PrefsResizable& form) {
     guardProc("refitFramedPrefs", WHERE, [&] {
-        if (!form.resizing.prefsResizingEnabled) {
+        if (!form.resizeState().prefsResizingEnabled) {
             return;
         }
         const QRect area = platform::services().screenMetrics->availableAreaPx();

@@ -2,10 +2,10 @@
 // Keeping the preferences window within the screen's free area: a window too
 // big for it (tall tabs on a screen with few logical pixels) is shown as a
 // corner resize to fit would show it, so every button stays in reach.
-class PlanetPrefs;
+class PrefsResizable;
 
-void fitPrefsToScreen(PlanetPrefs& form);
+void fitPrefsToScreen(PrefsResizable& form);
 // Once the window manager has framed the window, the guessed frame a fit used
 // is replaced by the real one: the window keeps its shape on the real frame,
 // which can take it past the area's edge.
-void refitFramedPrefs(PlanetPrefs& form);
+void refitFramedPrefs(PrefsResizable& form);
