@@ -27,8 +27,14 @@ TwipsRect fTwipsOf(const QWidget& control) {
             fPixelsToTwipsY(px.height())};
 }
 
+// A frame told its shape again repaints and measures itself again all the
+// same: a tab switch changes two of the eight.
 void setBorder(QWidget& button, bool bordered) {
-    static_cast<QFrame&>(button).setFrameShape(bordered ? QFrame::Box : QFrame::NoFrame);
+    auto& frame = static_cast<QFrame&>(button);
+    const QFrame::Shape shape = bordered ? QFrame::Box : QFrame::NoFrame;
+    if (frame.frameShape() != shape) {
+        frame.setFrameShape(shape);
+    }
 }
 } // namespace
 
@@ -136,12 +142,10 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         PrefsControls& c = controls();
         c.get<QLabel>(fControlName(tab.imageClicked)).setVisible(false);
         c.get<QLabel>(fControlName(tab.image)).setVisible(true);
-        QWidget* row[] = {&c.get<QPushButton>(QStringLiteral("btnSave")),
-                          &c.get<QPushButton>(QStringLiteral("btnCancel")),
-                          &c.get<QPushButton>(QStringLiteral("btnHelp"))};
-        for (QWidget* button : row) {
-            button->setVisible(false);
-        }
+        // The button row moves with the page; nothing is drawn before this
+        // returns, so it is moved where it stands instead of being hidden
+        // and shown again, which would hand its focus on and take every
+        // button through a hide and a show.
         clearBorderStyle();
         gblLastSelectedTab = fControlName(tab.key);
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_LAST_SELECTED_TAB), gblLastSelectedTab,
@@ -151,9 +155,6 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         setBorder(c.get<QFrame>(fControlName(tab.button)), true);
         const TwipsRect pageAt = fTwipsOf(page);
         placeButtonRow(fButtonRowTop(pageAt.top, pageAt.height));
-        for (QWidget* button : row) {
-            button->setVisible(true);
-        }
         fitHeightToButtonRow();
         const bool about = &tab == &fAboutTab();
         c.get<QLabel>(QStringLiteral("lblAsterix")).setVisible(!about);

@@ -5,7 +5,10 @@
 #include "prefs/prefsTabs.h"
 #include "util/fileHelpers.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmapCache>
 
 namespace {
 
@@ -29,12 +32,36 @@ void loadIcon(PlanetPrefs& form, const char* image, const QString& path) {
     form.controls().get<QLabel>(fControlName(image)).setPixmap(picture);
 }
 
+// Read by the JPEG reader alone: a reader left to detect the format loads every
+// image plugin installed (and the libraries behind them) to ask each in turn,
+// a megabyte and more of memory for pictures that are all JPEG. Kept in the
+// application's pixmap cache under the file's name, time and size, as a
+// pixmap loaded from a file is, so a window loaded again decodes nothing.
+QPixmap fDecodedIcon(const QString& path) {
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("prefsTabIcon:") + file.absoluteFilePath() +
+                        QLatin1Char(':') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) +
+                        QLatin1Char(':') + QString::number(file.size());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
+    }
+    QImageReader reader(path, "jpg");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull()) {
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
 } // namespace
 
 QPixmap PrefsIconCache::pixmap(const QString& path) {
     auto found = m_pixmaps.constFind(path);
     if (found == m_pixmaps.cend()) {
-        found = m_pixmaps.insert(path, QPixmap(path, "JPG"));
+        found = m_pixmaps.insert(path, fDecodedIcon(path));
     }
     return *found;
 }
