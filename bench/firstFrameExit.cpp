@@ -5,7 +5,7 @@
 // frame (the preferences window loaded hidden) is done, for the memory of the
 // program as it then stands.
 #include "floorScene.h"
-#include "framework/cForm.h"
+#include "util/programHooks.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -19,7 +19,7 @@ void endNow() {
 }
 
 const bool installed = [] {
-    fw::onFirstFrame() = [] {
+    programHooks().firstFrame = [] {
         if (qgetenv(bench::END_AFTER_WINDOW_LOADED) == "1") {
             QTimer::singleShot(0, qApp, endNow);
         } else {

@@ -8,7 +8,7 @@
 #include "floorScene.h"
 #include "placement/frmTimer.h"
 #include "planetRun.h"
-#include "prefs/planetPrefs.h"
+#include "prefs/window/planetPrefs.h"
 #include "procUsage.h"
 #include "xSession.h"
 

@@ -25,17 +25,18 @@
 #include "core/modMain.h"
 #include "core/startupSteps.h"
 #include "framework/cForm.h"
-#include "prefs/loadedPrefsWindow.h"
-#include "prefs/planetPrefs.h"
-#include "prefs/prefsCommands.h"
-#include "prefs/prefsHooks.h"
-#include "prefs/prefsPlacement.h"
-#include "prefs/prefsTabs.h"
-#include "prefs/prefsTheme.h"
+#include "prefs/look/prefsTheme.h"
+#include "prefs/values/prefsCommands.h"
+#include "prefs/values/prefsSave.h"
+#include "prefs/window/loadedPrefsWindow.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
+#include "prefs/window/planetPrefs.h"
+#include "prefs/window/prefsTabs.h"
 #include "prefsFloorDialog.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsFile.h"
+#include "util/programHooks.h"
 #include "verdictReporter.h"
 #include "widgets/cfMain.h"
 #include "windowMemory.h"
@@ -225,7 +226,7 @@ void BM_PrefsSave(benchmark::State& state) {
         state.PauseTiming();
         gblMaximiseFormX = QString::number(++value); // something to write each time
         state.ResumeTiming();
-        btnSave_Click(prefs);
+        btnSave_Click(prefs.controls());
     }
 }
 BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond);
@@ -287,7 +288,7 @@ void startProgram() {
     readSettingsFile(PLANET_SECTION, gblSettingsFile);
     createFormOnCurrentDisplay();
     adjustMainControls();
-    prefsHooks().adjustMainControls = adjustMainControls;
+    programHooks().adjustMainControls = adjustMainControls;
     installLoadedPrefsWindow(); // what the menu opens
 }
 

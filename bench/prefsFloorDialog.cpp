@@ -1,7 +1,7 @@
 #include "prefsFloorDialog.h"
 
-#include "prefs/prefsControlBuilder.h"
-#include "prefs/prefsTabs.h"
+#include "prefs/pages/prefsControlBuilder.h"
+#include "prefs/window/prefsTabs.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -19,7 +19,7 @@ QString fText(const char* text) {
 
 // The window-level rows keep their places relative to the topmost of them.
 void addWindowRows(QWidget& strip, PrefsControls& controls) {
-    const std::span<const PrefsRow> rows = windowLevelRows();
+    const std::span<const PrefsRow> rows = buttonRowRows();
     qint32 top = rows.empty() ? 0 : rows.front().at.top;
     qint32 bottom = top;
     for (const PrefsRow& row : rows) {

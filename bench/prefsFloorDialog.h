@@ -5,7 +5,7 @@
 // Qt widgets with their captions, labels and notes at their designed places)
 // in the given font; no tab pictures, theme, icons, tooltips, scaling, values
 // loaded or handlers.
-#include "prefs/prefsControls.h"
+#include "prefs/pages/prefsControls.h"
 
 #include <QDialog>
 

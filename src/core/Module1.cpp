@@ -5,9 +5,8 @@
 #include "menu/menuForm.h"
 #include "menu/menuHooks.h"
 #include "placement/frmTimer.h"
-#include "prefs/loadedPrefsWindow.h"
-#include "prefs/planetPrefs.h"
-#include "prefs/prefsHooks.h"
+#include "prefs/window/loadedPrefsWindow.h"
+#include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -79,7 +78,7 @@ void installProgramHooks() {
     // window the reload destroys: let that event finish first.
     hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
     hooks.formUnload = Form_Unload;
+    hooks.adjustMainControls = adjustMainControls;
     installMenuHooks();
     installLoadedPrefsWindow();
-    prefsHooks().adjustMainControls = adjustMainControls;
 }

@@ -8,17 +8,17 @@
 #include "menu/menuForm.h"
 #include "placement/displayGeometry.h"
 #include "placement/frmTimer.h"
-#include "prefs/planetPrefs.h"
-#include "prefs/prefsPlacement.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
+#include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
+#include "settings/settingNumbers.h"
 #include "settings/settingsFile.h"
 #include "settings/settingsKeyNames.h"
 #include "settings/settingsKeys.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
-#include "util/numberText.h"
 #include "util/objectRef.h"
 #include "util/programHooks.h"
 #include "widgets/cfMain.h"
@@ -108,14 +108,14 @@ void adjustMainControls() {
     guardProc("adjustMainControls", WHERE, [] {
         validateInputs();
         cwPlanet& planet = fObject(planetWidget);
-        planet.setZoom(Val(gblGaugeSize) / 100);
+        planet.setZoom(fSettingFraction(gblGaugeSize));
         if (gblScrollWheelDirection == QLatin1String("0")) {
             planet.setZoomDirection(QStringLiteral("up"));
         } else if (gblScrollWheelDirection == QLatin1String("1")) {
             planet.setZoomDirection(QStringLiteral("down"));
         }
         if (!planet.Hidden()) {
-            planet.setOpacity(Val(gblOpacity) / 100);
+            planet.setOpacity(fSettingFraction(gblOpacity));
             planet.Widget().Refresh();
         }
         menuForm().setFunctionTicks(fSettingOn(gblGaugeFunctions));

@@ -1,8 +1,9 @@
 #include "core/prefsAfterFirstFrame.h"
 
 #include "framework/cForm.h"
-#include "prefs/planetPrefs.h"
+#include "prefs/window/planetPrefs.h"
 #include "util/errorReport.h"
+#include "util/programHooks.h"
 #include "widgets/cfMain.h"
 
 #include <QCoreApplication>
@@ -34,11 +35,11 @@ void frameShown() {
 // After the first paint: a paint that showed something has taken the frame
 // hook, which loads the window; one that showed nothing left it in place.
 void firstPaintDone() {
-    if (!waiting || !fw::onFirstFrame()) {
+    if (!waiting || !programHooks().firstFrame) {
         return;
     }
     waiting = false;
-    fw::onFirstFrame() = std::exchange(waitingBefore, nullptr);
+    programHooks().firstFrame = std::exchange(waitingBefore, nullptr);
     loadPrefsHidden();
 }
 
@@ -71,7 +72,7 @@ void loadPrefsAfterFirstFrame() {
     }
     if (!waiting) {
         waiting = true;
-        waitingBefore = std::exchange(fw::onFirstFrame(), frameShown);
+        waitingBefore = std::exchange(programHooks().firstFrame, frameShown);
     }
     new FirstPaintWatch(*planet);
 }

@@ -5,9 +5,9 @@
 #include "platform/services.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/settingNumbers.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
-#include "util/numberText.h"
 #include "widgets/cfMain.h"
 
 void createFormOnCurrentDisplay() {
@@ -30,7 +30,7 @@ void makeVisibleFormElements() {
     constexpr const char* WHERE = "Module Module1";
     auto readPosition = [](const char* key) {
         return fPixelPosition(
-            Val(fGetINISetting(PLANET_SECTION, QLatin1String(key), gblSettingsFile)));
+            fSettingNumber(fGetINISetting(PLANET_SECTION, QLatin1String(key), gblSettingsFile)));
     };
     guardStep(PROC, WHERE, [&] { fPlanetForm().setLeft(readPosition(KEY_MAXIMISE_FORM_X)); });
     guardStep(PROC, WHERE, [&] { fPlanetForm().setTop(readPosition(KEY_MAXIMISE_FORM_Y)); });
@@ -42,7 +42,7 @@ void setWindowZordering() {
         if (!fMain || !fMain->planetForm()) {
             return;
         }
-        const double level = Val(gblWindowLevel);
+        const double level = fSettingNumber(gblWindowLevel);
         if (level == 0 || level == 1 || level == 2) {
             platform::services().desktopWindows->setWindowLevel(fMain->planetForm()->window(),
                                                                 static_cast<int>(level));

@@ -6,6 +6,7 @@
 #include "framework/framework.h"
 #include "framework/inputCodes.h"
 #include "platform/services.h"
+#include "util/programHooks.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,11 +22,6 @@
 #include <utility>
 
 namespace fw {
-
-std::function<void()>& onFirstFrame() {
-    static std::function<void()> hook;
-    return hook;
-}
 
 namespace {
 // The visible widget under a form point, children before parents, later
@@ -48,7 +44,7 @@ cWidgetBase* widgetAt(const cWidgets& widgets, QPointF p) {
 // Qt flushes the backing store when a paint returns: the first frame that shows
 // something has reached the display server right after that.
 void reportFirstFrame(const QRegion& shown) {
-    std::function<void()>& hook = onFirstFrame();
+    std::function<void()>& hook = programHooks().firstFrame;
     if (!hook || shown.isEmpty()) {
         return;
     }

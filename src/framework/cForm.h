@@ -73,8 +73,4 @@ private:
     int m_paints = 0;
 };
 
-// Called once, just after the first frame of any form that shows something has
-// reached the display server; nothing is called while it is empty.
-std::function<void()>& onFirstFrame();
-
 } // namespace fw

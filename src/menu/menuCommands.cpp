@@ -3,7 +3,7 @@
 #include "framework/cForm.h"
 #include "menu/menuForm.h"
 #include "placement/frmTimer.h"
-#include "prefs/prefsPlacement.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"

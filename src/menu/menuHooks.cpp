@@ -4,11 +4,10 @@
 #include "menu/links.h"
 #include "menu/menuCommands.h"
 #include "menu/menuForm.h"
-#include "prefs/planetPrefs.h"
-#include "prefs/prefsHandlers.h"
-#include "prefs/prefsHooks.h"
-#include "prefs/prefsPlacement.h"
-#include "prefs/prefsWindow.h"
+#include "prefs/values/prefsHandlers.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
+#include "prefs/window/planetPrefs.h"
+#include "prefs/window/prefsWindow.h"
 #include "util/programHooks.h"
 
 void installMenuHooks() {
@@ -19,16 +18,15 @@ void installMenuHooks() {
     hooks.showPrefs = makeProgramPreferencesAvailable;
     hooks.gaugeSizeChanged = [] {
         if (prefsFormLoaded()) {
-            followGaugeSize(prefsForm());
+            followGaugeSize(prefsForm().controls());
         }
     };
-    PrefsHooks& prefs = prefsHooks();
-    prefs.aboutClickEvent = aboutClickEvent;
-    prefs.mnuLatest_Click = mnuLatest_Click;
-    prefs.mnuFacebook_Click = mnuFacebook_Click;
-    prefs.mnuCoffee_ClickEvent = mnuCoffee_ClickEvent;
-    prefs.mnuSupport_ClickEvent = mnuSupport_ClickEvent;
-    prefs.openSourceLinkOnConfirmation = [](const QString& prompt) {
+    hooks.aboutClickEvent = aboutClickEvent;
+    hooks.mnuLatest_Click = mnuLatest_Click;
+    hooks.mnuFacebook_Click = mnuFacebook_Click;
+    hooks.mnuCoffee_ClickEvent = mnuCoffee_ClickEvent;
+    hooks.mnuSupport_ClickEvent = mnuSupport_ClickEvent;
+    hooks.openSourceLinkOnConfirmation = [](const QString& prompt) {
         openLinkOnConfirmation(prompt, LINK_SOURCE);
     };
 }

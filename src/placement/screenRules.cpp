@@ -2,6 +2,7 @@
 
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
+#include "settings/settingNumbers.h"
 #include "util/numberText.h"
 
 #include <array>
@@ -52,7 +53,7 @@ std::optional<QPoint> fOrientationPosition(const OrientationRule& rule) {
     if (rule.needsLeftOffset && rule.leftOffset->isEmpty()) {
         return std::nullopt;
     }
-    return QPoint(fRoundLong(Val(*rule.leftOffset)), fRoundLong(Val(*rule.topOffset)));
+    return QPoint(fSettingWhole(*rule.leftOffset), fSettingWhole(*rule.topOffset));
 }
 
 bool fHiddenInOrientation(const OrientationRule& rule) {

@@ -5,12 +5,6 @@ ProgramHooks& programHooks() {
     return hooks;
 }
 
-void callHook(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
-
 bool askHook(const std::function<bool()>& hook) {
     return hook ? hook() : false;
 }

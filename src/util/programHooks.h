@@ -1,11 +1,22 @@
 #pragma once
-// Calls from the widgets and the menu up into the program's start-up and
-// shutdown code, which sits above them. The core fills these in at start; until
-// then (and in tests that leave them empty) each call does nothing.
+// Every call that has to go up a layer: the framework, the widgets, the
+// preferences window and the menu call code of the layers above them through
+// these hooks, and the layer that owns the code fills them in at start
+// (installProgramHooks in core, installMenuHooks in the menu). Until then, and
+// in tests that leave them empty, a call does nothing and a question is
+// answered with false.
 #include <QPoint>
+#include <QString>
 #include <functional>
+#include <utility>
 
 struct ProgramHooks {
+    // Called by the framework once, just after the first frame of any form that
+    // shows something has reached the display server; it empties the hook as it
+    // takes it.
+    std::function<void()> firstFrame;
+
+    // Called by the widgets.
     std::function<void()> reloadWidget;          // tear everything down and start again
     std::function<void()> formUnload;            // save the position and end the program
     std::function<bool()> prefsIsVisible;        // is the preferences window showing?
@@ -14,10 +25,27 @@ struct ProgramHooks {
     std::function<void(QPoint)> popupMainMenuAt; // the same menu at a point of the screen
     // Ctrl + wheel resized the planet: a loaded preferences window follows.
     std::function<void()> gaugeSizeChanged;
+
+    // Called by the preferences window: applying the settings to the running
+    // widget, the about panel and the menu's link commands.
+    std::function<void()> adjustMainControls;
+    std::function<void()> aboutClickEvent;
+    std::function<void()> mnuLatest_Click;
+    std::function<void()> mnuFacebook_Click;
+    std::function<void()> mnuCoffee_ClickEvent;
+    std::function<void()> mnuSupport_ClickEvent;
+    // Asks with prompt and on Yes opens the source-code page.
+    std::function<void(const QString& prompt)> openSourceLinkOnConfirmation;
 };
 
 ProgramHooks& programHooks();
 
-// Run a hook if it is set; the answer of an unset predicate is false.
-void callHook(const std::function<void()>& hook);
+// Runs a hook with its arguments if it is set.
+template <class... Params, class... Args>
+void callHook(const std::function<void(Params...)>& hook, Args&&... args) {
+    if (hook) {
+        hook(std::forward<Args>(args)...);
+    }
+}
+// The answer of a hook that asks; false while it is unset.
 bool askHook(const std::function<bool()>& hook);

@@ -6,6 +6,7 @@
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
+#include "settings/settingNumbers.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
@@ -236,8 +237,8 @@ void cfMain::planetForm_MouseUp(int, int, float, float) {
     QPoint at;
     guardStep(PROC, WHERE_CLASS, [&] { at = fPlanetPosition(); });
     if (!dragged) {
-        const QPoint stored(fPixelPosition(Val(gblMaximiseFormX)),
-                            fPixelPosition(Val(gblMaximiseFormY)));
+        const QPoint stored(fPixelPosition(fSettingNumber(gblMaximiseFormX)),
+                            fPixelPosition(fSettingNumber(gblMaximiseFormY)));
         if (at == stored) {
             saveDroppedPosition(PROC);
         }

@@ -4,6 +4,7 @@
 #include "framework/framework.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
+#include "settings/settingNumbers.h"
 #include "util/errorReport.h"
 #include "util/numberText.h"
 #include "util/programHooks.h"
@@ -101,7 +102,7 @@ void cwPlanet::setHidden(bool value) {
             return;
         }
         m_hidden = value;
-        setOpacity(m_hidden ? 0.0 : Val(gblOpacity) / 100);
+        setOpacity(m_hidden ? 0.0 : fSettingFraction(gblOpacity));
         W->Refresh();
     });
 }

@@ -3,8 +3,8 @@
 #include "framework/framework.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
+#include "settings/settingNumbers.h"
 #include "util/errorReport.h"
-#include "util/numberText.h"
 #include "widgets/cwPlanet.h"
 
 namespace {
@@ -24,6 +24,6 @@ void setMainTooltips() {
 void ChangeToolTipWidgetDefaultSettings(fw::cWidgetBase& widgetBase) {
     guardProc("ChangeToolTipWidgetDefaultSettings", WHERE, [&] {
         widgetBase.setFontName(gblPrefsFont);
-        widgetBase.setFontSize(static_cast<float>(Val(gblPrefsFontSize)));
+        widgetBase.setFontSize(static_cast<float>(fSettingNumber(gblPrefsFontSize)));
     });
 }

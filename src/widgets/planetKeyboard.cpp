@@ -29,8 +29,8 @@ QPoint fPlanetCentreOnScreen() {
 }
 
 void openMenuByKey(int KeyCode, int Shift) {
-    if (fAsksForPlanetMenu(KeyCode, Shift) && programHooks().popupMainMenuAt) {
-        programHooks().popupMainMenuAt(fPlanetCentreOnScreen());
+    if (fAsksForPlanetMenu(KeyCode, Shift)) {
+        callHook(programHooks().popupMainMenuAt, fPlanetCentreOnScreen());
     }
 }
 

@@ -3,7 +3,7 @@
 #include "menu/menuForm.h"
 #include "menu/menuHooks.h"
 #include "placement/frmTimer.h"
-#include "prefs/prefsWindow.h"
+#include "prefs/window/prefsWindow.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "util/fileHelpers.h"

@@ -1,10 +1,10 @@
 #include "prefsFixture.h"
 
 #include "core/modMain.h"
-#include "prefs/prefsHooks.h"
-#include "prefs/prefsTwips.h"
+#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/settingsFile.h"
+#include "util/programHooks.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,12 +12,11 @@
 void PrefsFixture::SetUp() {
     MenuFixture::SetUp();
     gblAspectRatio = QStringLiteral("landscape");
-    prefsHooks().adjustMainControls = adjustMainControls;
+    programHooks().adjustMainControls = adjustMainControls;
 }
 
 void PrefsFixture::TearDown() {
     unloadPrefsForm();
-    prefsHooks() = PrefsHooks{};
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MenuFixture::TearDown();
 }

@@ -4,7 +4,7 @@
 // test's own; load() then loads the preferences window as start-up does.
 #include "menuFixture.h"
 
-#include "prefs/planetPrefs.h"
+#include "prefs/window/planetPrefs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
-#include "prefs/planetPrefs.h"
+#include "prefs/window/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/iniText.h"
 #include "settings/settingsKeyNames.h"

@@ -1,7 +1,7 @@
 // Balloon help: one balloon window at a time, bound to the control that asked
 // last; shown after the pointer rests, put away after a while, on leaving or
 // on a click.
-#include "prefs/balloonHelp.h"
+#include "prefs/help/balloonHelp.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -8,7 +8,7 @@
 #include "menu/links.h"
 #include "menu/menuForm.h"
 #include "placement/frmTimer.h"
-#include "prefs/prefsWindow.h"
+#include "prefs/window/prefsWindow.h"
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
 #include "settings/settingsKeys.h"

@@ -2,8 +2,8 @@
 // with their offer to create a file, Help, the About page and its buttons.
 #include "prefsFixture.h"
 
-#include "prefs/prefsCommands.h"
-#include "prefs/prefsFileChooser.h"
+#include "prefs/values/prefsCommands.h"
+#include "prefs/values/prefsFileChooser.h"
 #include "util/fileHelpers.h"
 
 #include "planetVersion.h"
@@ -88,7 +88,8 @@ TEST_F(PrefsCommands, ANewNameIsCreatedEmptyOnlyOnYes) {
             folder.filePath(yes ? QStringLiteral("yes.txt") : QStringLiteral("no.txt"));
         doubles.fileDialog->answers.push_back(chosen);
         doubles.messageBox->script.push_back(answer);
-        btnDefaultEditor_Click(prefsForm()); // the button itself is greyed while debug is off
+        btnDefaultEditor_Click(
+            prefsForm().controls()); // the button itself is greyed while debug is off
         EXPECT_EQ(control<QLineEdit>("txtDefaultEditor").text(), chosen);
         ASSERT_EQ(doubles.messageBox->calls.size(), yes ? 2 : 1);
         EXPECT_EQ(doubles.messageBox->calls.last().text, CREATE_QUESTION);
@@ -112,7 +113,7 @@ TEST_F(PrefsCommands, CreatingNeverReplacesAFileThatAppearedMeanwhile) {
     FileAppearsWhileAsking* asked = box.get();
     platform::services().messageBox = std::move(box);
     doubles.fileDialog->answers.push_back(asked->path);
-    btnOpenFile_Click(prefsForm());
+    btnOpenFile_Click(prefsForm().controls());
     EXPECT_EQ(asked->calls.size(), 1);
     EXPECT_EQ(fileBytes(asked->path), QByteArray("someone else's"));
 }

@@ -4,9 +4,9 @@
 #include "prefsFixture.h"
 
 #include "framework/cForm.h"
-#include "prefs/loadedPrefsWindow.h"
-#include "prefs/prefsPlacement.h"
-#include "prefs/windowLevelNote.h"
+#include "prefs/pages/windowLevelNote.h"
+#include "prefs/window/loadedPrefsWindow.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "settings/settingsKeyNames.h"
 #include "widgets/cfMain.h"
 

@@ -3,11 +3,11 @@
 // baseline, and the rebuild when it is switched off.
 #include "prefsFixture.h"
 
-#include "prefs/loadedPrefsWindow.h"
-#include "prefs/prefsIconFiles.h"
-#include "prefs/prefsPlacement.h"
-#include "prefs/prefsResize.h"
-#include "prefs/prefsTwips.h"
+#include "prefs/look/prefsIconFiles.h"
+#include "prefs/look/prefsResize.h"
+#include "prefs/window/loadedPrefsWindow.h"
+#include "prefs/window/makeProgramPreferencesAvailable.h"
+#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 
 #include <QCoreApplication>

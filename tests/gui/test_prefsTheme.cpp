@@ -3,8 +3,8 @@
 // automatic mode following the desktop, and the tab icons of each scheme.
 #include "prefsFixture.h"
 
-#include "prefs/prefsIconFiles.h"
-#include "prefs/prefsTheme.h"
+#include "prefs/look/prefsIconFiles.h"
+#include "prefs/look/prefsTheme.h"
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
 

@@ -3,8 +3,8 @@
 // over, and the two hover effects.
 #include "prefsFixture.h"
 
-#include "prefs/balloonHelp.h"
-#include "prefs/prefsTooltips.h"
+#include "prefs/help/balloonHelp.h"
+#include "prefs/help/prefsTooltips.h"
 #include "settings/globals.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The preferences window's arithmetic and orders, without a window.
-#include "prefs/prefsFileChooser.h"
-#include "prefs/prefsIconFiles.h"
-#include "prefs/prefsSave.h"
-#include "prefs/prefsTabs.h"
-#include "prefs/prefsTwips.h"
+#include "prefs/look/prefsIconFiles.h"
+#include "prefs/values/prefsFileChooser.h"
+#include "prefs/values/saveOrders.h"
+#include "prefs/window/prefsTabs.h"
+#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/settingsKeys.h"
 

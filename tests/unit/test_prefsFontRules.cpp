@@ -1,5 +1,5 @@
 // Font sizes of the preferences window: whole points, halves to even.
-#include "prefs/prefsFontRules.h"
+#include "prefs/look/prefsFontRules.h"
 #include "util/errorReport.h"
 
 #include <gtest/gtest.h>

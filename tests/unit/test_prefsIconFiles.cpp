@@ -1,5 +1,5 @@
 // Which tab icon the preferences window loads for its width, and its file names.
-#include "prefs/prefsIconFiles.h"
+#include "prefs/look/prefsIconFiles.h"
 
 #include <gtest/gtest.h>
 

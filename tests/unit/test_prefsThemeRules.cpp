@@ -1,5 +1,5 @@
 // The rules that pick the preferences window's colour scheme.
-#include "prefs/prefsThemeRules.h"
+#include "prefs/look/prefsThemeRules.h"
 
 #include <gtest/gtest.h>
 

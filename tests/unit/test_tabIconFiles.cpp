@@ -1,8 +1,8 @@
 // The tab icons the build lays out beside the program: every name the
 // preferences window builds is there, at twice its size in pixels, set on the
 // background of its shade, the pressed one darker than the normal one.
-#include "prefs/prefsIconFiles.h"
-#include "prefs/prefsThemeRules.h"
+#include "prefs/look/prefsIconFiles.h"
+#include "prefs/look/prefsThemeRules.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

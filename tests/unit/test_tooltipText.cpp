@@ -1,5 +1,5 @@
 // Wrapping of the balloon help's paragraphs.
-#include "prefs/tooltipText.h"
+#include "prefs/help/tooltipText.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,0 +1,157 @@
+#include "prefs/help/prefsTooltips.h"
+
+#include "prefs/help/balloonHelp.h"
+#include "prefs/help/prefsHelpTexts.h"
+#include "prefs/pages/prefsControls.h"
+#include "settings/globals.h"
+#include "settings/settingFlags.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMultiHash>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace {
+constexpr const char* WHERE = "Form planetPrefs";
+
+bool fHelpOn(HelpSwitch controlledBy) {
+    return fSettingOn(controlledBy == HelpSwitch::Tooltips ? gblEnableTooltips
+                                                           : gblEnableBalloonTooltips);
+}
+
+enum class Hover { BalloonHelp, ShowCover, HideCover, LinkHighlighted, LinkPlain };
+
+// Watches the pointer moving over the controls that react to it.
+class PrefsHelpWatch : public QObject {
+public:
+    PrefsHelpWatch(QWidget& window, PrefsControls& controls)
+        : QObject(&window), m_controls(controls) {}
+
+    void watch(QWidget* control, Hover hover, const BalloonHelpRow* balloon = nullptr) {
+        if (!control) {
+            return;
+        }
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+        m_watched.insert(control, {hover, balloon});
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseMove) {
+            return false;
+        }
+        // A move over a child that the child passed on to its parent is the
+        // child's: the pointer is not on this control's own area.
+        auto* control = static_cast<QWidget*>(watched);
+        if (control->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            return false;
+        }
+        for (const auto& [hover, balloon] : m_watched.values(watched)) {
+            moved(control, hover, balloon);
+        }
+        return false;
+    }
+
+private:
+    void moved(QWidget* control, Hover hover, const BalloonHelpRow* balloon) {
+        switch (hover) {
+        case Hover::BalloonHelp:
+            if (fHelpOn(balloon->controlledBy)) {
+                prefsBalloonHelp().showFor(control, QString::fromUtf8(balloon->title),
+                                           QString::fromUtf8(balloon->text));
+            }
+            break;
+        case Hover::ShowCover:
+        case Hover::HideCover:
+            m_controls.get<QFrame>(QStringLiteral("fraScrollbarCover"))
+                .setVisible(hover == Hover::ShowCover);
+            break;
+        case Hover::LinkHighlighted:
+        case Hover::LinkPlain:
+            setLinkColour(hover == Hover::LinkHighlighted ? QPalette::Highlight
+                                                          : QPalette::ButtonText);
+            break;
+        }
+    }
+
+    void setLinkColour(QPalette::ColorRole role) {
+        auto& link = m_controls.get<QLabel>(QStringLiteral("lblGitHub"));
+        QPalette palette = link.palette();
+        palette.setColor(QPalette::WindowText, QApplication::palette().color(role));
+        link.setPalette(palette);
+    }
+
+    PrefsControls& m_controls;
+    QMultiHash<const QObject*, std::pair<Hover, const BalloonHelpRow*>> m_watched;
+};
+
+QPointer<BalloonHelp>& balloonHelpHolder() {
+    static QPointer<BalloonHelp> help;
+    return help;
+}
+
+void setTooltip(PrefsControls& controls, const PlainTooltip& row, bool on) {
+    if (!on && row.keptWhenOff) {
+        return;
+    }
+    controls.get<QWidget>(QString::fromUtf8(row.control))
+        .setToolTip(on ? QString::fromUtf8(row.text) : QString());
+}
+
+} // namespace
+
+BalloonHelp& prefsBalloonHelp() {
+    QPointer<BalloonHelp>& help = balloonHelpHolder();
+    if (!help) {
+        help = new BalloonHelp(qApp);
+    }
+    return *help;
+}
+
+void setPrefsTooltips(PrefsControls& controls) {
+    guardProc("setPrefsTooltips", WHERE, [&] {
+        const bool on = fSettingOn(gblEnableTooltips);
+        for (const PlainTooltip& row : plainTooltips()) {
+            setTooltip(controls, row, on);
+        }
+    });
+}
+
+void DestroyToolTip() {
+    guardProc("DestroyToolTip", WHERE, [] {
+        if (balloonHelpHolder()) {
+            balloonHelpHolder()->destroy();
+        }
+    });
+}
+
+void watchPrefsHelp(QWidget& window, PrefsControls& controls) {
+    PrefsControls& c = controls;
+    for (const PlainTooltip& row : designTooltips()) {
+        if (QWidget* control = c.find(QString::fromUtf8(row.control))) {
+            control->setToolTip(QString::fromUtf8(row.text));
+        }
+    }
+    auto* watch = new PrefsHelpWatch(window, controls);
+    for (const BalloonHelpRow& row : balloonHelpRows()) {
+        watch->watch(c.find(QString::fromUtf8(row.control)), Hover::BalloonHelp, &row);
+    }
+    // The about text's scroll bar shows only while the pointer is at the text.
+    watch->watch(&window, Hover::ShowCover);
+    watch->watch(c.find(QStringLiteral("fraAbout")), Hover::ShowCover);
+    QWidget* cover = c.find(QStringLiteral("fraScrollbarCover"));
+    if (cover) {
+        cover->setAutoFillBackground(true);
+    }
+    watch->watch(cover, Hover::HideCover);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(c.find(QStringLiteral("txtAboutText")))) {
+        watch->watch(text, Hover::HideCover);
+        watch->watch(text->viewport(), Hover::HideCover);
+    }
+    watch->watch(c.find(QStringLiteral("lblGitHub")), Hover::LinkHighlighted);
+    watch->watch(c.find(QStringLiteral("fraDefaultEditor")), Hover::LinkPlain);
+}

@@ -1,0 +1,87 @@
+#include "prefs/look/prefsTabIcons.h"
+
+#include "prefs/look/prefsIconFiles.h"
+#include "prefs/window/planetPrefs.h"
+#include "prefs/window/prefsTabs.h"
+#include "util/fileHelpers.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmapCache>
+
+namespace {
+
+const PrefsTab& fTabOfIconWord(const char* word) {
+    for (const PrefsTab& tab : prefsTabs()) {
+        if (QLatin1String(tab.iconWord) == QLatin1String(word)) {
+            return tab;
+        }
+    }
+    raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
+void loadIcon(PlanetPrefs& form, const char* image, const QString& path) {
+    if (!fFExists(path)) {
+        return;
+    }
+    const QPixmap picture = form.iconCache.pixmap(path);
+    if (picture.isNull()) {
+        raiseError(481, QStringLiteral("Invalid picture"));
+    }
+    form.controls().get<QLabel>(fControlName(image)).setPixmap(picture);
+}
+
+// Read by the JPEG reader alone: a reader left to detect the format loads every
+// image plugin installed (and the libraries behind them) to ask each in turn,
+// a megabyte and more of memory for pictures that are all JPEG. Kept in the
+// application's pixmap cache under the file's name, time and size, as a
+// pixmap loaded from a file is, so a window loaded again decodes nothing.
+QPixmap fDecodedIcon(const QString& path) {
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("prefsTabIcon:") + file.absoluteFilePath() +
+                        QLatin1Char(':') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) +
+                        QLatin1Char(':') + QString::number(file.size());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
+    }
+    QImageReader reader(path, "jpg");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull()) {
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
+} // namespace
+
+QPixmap PrefsIconCache::pixmap(const QString& path) {
+    auto found = m_pixmaps.constFind(path);
+    if (found == m_pixmaps.cend()) {
+        found = m_pixmaps.insert(path, fDecodedIcon(path));
+    }
+    return *found;
+}
+
+QString fTabIconsFolder() {
+    return fProgramPath(QStringLiteral("\\resources\\images"));
+}
+
+void setIconImages(PlanetPrefs& form, const QString& shade) {
+    guardProc(shade == QLatin1String("dark") ? "setIconImagesDark" : "setIconImagesLight",
+              "Form planetPrefs", [&] {
+                  const QString folder = fTabIconsFolder();
+                  for (const char* word : kTabIconWords) {
+                      loadIcon(
+                          form, fTabOfIconWord(word).image,
+                          fTabIconFile(folder, QLatin1String(word), shade, form.prefsIconSize));
+                  }
+                  for (const char* word : kTabIconWords) {
+                      loadIcon(form, fTabOfIconWord(word).imageClicked,
+                               fTabIconPressedFile(folder, QLatin1String(word), shade));
+                  }
+              });
+}

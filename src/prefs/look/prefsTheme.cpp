@@ -1,0 +1,279 @@
+#include "prefs/look/prefsTheme.h"
+
+#include "prefs/look/desktopTheme.h"
+#include "prefs/look/prefsTabIcons.h"
+#include "prefs/look/prefsThemeRules.h"
+#include "prefs/window/planetPrefs.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingsKeyNames.h"
+#include "util/errorReport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+quint32 gblStoredThemeColour = 0;
+
+namespace {
+constexpr const char* WHERE = "Form planetPrefs";
+constexpr const char* MODULE = "Module Module1";
+
+const QString AUTO_OFF_CAPTION = QStringLiteral("Auto Theme Disabled - Click to Enable");
+const QString AUTO_ON_CAPTION = QStringLiteral("Auto Theme Enabled - Click to Disable");
+
+QAction& entry(PlanetPrefs& form, const char* name) {
+    auto* action = form.prefsMnuPopmenu()
+                       ? form.prefsMnuPopmenu()->findChild<QAction*>(QString::fromUtf8(name))
+                       : nullptr;
+    if (!action) {
+        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    }
+    return *action;
+}
+
+void setCaptions(PlanetPrefs& form, const char* dark, const char* light) {
+    entry(form, "mnuDark").setText(QString::fromUtf8(dark));
+    entry(form, "mnuLight").setText(QString::fromUtf8(light));
+}
+
+// Command buttons, check boxes, labels, option buttons and frames take the
+// shade; text boxes, lists and the tab pictures keep their colours. A QLabel
+// and a text box are QFrames too, so frames are matched by their exact class.
+bool fTakesShade(const QWidget& control) {
+    if (qobject_cast<const QLabel*>(&control)) {
+        return !control.objectName().startsWith(QLatin1String("img"));
+    }
+    return qobject_cast<const QPushButton*>(&control) || qobject_cast<const QCheckBox*>(&control) ||
+           qobject_cast<const QRadioButton*>(&control) ||
+           qobject_cast<const QGroupBox*>(&control) ||
+           control.metaObject() == &QFrame::staticMetaObject;
+}
+
+// The control shows the colour because its window has set it: it follows the
+// window's palette whatever the desktop's palette does.
+bool fInheritsColour(const QWidget& control, QPalette::ColorRole role, const QColor& colour) {
+    if (control.isWindow()) {
+        return false;
+    }
+    const QPalette& window = control.window()->palette();
+    const QPalette& own = control.palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto colourGroup = QPalette::ColorGroup(group);
+        if (!window.isBrushSet(colourGroup, role) || own.color(colourGroup, role) != colour) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A control that already has the colour from its window keeps the palette it
+// shares with its parent: a palette of its own would be one more copy to keep
+// and to resolve again whenever its parent's changes, for the same pixels.
+void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
+    if (fInheritsColour(control, role, colour)) {
+        return;
+    }
+    QPalette palette = control.palette();
+    palette.setColor(role, colour);
+    control.setPalette(palette);
+}
+
+// A button draws its face in the button colour, everything else in the window colour.
+void shadeControl(QWidget& control, const QColor& colour) {
+    const bool button = qobject_cast<const QPushButton*>(&control) != nullptr;
+    setBackground(control, button ? QPalette::Button : QPalette::Window, colour);
+}
+
+void shadeControls(PlanetPrefs& form, const QColor& colour) {
+    for (QWidget* control : form.controls().all()) {
+        if (fTakesShade(*control)) {
+            guardStep("setThemeShade", MODULE, [&] { shadeControl(*control, colour); });
+        }
+    }
+}
+
+void checkScheme(PlanetPrefs& form, bool dark) {
+    entry(form, "mnuLight").setChecked(!dark);
+    entry(form, "mnuDark").setChecked(dark);
+    setIconImagesOfCheckedScheme(form);
+}
+
+} // namespace
+
+void setIconImagesOfCheckedScheme(PlanetPrefs& form) {
+    const bool dark = entry(form, "mnuDark").isChecked();
+    setIconImages(form, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+}
+
+namespace {
+
+void storeSkinTheme() {
+    sPutINISetting(PLANET_SECTION, QLatin1String(KEY_SKIN_THEME), gblSkinTheme, gblSettingsFile);
+}
+
+void leaveAutomaticMode(PlanetPrefs& form) {
+    QAction& automatic = entry(form, "mnuAuto");
+    automatic.setText(AUTO_OFF_CAPTION);
+    automatic.setChecked(false);
+    form.themeTimer.setEnabled(false);
+}
+
+void applyDarkShade(PlanetPrefs& form) {
+    setThemeShade(form, kDarkShade.red, kDarkShade.green, kDarkShade.blue);
+}
+
+void applyLightShade(PlanetPrefs& form) {
+    setThemeShade(form, kLightShade.red, kLightShade.green, kLightShade.blue);
+}
+
+// A scheme chosen by hand: it ends automatic mode.
+struct ChosenScheme {
+    const char* darkCaption;
+    const char* lightCaption;
+    const char* skinTheme;
+    ThemeShade shade;
+};
+
+void chooseScheme(PlanetPrefs& form, const ChosenScheme& scheme) {
+    leaveAutomaticMode(form);
+    setCaptions(form, scheme.darkCaption, scheme.lightCaption);
+    gblSkinTheme = QString::fromUtf8(scheme.skinTheme);
+    setThemeShade(form, scheme.shade.red, scheme.shade.green, scheme.shade.blue);
+}
+
+// Tells the window when the desktop's palette changes, so automatic mode
+// follows it at once instead of on the next tick.
+class PaletteWatch : public QObject {
+public:
+    explicit PaletteWatch(PlanetPrefs& form) : QObject(&form), m_form(form) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    // The application hears of its new palette; a window with a palette of
+    // its own, as this one has, is not told. The first comparison lets every
+    // other event through at the cost of one test.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
+            m_form.themeTimer.Enabled()) {
+            themeTimer_Timer(m_form);
+        }
+        return false;
+    }
+
+private:
+    PlanetPrefs& m_form;
+};
+
+} // namespace
+
+void setThemeShade(PlanetPrefs& form, int red, int green, int blue) {
+    const QColor colour(red, green, blue);
+    guardStep("setThemeShade", MODULE, [&] { setBackground(form, QPalette::Window, colour); });
+    shadeControls(form, colour);
+    guardStep("setThemeShade", MODULE, [&] { checkScheme(form, fShadeIsDark(red)); });
+    guardStep("setThemeShade", MODULE, [&] {
+        for (const char* slider : {"sliGaugeSize", "sliOpacity"}) {
+            setBackground(form.controls().get<QSlider>(QString::fromUtf8(slider)), QPalette::Window,
+                          colour);
+        }
+    });
+    guardStep("setThemeShade", MODULE, [&] {
+        setBackground(form.controls().get<QPlainTextEdit>(QStringLiteral("txtAboutText")),
+                      QPalette::Base, colour);
+    });
+    guardStep("setThemeShade", MODULE, storeSkinTheme);
+}
+
+void adjustPrefsTheme(PlanetPrefs& form) {
+    guardProc("adjustPrefsTheme", WHERE, [&] {
+        const ThemeShade shade = fSkinThemeShade(gblSkinTheme);
+        setThemeShade(form, shade.red, shade.green, shade.blue);
+    });
+}
+
+void mnuDark_Click(PlanetPrefs& form) {
+    guardProc("mnuDark_Click", WHERE, [&] {
+        chooseScheme(form, {"Dark Theme Enabled", "Light Theme Enable", "dark", kDarkShade});
+    });
+}
+
+void mnuLight_Click(PlanetPrefs& form) {
+    guardProc("mnuLight_Click", WHERE, [&] {
+        chooseScheme(form, {"Dark Theme Enable", "Light Theme Enabled", "light", kLightShade});
+    });
+}
+
+void mnuAuto_Click(PlanetPrefs& form) {
+    guardProc("mnuAuto_Click", WHERE, [&] {
+        QAction& automatic = entry(form, "mnuAuto");
+        if (form.themeTimer.Enabled()) {
+            fMsgBox(QStringLiteral("Automatic Theme Selection is now Disabled"));
+            leaveAutomaticMode(form);
+            return;
+        }
+        fMsgBox(QStringLiteral("Auto Theme Selection Enabled. If the o/s theme changes the utility "
+                               "should automatically skin the utility to suit the theme."));
+        automatic.setText(AUTO_ON_CAPTION);
+        automatic.setChecked(true);
+        form.themeTimer.setEnabled(true);
+        setThemeColour(form);
+    });
+}
+
+void setThemeColour(PlanetPrefs& form) {
+    guardProc("setThemeColour", "module module1", [&] {
+        const quint32 buttonFace = fDesktopButtonFace();
+        if (fVisualStylesActive()) {
+            setModernThemeColours(form);
+            setCaptions(form, "Dark Theme Enable", "Light Theme Enabled");
+        } else {
+            gblSkinTheme = QStringLiteral("dark");
+            applyDarkShade(form);
+            setCaptions(form, "Dark Theme Enabled", "Light Theme Enable");
+        }
+        gblStoredThemeColour = buttonFace;
+    });
+}
+
+void setModernThemeColours(PlanetPrefs& form) {
+    guardProc("setModernThemeColours", MODULE, [&] {
+        if (fButtonFaceIsClassic(fDesktopButtonFace())) {
+            gblSkinTheme = QStringLiteral("dark");
+            applyDarkShade(form);
+        } else {
+            gblSkinTheme = QStringLiteral("light");
+            applyLightShade(form);
+        }
+    });
+}
+
+void themeTimer_Timer(PlanetPrefs& form) {
+    guardProc("themeTimer_Timer", WHERE, [&] {
+        if (fDesktopButtonFace() != gblStoredThemeColour) {
+            setThemeColour(form);
+        }
+    });
+}
+
+void connectThemeEntries(PlanetPrefs& form, QMenu& themes) {
+    const std::pair<const char*, void (*)(PlanetPrefs&)> entries[] = {
+        {"mnuLight", mnuLight_Click}, {"mnuDark", mnuDark_Click}, {"mnuAuto", mnuAuto_Click}};
+    for (const auto& [name, click] : entries) {
+        QAction* action = themes.findChild<QAction*>(QString::fromUtf8(name));
+        if (action) {
+            QObject::connect(action, &QAction::triggered, &form,
+                             [&form, click = click] { click(form); });
+        }
+    }
+    form.themeTimer.Timer = [&form] { themeTimer_Timer(form); };
+    new PaletteWatch(form);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Builds the controls of a table of rows into a container, at their designed
+// places, and adds each to the window's enumeration: label, control, note.
+#include "prefs/pages/prefsRows.h"
+
+class PrefsControls;
+class QString;
+class QWidget;
+
+void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsControls& controls);
+
+// Places a control at a rectangle given in twips of its container.
+void setTwipsGeometry(QWidget& control, const TwipsRect& twips);
+
+// Places a page (and the borderless frame inside it, when it has one, with the
+// same margins) at a rectangle in twips of the window.
+void setPageTwips(PrefsControls& controls, const QString& page, const TwipsRect& twips);

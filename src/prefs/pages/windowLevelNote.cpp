@@ -1,0 +1,24 @@
+#include "prefs/pages/windowLevelNote.h"
+
+#include "platform/services.h"
+#include "prefs/pages/prefsControls.h"
+#include "prefs/window/prefsTwips.h"
+
+#include <QLabel>
+
+namespace {
+// The note grows by a line into the room above the next control.
+constexpr qint32 NOTE_HEIGHT = 620;
+} // namespace
+
+void noteWindowLevelSupport(PrefsControls& controls) {
+    if (platform::services().desktopWindows->supportsWindowLevels()) {
+        return;
+    }
+    auto* note = qobject_cast<QLabel*>(controls.find(QStringLiteral("cmbWindowLevelNote")));
+    if (!note) {
+        return;
+    }
+    note->setText(note->text() + QLatin1String(WINDOW_LEVELS_UNSUPPORTED));
+    note->resize(note->width(), fTwipsToPixelsY(NOTE_HEIGHT));
+}

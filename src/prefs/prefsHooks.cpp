@@ -1,6 +1,0 @@
-#include "prefs/prefsHooks.h"
-
-PrefsHooks& prefsHooks() {
-    static PrefsHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,16 @@
+// The Help button: the help file through the desktop's opener.
+#include "prefs/values/prefsCommands.h"
+#include "util/errorReport.h"
+#include "util/fileHelpers.h"
+#include "widgets/helpFile.h"
+
+void btnHelp_Click() {
+    guardProc("btnHelp_Click", "Form planetPrefs", [] {
+        if (fFExists(fHelpFilePath())) {
+            openHelpFile("btnHelp_Click", "Form planetPrefs");
+            return;
+        }
+        fMsgBox(QStringLiteral("%Err-I-ErrorNumber 11 - The help file - planet Help.html - is "
+                               "missing from the help folder."));
+    });
+}

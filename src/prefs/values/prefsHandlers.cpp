@@ -1,0 +1,291 @@
+#include "prefs/values/prefsHandlers.h"
+
+#include "framework/cForm.h"
+#include "placement/frmTimer.h"
+#include "prefs/look/prefsResize.h"
+#include "prefs/pages/prefsControls.h"
+#include "prefs/values/prefsKeptValues.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingFlags.h"
+#include "settings/settingNumbers.h"
+#include "settings/settingsKeyNames.h"
+#include "util/objectRef.h"
+#include "widgets/cfMain.h"
+#include "widgets/cwPlanet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <array>
+
+namespace {
+
+constexpr const char* WHERE = "Form planetPrefs";
+// What the default-editor box shows while debugging is off.
+constexpr auto EXAMPLE_EDITOR_PATH = "eg. /home/yourname/src/planet/CMakeLists.txt";
+
+using Handler = void (*)(PrefsControls&);
+
+struct HandlerRow {
+    const char* control;
+    Handler handler;
+};
+
+const std::array handlerTable = std::to_array<HandlerRow>({
+    {"chkGaugeFunctions", enableSave},
+    {"chkGenStartup", enableSave},
+    {"chkEnableTooltips", enableSave},
+    {"chkEnableBalloonTooltips", chkEnableBalloonTooltips_Click},
+    {"chkEnableResizing", chkEnableResizing_Click},
+    {"chkShowTaskbar", chkShowTaskbar_Click},
+    {"chkEnableSounds", enableSave},
+    {"chkPreventDragging", chkPreventDragging_Click},
+    {"chkIgnoreMouse", chkIgnoreMouse_Click},
+    {"chkWidgetHidden", chkWidgetHidden_Click},
+    {"cmbScrollWheelDirection", cmbScrollWheelDirection_Click},
+    {"cmbAspectHidden", cmbAspectHidden_Click},
+    {"cmbWidgetPosition", cmbWidgetPosition_Click},
+    {"cmbWidgetLandscape", enableSave},
+    {"cmbWidgetPortrait", enableSave},
+    {"cmbDebug", cmbDebug_Click},
+    {"cmbWindowLevel", enableSave},
+    {"cmbHidingTime", enableSave},
+    {"txtDblClickCommand", enableSave},
+    {"txtOpenFile", enableSave},
+    {"txtDefaultEditor", txtDefaultEditor_Change},
+    {"txtPrefsFont", enableSave},
+    {"txtLandscapeHoffset", enableSave},
+    {"txtLandscapeVoffset", enableSave},
+    {"txtPortraitHoffset", enableSave},
+    {"txtPortraitYoffset", enableSave},
+    {"sliGaugeSize", sliGaugeSize_Change},
+    {"sliOpacity", sliOpacity_Change},
+});
+
+// The four position boxes, landscape first.
+constexpr std::array<const char*, 4> positionBoxes = {"txtLandscapeHoffset", "txtLandscapeVoffset",
+                                                      "txtPortraitHoffset", "txtPortraitYoffset"};
+
+void connectChange(PrefsControls& controls, QWidget* control, Handler handler) {
+    if (!control) {
+        return;
+    }
+    // A handler without a report of its own still never lets a failure reach Qt.
+    const auto run = [&controls, handler, proc = control->objectName().toStdString() + "_Change"] {
+        guardProc(proc.c_str(), WHERE, [&] { handler(controls); });
+    };
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        QObject::connect(box, &QCheckBox::stateChanged, control, run);
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        QObject::connect(list, &QComboBox::currentIndexChanged, control, run);
+    } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
+        QObject::connect(text, &QLineEdit::textChanged, control, run);
+    } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+        QObject::connect(slider, &QSlider::valueChanged, control, run);
+    }
+}
+
+bool fChecked(PrefsControls& controls, const char* box) {
+    return controls.get<QCheckBox>(QString::fromUtf8(box)).checkState() == Qt::Checked;
+}
+
+int fSliderValue(PrefsControls& controls, const char* slider) {
+    return controls.get<QSlider>(QString::fromUtf8(slider)).value();
+}
+
+QString fFlag(bool on) {
+    return on ? SETTING_ON : SETTING_OFF;
+}
+
+QLineEdit& fBox(PrefsControls& controls, const char* name) {
+    return controls.get<QLineEdit>(QString::fromUtf8(name));
+}
+
+// The two position boxes of the orientation the screen is in now.
+std::pair<QLineEdit*, QLineEdit*> fCurrentPositionBoxes(PrefsControls& controls) {
+    const bool landscape = gblAspectRatio == QLatin1String("landscape");
+    return {&fBox(controls, landscape ? positionBoxes[0] : positionBoxes[2]),
+            &fBox(controls, landscape ? positionBoxes[1] : positionBoxes[3])};
+}
+
+// The example is only ever shown: Save writes the path behind it, and turning
+// debugging on again brings that path back.
+void showEditorPathOrExample(PrefsControls& controls, bool showPath) {
+    QLineEdit& box = fBox(controls, "txtDefaultEditor");
+    const QString example = QString::fromUtf8(EXAMPLE_EDITOR_PATH);
+    if (showPath) {
+        const QString path = fKeptValue(box).value_or(gblDefaultEditor);
+        forgetKeptValue(box);
+        box.setText(path);
+    } else if (box.text() != example) {
+        keepValue(box, box.text());
+        box.setText(example);
+    }
+}
+
+} // namespace
+
+void txtDefaultEditor_Change(PrefsControls& controls) {
+    enableSave(controls);
+    // A path put in the box (by the load or the file chooser) replaces the one behind the example.
+    if (fBox(controls, "txtDefaultEditor").text() != QString::fromUtf8(EXAMPLE_EDITOR_PATH)) {
+        forgetKeptValue(fBox(controls, "txtDefaultEditor"));
+    }
+}
+
+void connectPrefsHandlers(PrefsControls& controls) {
+    for (const HandlerRow& row : handlerTable) {
+        connectChange(controls, controls.find(QString::fromUtf8(row.control)), row.handler);
+    }
+    // The opacity slider's Click does what the plain handlers do.
+    auto& opacity = controls.get<QSlider>(QStringLiteral("sliOpacity"));
+    QObject::connect(&opacity, &QSlider::sliderPressed, &opacity,
+                     [&controls] { enableSave(controls); });
+}
+
+void enableSave(PrefsControls& controls) {
+    controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(true);
+}
+
+void sliGaugeSize_Change(PrefsControls& controls) {
+    enableSave(controls);
+    const int value = fSliderValue(controls, "sliGaugeSize");
+    fObject(planetWidget).setZoom(value / 100.0);
+    gblGaugeSize = QString::number(value);
+}
+
+void followGaugeSize(PrefsControls& controls) {
+    auto& slider = controls.get<QSlider>(QStringLiteral("sliGaugeSize"));
+    // The size is already in place; the slider only shows it, so Save stays as it was.
+    const QSignalBlocker quiet(slider);
+    slider.setValue(fSettingWhole(gblGaugeSize));
+}
+
+void sliOpacity_Change(PrefsControls& controls) {
+    enableSave(controls);
+    const int value = fSliderValue(controls, "sliOpacity");
+    cwPlanet& planet = fObject(planetWidget);
+    planet.setOpacity(value / 100.0);
+    gblOpacity = QString::number(value);
+    // The widget's opacity setter only stores; the "*" promises the change shows now.
+    planet.Widget().Refresh();
+}
+
+void cmbScrollWheelDirection_Click(PrefsControls& controls) {
+    guardProc("cmbScrollWheelDirection_Click", WHERE, [&] {
+        enableSave(controls);
+        fObject(planetWidget)
+            .setZoomDirection(
+                controls.get<QComboBox>(QStringLiteral("cmbScrollWheelDirection")).currentText());
+    });
+}
+
+void chkShowTaskbar_Click(PrefsControls& controls) {
+    guardProc("chkShowTaskbar_Click", WHERE, [&] {
+        enableSave(controls);
+        gblShowTaskbar = fFlag(fChecked(controls, "chkShowTaskbar"));
+    });
+}
+
+void chkEnableBalloonTooltips_Click(PrefsControls& controls) {
+    guardProc("chkEnableBalloonTooltips_Click", WHERE, [&] {
+        enableSave(controls);
+        gblEnableBalloonTooltips = fFlag(fChecked(controls, "chkEnableBalloonTooltips"));
+    });
+}
+
+void chkIgnoreMouse_Click(PrefsControls& controls) {
+    guardProc("chkIgnoreMouse_Click", WHERE, [&] {
+        enableSave(controls);
+        gblIgnoreMouse = fFlag(fChecked(controls, "chkIgnoreMouse"));
+    });
+}
+
+void chkWidgetHidden_Click(PrefsControls& controls) {
+    guardProc("chkWidgetHidden_Click", WHERE, [&] {
+        enableSave(controls);
+        const bool hidden = fChecked(controls, "chkWidgetHidden");
+        fObject(planetWidget).setHidden(hidden);
+        frmTimer().revealWidgetTimer.setEnabled(hidden);
+        gblWidgetHidden = fFlag(hidden);
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_WIDGET_HIDDEN), gblWidgetHidden,
+                       gblSettingsFile);
+    });
+}
+
+void cmbAspectHidden_Click(PrefsControls& controls) {
+    guardProc("cmbAspectHidden_Click", WHERE, [&] {
+        enableSave(controls);
+        const int index = controls.get<QComboBox>(QStringLiteral("cmbAspectHidden")).currentIndex();
+        const bool hidden = (gblAspectRatio == QLatin1String("portrait") && index == 1) ||
+                            (gblAspectRatio == QLatin1String("landscape") && index == 2);
+        fObject(planetWidget).setHidden(hidden);
+    });
+}
+
+void chkPreventDragging_Click(PrefsControls& controls) {
+    constexpr const char* PROC = "chkPreventDragging_Click";
+    guardStep(PROC, WHERE, [&] { enableSave(controls); });
+    bool locked = false;
+    guardStep(PROC, WHERE, [&] { locked = fChecked(controls, "chkPreventDragging"); });
+    guardStep(PROC, WHERE, [&] { fObject(planetWidget).setLocked(locked); });
+    guardStep(PROC, WHERE, [&] { gblPreventDragging = fFlag(locked); });
+    guardStep(PROC, WHERE, [&] {
+        const auto [left, top] = fCurrentPositionBoxes(controls);
+        left->setText(locked ? QString::number(fPlanetForm().Left()) : QString());
+    });
+    guardStep(PROC, WHERE, [&] {
+        const auto [left, top] = fCurrentPositionBoxes(controls);
+        top->setText(locked ? QString::number(fPlanetForm().Top()) : QString());
+    });
+}
+
+void cmbDebug_Click(PrefsControls& controls) {
+    constexpr const char* PROC = "cmbDebug_Click";
+    guardStep(PROC, WHERE, [&] { enableSave(controls); });
+    int index = -1;
+    guardStep(PROC, WHERE,
+              [&] { index = controls.get<QComboBox>(QStringLiteral("cmbDebug")).currentIndex(); });
+    if (index != 0 && index != 1) {
+        return;
+    }
+    const bool on = index == 1;
+    guardStep(PROC, WHERE, [&] { showEditorPathOrExample(controls, on); });
+    for (const char* name : {"txtDefaultEditor", "txtDefaultEditorLabel", "btnDefaultEditor",
+                             "txtDefaultEditorNote"}) {
+        guardStep(PROC, WHERE, [&] {
+            QWidget* control = controls.find(QString::fromUtf8(name));
+            if (!control) {
+                raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            }
+            control->setEnabled(on);
+        });
+    }
+}
+
+void cmbWidgetPosition_Click(PrefsControls& controls) {
+    constexpr const char* PROC = "cmbWidgetPosition_Click";
+    guardStep(PROC, WHERE, [&] { enableSave(controls); });
+    bool byPercent = false;
+    guardStep(PROC, WHERE, [&] {
+        byPercent =
+            controls.get<QComboBox>(QStringLiteral("cmbWidgetPosition")).currentIndex() == 1;
+    });
+    for (const char* name : {"cmbWidgetLandscape", "cmbWidgetPortrait"}) {
+        guardStep(PROC, WHERE, [&] {
+            auto& list = controls.get<QComboBox>(QString::fromUtf8(name));
+            if (byPercent) {
+                list.setCurrentIndex(0);
+            }
+            list.setEnabled(!byPercent);
+        });
+    }
+    for (const char* name : positionBoxes) {
+        guardStep(PROC, WHERE, [&] { fBox(controls, name).setEnabled(!byPercent); });
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What each control of the preferences window does when it changes, by the
+// user or while the window loads: every change enables Save, and the controls
+// marked "*" (and a few others) act on the running widget at once.
+class PrefsControls;
+
+// Connects every control's change to its handler.
+void connectPrefsHandlers(PrefsControls& controls);
+
+void enableSave(PrefsControls& controls);
+void sliGaugeSize_Change(PrefsControls& controls);
+// A resize made on the widget itself (Ctrl + wheel) moves the size slider of a
+// loaded window without running its handler or enabling Save.
+void followGaugeSize(PrefsControls& controls);
+void sliOpacity_Change(PrefsControls& controls);
+void cmbScrollWheelDirection_Click(PrefsControls& controls);
+void chkShowTaskbar_Click(PrefsControls& controls);
+void chkEnableBalloonTooltips_Click(PrefsControls& controls);
+void chkIgnoreMouse_Click(PrefsControls& controls);
+void chkWidgetHidden_Click(PrefsControls& controls);
+void cmbAspectHidden_Click(PrefsControls& controls);
+void chkPreventDragging_Click(PrefsControls& controls);
+void cmbDebug_Click(PrefsControls& controls);
+void cmbWidgetPosition_Click(PrefsControls& controls);
+void txtDefaultEditor_Change(PrefsControls& controls);

@@ -1,0 +1,92 @@
+#include "prefs/values/prefsSave.h"
+
+#include "platform/services.h"
+#include "prefs/help/prefsTooltips.h"
+#include "prefs/pages/prefsControls.h"
+#include "prefs/values/prefsKeptValues.h"
+#include "prefs/values/saveOrders.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingFlags.h"
+#include "settings/settingsKeys.h"
+#include "util/fileHelpers.h"
+#include "util/programHooks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+// Numbers as decimal text without a blank; a greyed check box is "2".
+QString fControlValue(QWidget& control) {
+    if (auto* box = qobject_cast<QCheckBox*>(&control)) {
+        constexpr int stored[] = {0, 2, 1}; // Qt's unchecked, partially, checked
+        return QString::number(stored[box->checkState()]);
+    }
+    if (auto* list = qobject_cast<QComboBox*>(&control)) {
+        return QString::number(list->currentIndex());
+    }
+    if (auto* slider = qobject_cast<QSlider*>(&control)) {
+        return QString::number(slider->value());
+    }
+    auto* text = qobject_cast<QLineEdit*>(&control);
+    if (!text) {
+        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    }
+    return text->text();
+}
+
+void gatherControls(PrefsControls& controls) {
+    for (const GatherRow& row : saveGatherOrder()) {
+        const QString name = QString::fromUtf8(row.control);
+        QWidget* control = controls.find(name);
+        if (!control) {
+            raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        }
+        *row.setting = fKeptValue(*control).value_or(fControlValue(*control));
+    }
+}
+
+void setStartAtLogin() {
+    platform::IStartAtLogin& login = *platform::services().startAtLogin;
+    const QString name = QString::fromUtf8(START_AT_LOGIN_NAME);
+    if (fSettingOn(gblStartup)) {
+        login.setEntry(name, fStartAtLoginProgram());
+    } else {
+        login.setEntryDisabled(name, fStartAtLoginProgram());
+    }
+}
+
+void writeSavedKeys() {
+    if (!fFExists(gblSettingsFile)) {
+        return;
+    }
+    QList<std::pair<QString, QString>> values;
+    for (const char* key : saveWriteOrder()) {
+        values.append({QString::fromUtf8(key), *fFindSettingKey(QString::fromUtf8(key))->global});
+    }
+    sPutINISettings(PLANET_SECTION, values, gblSettingsFile);
+}
+
+} // namespace
+
+// The fixed name, whatever the running file is called.
+QString fStartAtLoginProgram() {
+    return fProgramFolder() + QStringLiteral("/planet");
+}
+
+void btnSave_Click(PrefsControls& controls) {
+    guardProc("btnSave_Click", "Form planetPrefs", [&] {
+        gatherControls(controls);
+        setStartAtLogin();
+        writeSavedKeys();
+        setPrefsTooltips(controls);
+        callHook(programHooks().adjustMainControls);
+        auto& save = controls.get<QPushButton>(QStringLiteral("btnSave"));
+        save.window()->activateWindow();
+        save.setEnabled(false);
+    });
+}

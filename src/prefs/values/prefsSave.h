@@ -1,0 +1,12 @@
+#pragma once
+// Save: the controls into the settings, start at login, the settings file in
+// one replacement, then everything applied again to the running widget.
+#include <QString>
+
+class PrefsControls;
+
+void btnSave_Click(PrefsControls& controls);
+
+// The name start at login is registered under, and the program it starts.
+inline constexpr auto START_AT_LOGIN_NAME = "planetWidget";
+QString fStartAtLoginProgram();

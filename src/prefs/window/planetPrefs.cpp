@@ -1,0 +1,455 @@
+#include "prefs/window/planetPrefs.h"
+
+#include "platform/services.h"
+#include "prefs/help/prefsTooltips.h"
+#include "prefs/look/prefsResize.h"
+#include "prefs/look/prefsTheme.h"
+#include "prefs/pages/prefsControlBuilder.h"
+#include "prefs/pages/windowLevelNote.h"
+#include "prefs/values/adjustPrefsControls.h"
+#include "prefs/values/loadPrefsAboutText.h"
+#include "prefs/values/prefsComboBoxes.h"
+#include "prefs/values/prefsCommands.h"
+#include "prefs/values/prefsHandlers.h"
+#include "prefs/window/prefsKeyboard.h"
+#include "prefs/window/prefsLayout.h"
+#include "prefs/window/prefsPopupMenu.h"
+#include "prefs/window/prefsScreenFit.h"
+#include "prefs/window/prefsTabButton.h"
+#include "prefs/window/prefsTabs.h"
+#include "prefs/window/prefsTwips.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingNumbers.h"
+#include "settings/settingsKeyNames.h"
+#include "util/errorReport.h"
+#include "util/numberText.h"
+#include "util/programHooks.h"
+#include "util/singleInstance.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QMoveEvent>
+#include <QPushButton>
+
+namespace {
+constexpr const char* WHERE = "Form planetPrefs";
+constexpr qint32 TAB_LABEL_TOP = 840;
+constexpr qint32 DESIGNED_PAGE_WIDTH = 8430;
+constexpr qint32 DESIGNED_WIDTH = PREFS_DESIGNED_WIDTH;
+constexpr qint32 DESIGNED_HEIGHT = 5282; // fitted to the General page
+constexpr int DESIGNED_FONT_POINTS = 8;
+constexpr double TAB_CAPTION_POINTS = 7.5;
+
+// Deleted once the event that unloads the window (its own close box, a click
+// on its Close button) has returned.
+struct PrefsHolder {
+    struct DeleteLater {
+        void operator()(PlanetPrefs* window) const {
+            window->hide();
+            window->deleteLater();
+        }
+    };
+    PrefsHolder() : window(new PlanetPrefs) { window->Form_Load(); }
+    std::unique_ptr<PlanetPrefs, DeleteLater> window;
+};
+
+constexpr int NORMAL = 0;
+constexpr int MINIMISED = 1;
+constexpr int MAXIMISED = 2;
+
+// A stored edge; far-off values are pulled into the range a window can take
+// before they become integers (a stored "1e40" must not be undefined).
+qint32 fStoredEdge(const QString& text) {
+    constexpr double LIMIT = 1.0e9;
+    return fRoundLong(qBound(-LIMIT, fSettingNumber(text), LIMIT));
+}
+
+// A shown window hears of a new size through its resize event at once; a hidden
+// one would hear only when shown, after it has been placed by its old size. It
+// is told at once as well.
+void resizeInner(PlanetPrefs& form, int width, int height) {
+    const QSize before = form.size();
+    resizePrefsInner(form, width, height);
+    if (!form.isVisible() && form.size() != before) {
+        Form_Resize(form);
+    }
+}
+} // namespace
+
+PlanetPrefs::PlanetPrefs()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("planetPrefs"));
+    setWindowTitle(QStringLiteral("Ovra Preferences"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont designed = font();
+    designed.setPointSize(DESIGNED_FONT_POINTS);
+    setFont(designed);
+    resizePrefsInner(*this, fTwipsToPixelsX(DESIGNED_WIDTH), fTwipsToPixelsY(DESIGNED_HEIGHT));
+    platform::services().desktopWindows->setDialogType(this);
+    guardProc("Form_Initialize", WHERE, [this] {
+        buildTabButtons();
+        buildPages();
+        buildPrefsRows(buttonRowRows(), *this, m_controls);
+        noteWindowLevelSupport(m_controls);
+        m_popup = buildPrefsPopupMenu(*this);
+        connectPrefsHandlers(m_controls);
+        connectPrefsCommands(*this);
+        installPrefsKeyboard(*this);
+        watchRightClicks(*this);
+        watchPrefsHelp(*this, m_controls);
+    });
+    positionTimer.Timer = [this] { positionTimer_Timer(); };
+}
+
+PlanetPrefs::~PlanetPrefs() {
+    positionTimer.setEnabled(false);
+    themeTimer.setEnabled(false);
+    delete m_popup;
+}
+
+void PlanetPrefs::buildTabButtons() {
+    for (const PrefsTab& tab : prefsTabs()) {
+        auto* button = new PrefsTabButton(tab, this);
+        button->setObjectName(fControlName(tab.button));
+        button->setFrameShape(QFrame::NoFrame);
+        setTwipsGeometry(*button,
+                         {tab.buttonLeft, TAB_BUTTON_TOP, tab.buttonWidth, TAB_BUTTON_HEIGHT});
+        m_controls.add(button);
+        // The pressed picture lies over the normal one, both showing.
+        for (const char* name : {tab.image, tab.imageClicked}) {
+            auto* image = new QLabel(button);
+            image->setObjectName(fControlName(name));
+            image->setScaledContents(true);
+            setTwipsGeometry(*image, {tab.iconLeft, tab.iconTop, TAB_ICON_SIZE, TAB_ICON_SIZE});
+            image->installEventFilter(this);
+            m_controls.add(image);
+        }
+        auto* label = new QLabel(fControlName(tab.label), button);
+        label->setObjectName(QStringLiteral("lbl") + fControlName(tab.page).mid(3));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // "Development" must fit its button, border included.
+        QFont caption = label->font();
+        caption.setPointSizeF(TAB_CAPTION_POINTS);
+        label->setFont(caption);
+        setTwipsGeometry(*label, {0, TAB_LABEL_TOP, tab.buttonWidth, LINE_HEIGHT});
+        m_controls.add(label);
+    }
+}
+
+void PlanetPrefs::buildPages() {
+    for (const PrefsTab& tab : prefsTabs()) {
+        auto* page = new QGroupBox(fControlName(tab.pageCaption), this);
+        page->setObjectName(fControlName(tab.page));
+        page->setVisible(false);
+        m_controls.add(page);
+        QWidget* rowsIn = page;
+        if (tab.innerFrame) {
+            auto* inner = new QFrame(page);
+            inner->setObjectName(fControlName(tab.page) + QStringLiteral("Inner"));
+            inner->setFrameShape(QFrame::NoFrame);
+            m_controls.add(inner);
+            rowsIn = inner;
+        }
+        setPageTwips(m_controls, fControlName(tab.page),
+                     {PAGE_LEFT, PAGE_TOP, DESIGNED_PAGE_WIDTH, tab.pageHeight});
+        buildPrefsRows(tab.rows(), *rowsIn, m_controls);
+    }
+}
+
+void PlanetPrefs::Form_Load() {
+    guardProc("Form_Load", WHERE, [this] {
+        prefsResizingEnabled = false;
+        prefsFittedHeight = 0;
+        prefsIconSize = DESIGNED_ICON_SIZE;
+        gblFormXPos.clear();
+        gblFormYPos.clear();
+        prefsLoaded = true;
+        m_controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
+        readPrefsPosition();
+        setframeHeights();
+        setPrefsTooltips(m_controls);
+        populatePrefsComboBoxes(m_controls);
+        adjustPrefsControls(m_controls);
+        adjustPrefsTheme(*this);
+        positionPrefsFramesButtons();
+        showLastTab();
+        loadPrefsAboutText(m_controls);
+        positionTimer.setEnabled(true);
+    });
+}
+
+void PlanetPrefs::Form_Unload() {
+    guardProc("Form_Unload", WHERE, [this] {
+        prefsLoaded = false;
+        positionTimer.setEnabled(false);
+        themeTimer.setEnabled(false);
+        writePrefsPosition();
+        DestroyToolTip();
+    });
+}
+
+void PlanetPrefs::btnCancel_Click() {
+    guardProc("btnCancel_Click", WHERE, [this] {
+        m_controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
+        themeTimer.setEnabled(false);
+        unloadPrefsForm();
+    });
+}
+
+bool PlanetPrefs::IsVisible() const {
+    bool visible = false;
+    guardStep("IsVisible", WHERE,
+              [&] { visible = prefsLoaded && WindowState() == 0 && isVisible(); });
+    return visible;
+}
+
+void PlanetPrefs::showAndFocus() {
+    // Fitted before it is mapped as well: a window manager answers the map
+    // with the size the window was mapped at, and that answer may come after
+    // a fit made once it was shown.
+    fitPrefsToScreen(*this);
+    show();
+    fitPrefsToScreen(*this);
+    raise();
+    activateWindow();
+    focusSelectedTab(*this);
+}
+
+void PlanetPrefs::popupPrefsMenu(const QPoint& globalPos) {
+    if (m_popup) {
+        m_popup->popup(globalPos);
+    }
+}
+
+const PrefsTab* PlanetPrefs::fTabOfImage(const QObject* image) const {
+    for (const PrefsTab& tab : prefsTabs()) {
+        if (image->objectName() == fControlName(tab.image) ||
+            image->objectName() == fControlName(tab.imageClicked)) {
+            return &tab;
+        }
+    }
+    return nullptr;
+}
+
+void PlanetPrefs::tabImagePressed(const PrefsTab& tab) {
+    // The pressed picture is laid over the normal one, which stays showing
+    // beneath it: hiding the label that took the press would end Qt's implicit
+    // grab, and the release that selects the tab would go nowhere.
+    auto& pressed = m_controls.get<QLabel>(fControlName(tab.imageClicked));
+    pressed.raise();
+    pressed.setVisible(true);
+}
+
+bool PlanetPrefs::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    const PrefsTab* tab = press || release ? fTabOfImage(watched) : nullptr;
+    if (!tab) {
+        return fRightClickOpensMenu(*this, watched, event) || QWidget::eventFilter(watched, event);
+    }
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        return true;
+    }
+    if (press) {
+        tabImagePressed(*tab);
+    } else {
+        picButtonMouseUpEvent(*tab);
+        if (isVisible()) {
+            fitPrefsToScreen(*this);
+        }
+    }
+    return true;
+}
+
+void PlanetPrefs::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        popupPrefsMenu(event->globalPosition().toPoint());
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PlanetPrefs::closeEvent(QCloseEvent* event) {
+    event->accept();
+    unloadPrefsForm();
+}
+
+void PlanetPrefs::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize(*this);
+}
+
+// The frame a window manager adds becomes known only once it has framed the
+// window, which it reports with a move; the designed size includes the frame,
+// and the size hints keep any resize from coming that would correct it.
+void PlanetPrefs::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    const QSize frame = frameGeometry().size() - size();
+    if (frame != m_knownFrame) {
+        m_knownFrame = frame;
+        Form_Resize(*this);
+        if (isVisible()) {
+            refitFramedPrefs(*this);
+        }
+    }
+}
+
+qint32 PlanetPrefs::Left() const {
+    return fPixelsToTwipsX(frameGeometry().x());
+}
+
+qint32 PlanetPrefs::Top() const {
+    return fPixelsToTwipsY(frameGeometry().y());
+}
+
+qint32 PlanetPrefs::Width() const {
+    return fPixelsToTwipsX(frameGeometry().width());
+}
+
+qint32 PlanetPrefs::Height() const {
+    return fPixelsToTwipsY(frameGeometry().height());
+}
+
+qint32 PlanetPrefs::ScaleWidth() const {
+    return fPixelsToTwipsX(width());
+}
+
+qint32 PlanetPrefs::ScaleHeight() const {
+    return fPixelsToTwipsY(height());
+}
+
+void PlanetPrefs::setLeft(qint32 twips) {
+    move(fTwipsToPixelsX(twips), frameGeometry().y());
+}
+
+void PlanetPrefs::setTop(qint32 twips) {
+    move(frameGeometry().x(), fTwipsToPixelsY(twips));
+}
+
+// The frame the window manager adds stays as it is: the inner area takes the rest.
+void PlanetPrefs::setWidth(qint32 twips) {
+    const int frame = frameGeometry().width() - width();
+    resizeInner(*this, qMax(1, fTwipsToPixelsX(twips) - frame), height());
+}
+
+void PlanetPrefs::setHeight(qint32 twips) {
+    const int frame = frameGeometry().height() - height();
+    resizeInner(*this, width(), qMax(1, fTwipsToPixelsY(twips) - frame));
+}
+
+int PlanetPrefs::WindowState() const {
+    if (isMinimized()) {
+        return MINIMISED;
+    }
+    return isMaximized() ? MAXIMISED : NORMAL;
+}
+
+void PlanetPrefs::setWindowState(int state) {
+    Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == MINIMISED) {
+        states |= Qt::WindowMinimized;
+    } else if (state == MAXIMISED) {
+        states |= Qt::WindowMaximized;
+    }
+    QWidget::setWindowState(states);
+}
+
+void PlanetPrefs::readPrefsPosition() {
+    guardProc("readPrefsPosition", "Module Module1", [this] {
+        gblFormXPos =
+            fGetINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_X_POS), gblSettingsFile);
+        gblFormYPos =
+            fGetINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_Y_POS), gblSettingsFile);
+        setLeft(gblFormXPos.isEmpty() ? fCentredEdge(gblScreenWidthTwips, Width())
+                                      : fStoredEdge(gblFormXPos));
+        setTop(gblFormYPos.isEmpty() ? fCentredEdge(gblScreenHeightTwips, Height())
+                                     : fStoredEdge(gblFormYPos));
+    });
+}
+
+void PlanetPrefs::writePrefsPosition() {
+    guardProc("writePrefsPosition", WHERE, [this] {
+        if (WindowState() != NORMAL) {
+            return;
+        }
+        gblFormXPos = QString::number(Left());
+        gblFormYPos = QString::number(Top());
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_X_POS), gblFormXPos, gblSettingsFile);
+        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_Y_POS), gblFormYPos, gblSettingsFile);
+    });
+}
+
+void PlanetPrefs::positionTimer_Timer() {
+    writePrefsPosition();
+}
+
+void PlanetPrefs::positionPrefsFramesButtons() {
+    guardProc("positionPrefsFramesButtons", WHERE, [this] {
+        setWidth(placeScrollbarCover(m_controls));
+        layOutTabsAndButtons(m_controls);
+    });
+}
+
+void PlanetPrefs::setframeHeights() {
+    guardProc("setframeHeights", WHERE, [this] {
+        if (!prefsResizingEnabled) {
+            setDesignedPageHeights(m_controls);
+            return;
+        }
+        setPagesToAboutSize(m_controls);
+        SaveSizes(*this);
+    });
+}
+
+void PlanetPrefs::showLastTab() {
+    guardProc("showLastTab", WHERE, [this] {
+        for (const char* key : showLastTabOrder()) {
+            if (gblLastSelectedTab == QLatin1String(key)) {
+                picButtonMouseUpEvent(*fFindPrefsTab(key));
+            }
+        }
+    });
+}
+
+void PlanetPrefs::fitHeightToButtonRow() {
+    const FrameTwips frame = fFrameTwips(Width(), ScaleWidth(), Height(), ScaleHeight());
+    const TwipsRect help = fTwipsOf(m_controls.get<QPushButton>(QStringLiteral("btnHelp")));
+    if (!prefsResizingEnabled) {
+        prefsFittedHeight = fFittedHeight(help.top, help.height, frame);
+        setHeight(prefsFittedHeight);
+    }
+}
+
+void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
+    guardProc("picButtonMouseUpEvent", WHERE, [&] {
+        showTabPage(m_controls, tab);
+        fitHeightToButtonRow();
+        const bool about = &tab == &fAboutTab();
+        m_controls.get<QLabel>(QStringLiteral("lblAsterix")).setVisible(!about);
+        m_controls.get<QCheckBox>(QStringLiteral("chkEnableResizing")).setVisible(about);
+        focusTabRow(*this, tab);
+    });
+}
+
+PlanetPrefs& prefsForm() {
+    return *SingleInstance<PrefsHolder>::get().window;
+}
+
+bool prefsFormLoaded() {
+    return SingleInstance<PrefsHolder>::loaded();
+}
+
+void unloadPrefsForm() {
+    if (!prefsFormLoaded()) {
+        return;
+    }
+    prefsForm().Form_Unload();
+    SingleInstance<PrefsHolder>::unload();
+}

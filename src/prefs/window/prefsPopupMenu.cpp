@@ -1,0 +1,88 @@
+#include "prefs/window/prefsPopupMenu.h"
+
+#include "prefs/look/prefsTheme.h"
+#include "prefs/window/planetPrefs.h"
+#include "util/errorReport.h"
+#include "util/programHooks.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <array>
+
+namespace {
+
+// The controls a right-click opens the menu on, besides the window itself.
+constexpr std::array<const char*, 15> menuControls = {
+    "fraAbout",       "txtAboutText",        "fraConfig",        "fraConfigInner",
+    "fraDevelopment", "fraDevelopmentInner", "fraFonts",         "fraFontsInner",
+    "fraGeneral",     "fraGeneralInner",     "fraPositionInner", "fraSounds",
+    "fraSoundsInner", "fraWindow",           "fraWindowInner",
+};
+
+QAction* addEntry(QMenu& menu, const char* name, const char* caption) {
+    QAction* entry = menu.addAction(QString::fromUtf8(caption));
+    entry->setObjectName(QString::fromUtf8(name));
+    return entry;
+}
+
+void addSeparator(QMenu& menu, const char* name) {
+    menu.addSeparator()->setObjectName(QString::fromUtf8(name));
+}
+
+} // namespace
+
+QMenu* buildPrefsPopupMenu(PlanetPrefs& form) {
+    auto* menu = new QMenu(QStringLiteral("The main menu"));
+    menu->setObjectName(QStringLiteral("prefsMnuPopmenu"));
+    QObject::connect(addEntry(*menu, "mnuAbout", "About Ovra Cairo widget"), &QAction::triggered,
+                     menu, [] {
+                         guardProc("mnuAbout_Click", "form menuForm",
+                                   [] { callHook(programHooks().aboutClickEvent); });
+                     });
+    addSeparator(*menu, "blank");
+    QObject::connect(addEntry(*menu, "mnuCoffee", "Donate a coffee with KoFi"), &QAction::triggered,
+                     menu, [] { callHook(programHooks().mnuCoffee_ClickEvent); });
+    QObject::connect(addEntry(*menu, "mnuSupport", "Contact Support"), &QAction::triggered, menu,
+                     [] {
+                         guardProc("mnuSupport_Click", "Form planetPrefs",
+                                   [] { callHook(programHooks().mnuSupport_ClickEvent); });
+                     });
+    addSeparator(*menu, "blank3");
+    QMenu* themes = menu->addMenu(QStringLiteral("Theme Colours"));
+    themes->menuAction()->setObjectName(QStringLiteral("mnuButton"));
+    addEntry(*themes, "mnuLight", "Light Theme Enable")->setCheckable(true);
+    addEntry(*themes, "mnuDark", "High Contrast Theme Enable")->setCheckable(true);
+    addEntry(*themes, "mnuAuto", "Auto Theme Selection")->setCheckable(true);
+    connectThemeEntries(form, *themes);
+    QObject::connect(addEntry(*menu, "mnuClosePreferences", "Close Preferences"),
+                     &QAction::triggered, &form, [&form] { form.btnCancel_Click(); });
+    return menu;
+}
+
+void watchRightClicks(PlanetPrefs& form) {
+    for (const char* name : menuControls) {
+        QWidget* control = form.controls().find(QString::fromUtf8(name));
+        if (!control) {
+            continue;
+        }
+        // The text's own edit menu never shows; its clicks arrive on its viewport.
+        if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+            text->setContextMenuPolicy(Qt::NoContextMenu);
+            text->viewport()->installEventFilter(&form);
+        }
+        control->installEventFilter(&form);
+    }
+}
+
+bool fRightClickOpensMenu(PlanetPrefs& form, QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::RightButton || !watched->isWidgetType()) {
+        return false;
+    }
+    form.popupPrefsMenu(mouse->globalPosition().toPoint());
+    return true;
+}

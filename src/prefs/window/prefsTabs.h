@@ -1,0 +1,39 @@
+#pragma once
+// The eight tabs of the preferences window: key, button, icons, page, in the
+// left-to-right order of their buttons.
+#include "prefs/pages/prefsRows.h"
+#include "prefs/window/prefsTwips.h"
+
+#include <span>
+
+struct PrefsTab {
+    const char* key;          // the value stored in lastSelectedTab
+    const char* button;       // the borderless frame holding the icons and label
+    qint32 buttonLeft;        // twips
+    qint32 buttonWidth;       // twips
+    const char* image;        // normal icon
+    const char* imageClicked; // pressed icon
+    const char* label;        // under the icon
+    const char* page;         // the captioned page frame
+    const char* pageCaption;
+    qint32 pageHeight;    // fixed, twips
+    const char* iconWord; // the word the icon files are named with
+    qint32 iconLeft;      // the icon's place in its button, twips
+    qint32 iconTop;
+    std::span<const PrefsRow> (*rows)(); // the page's controls
+    bool innerFrame;                     // the rows sit in a borderless frame inside the page
+};
+
+inline constexpr qint32 TAB_BUTTON_TOP = -15;
+inline constexpr qint32 TAB_BUTTON_HEIGHT = 1140;
+inline constexpr qint32 TAB_ICON_SIZE = 600;
+inline constexpr qint32 PAGE_TOP = 1150;
+inline constexpr qint32 PAGE_LEFT = 240;
+
+std::span<const PrefsTab> prefsTabs();
+// The tab of a key, matched exactly; nullptr when none.
+const PrefsTab* fFindPrefsTab(const char* key);
+// The About tab, the last button, whose right edge ends the row.
+const PrefsTab& fAboutTab();
+// The order showLastTab compares the stored key with the keys.
+std::span<const char* const> showLastTabOrder();
