@@ -21,6 +21,9 @@
 // a plain Qt dialog of the same pages (prefsFloorDialog.h): loading it hidden,
 // opening it, a tab switch, a repaint and the memory it adds are measured beside
 // the window's own, each of which should also fit in one frame at 60 Hz.
+// The window stores the tab at once, in a file replacement made durable, which
+// a stock dialog does not do: the tab switch is also read against the dialog's
+// switch and the single key write together.
 // Run: build/<preset>/stage/planet_prefs_bench
 #include "core/modMain.h"
 #include "core/startupSteps.h"
@@ -333,6 +336,8 @@ int main(int argc, char** argv) {
         {{"load hidden / plain dialog", "BM_PrefsLoaded", "BM_FloorDialogLoaded", 1.5},
          {"open the loaded window / plain dialog", "BM_PrefsShown", "BM_FloorDialogShown", 1.5},
          {"tab switch / plain dialog", "BM_PrefsTabSwitch", "BM_FloorDialogTabSwitch", 1.5},
+         {"tab switch / plain dialog's and one key written", "BM_PrefsTabSwitch",
+          "BM_FloorDialogTabSwitch", 1.5, "BM_SingleKeyWrite"},
          {"repaint / plain dialog", "BM_PrefsRepaint", "BM_FloorDialogRepaint", 1.5},
          {"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
          {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},
