@@ -69,9 +69,16 @@ void paintNow(QWidget& window) {
 }
 
 // The old window's deferred deletion is done before the next is loaded.
-void loadFreshPrefs() {
+// It opens on the page the plain dialog opens on, whichever tab the figure
+// run before it left stored: both draw the same controls.
+void unloadPrefsOnFirstPage() {
     unloadPrefsForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gblLastSelectedTab = QString::fromUtf8(prefsTabs().front().key);
+}
+
+void loadFreshPrefs() {
+    unloadPrefsOnFirstPage();
     prefsForm();
 }
 
@@ -93,13 +100,21 @@ std::unique_ptr<bench::PrefsFloorDialog> fFloorDialog() {
     return std::make_unique<bench::PrefsFloorDialog>(bench::fDesignedPrefsFont());
 }
 
+// What a load posts (layout requests, deferred calls) is handled as the event
+// loop would handle it right after, and counts as loading. Left queued, every
+// later load would scan a longer queue, and whichever ran after it with it.
+void handlePosted() {
+    QCoreApplication::sendPostedEvents();
+}
+
 void BM_PrefsLoaded(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        unloadPrefsForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadPrefsOnFirstPage();
+        handlePosted();
         state.ResumeTiming();
         prefsForm();
+        handlePosted();
     }
 }
 BENCHMARK(BM_PrefsLoaded)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
@@ -107,8 +122,10 @@ BENCHMARK(BM_PrefsLoaded)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
 void BM_FloorDialogLoaded(benchmark::State& state) {
     for (auto _ : state) {
         auto dialog = fFloorDialog();
+        handlePosted();
         state.PauseTiming();
         dialog.reset();
+        handlePosted();
         state.ResumeTiming();
     }
 }
