@@ -5,7 +5,7 @@
 // their difference over the 120 cycles between is what one cycle keeps.
 // Usage: planet_prefs_cycle_bench [cycles, default 160]
 #include "core/modMain.h"
-#include "platform/services.h"
+#include "offscreenProgram.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/planetPrefs.h"
 #include "prefs/window/prefsTabs.h"
@@ -14,10 +14,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <malloc.h>
 
 namespace {
@@ -26,18 +24,6 @@ constexpr int DEFAULT_CYCLES = 160;
 constexpr int BASELINE_CYCLES = 40;
 constexpr int SETTLE_MS = 500;
 constexpr double GOAL_BYTES = 1024;
-
-// An error box would wait for a click nobody makes: print it and count it.
-class PrintedMessageBox : public platform::IMessageBox {
-public:
-    platform::MsgAnswer show(const QString& text, platform::MsgButtons, platform::MsgIcon,
-                             const QString&) override {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-        ++boxes;
-        return platform::MsgAnswer::Ok;
-    }
-    static inline int boxes = 0;
-};
 
 qint64 fHeapInUse() {
     const struct mallinfo2 info = mallinfo2();
@@ -101,17 +87,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext&, const QString& tex
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(quietPlatform);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("planet"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::Services services;
-    services.messageBox = std::make_unique<PrintedMessageBox>();
-    platform::installServices(std::move(services));
+    const bench::OffscreenProgram program(argc, argv);
 
     const QStringList args = QApplication::arguments();
     const int cycles =
@@ -141,7 +117,6 @@ int main(int argc, char** argv) {
                 static_cast<long long>(last.widgets));
     std::printf("  kept per cycle: %.0f bytes   goal <= %.0f bytes   %s\n", perCycle, GOAL_BYTES,
                 perCycle <= GOAL_BYTES ? "met" : "MISSED");
-    std::printf("  error boxes: %d\n", PrintedMessageBox::boxes);
-    std::fflush(nullptr);
-    std::_Exit(PrintedMessageBox::boxes == 0 ? 0 : 1);
+    std::printf("  error boxes: %d\n", bench::OffscreenProgram::errorBoxes());
+    bench::OffscreenProgram::end();
 }

@@ -5,16 +5,14 @@
 // Usage: planet_reload_bench [reloads, default 100]
 #include "core/modMain.h"
 #include "framework/cForm.h"
-#include "platform/services.h"
+#include "offscreenProgram.h"
 #include "procUsage.h"
 #include "util/programHooks.h"
 #include "widgets/cfMain.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -23,19 +21,6 @@ constexpr int DEFAULT_RELOADS = 100;
 constexpr int GAP_MS = 10;     // room for the paint that follows each reload
 constexpr int SETTLE_MS = 500; // before the samples that are compared
 constexpr double GOAL_KIB = 1024;
-
-// An error box would wait for a click nobody makes: print its text instead,
-// and count it, so a run with errors shows as such.
-class PrintedMessageBox : public platform::IMessageBox {
-public:
-    platform::MsgAnswer show(const QString& text, platform::MsgButtons, platform::MsgIcon,
-                             const QString&) override {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-        ++boxes;
-        return platform::MsgAnswer::Ok;
-    }
-    static inline int boxes = 0;
-};
 
 class ReloadDriver {
 public:
@@ -69,17 +54,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("planet"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::Services services;
-    services.messageBox = std::make_unique<PrintedMessageBox>();
-    platform::installServices(std::move(services));
+    const bench::OffscreenProgram program(argc, argv);
 
     const QStringList args = QApplication::arguments();
     const int reloads = args.size() > 1 ? std::max(2, args.at(1).toInt()) : DEFAULT_RELOADS;
@@ -98,8 +73,6 @@ int main(int argc, char** argv) {
     std::printf("  growth from 1 to %d reloads: %.0f KiB   goal <= %.0f KiB   %s\n", reloads,
                 growth, GOAL_KIB, growth <= GOAL_KIB ? "met" : "MISSED");
     std::printf("  paints of the last planet window: %d, error boxes: %d\n",
-                driver.paintsOfLastForm(), PrintedMessageBox::boxes);
-    // The widget's own way out: no tear-down of windows after the loop has gone.
-    std::fflush(nullptr);
-    std::_Exit(PrintedMessageBox::boxes == 0 ? 0 : 1);
+                driver.paintsOfLastForm(), bench::OffscreenProgram::errorBoxes());
+    bench::OffscreenProgram::end();
 }

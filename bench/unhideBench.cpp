@@ -34,25 +34,13 @@ double fMsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-int fVisibleWindows(const e2e::XSession& session, qint64 pid) {
-    return static_cast<int>(session
-                                .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--pid"), QString::number(pid)})
-                                .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                .size());
-}
-
 // Right-click, then Hide Widget (second from the bottom of the menu); true
 // once the planet's shape is empty.
 bool hideThroughTheMenu(const e2e::XSession& session, qint64 pid, const bench::ShapeWatch& shape) {
-    const int shown = fVisibleWindows(session, pid);
-    if (!session.click(ON_PLANET, 3) ||
-        !e2e::waitUntil([&] { return fVisibleWindows(session, pid) > shown; }, 10000)) {
-        return false;
-    }
-    session.xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"),
-                     QStringLiteral("Return")});
-    return e2e::waitUntil([&] { return shape.isEmpty(); }, 10000);
+    return session.chooseFromMenu(
+               pid, ON_PLANET,
+               {QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}) &&
+           e2e::waitUntil([&] { return shape.isEmpty(); }, 10000);
 }
 
 double fFloorStartupMs(const e2e::XSession& session, const QString& folder,

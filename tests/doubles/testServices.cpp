@@ -58,31 +58,16 @@ std::optional<QPoint> RecordingDesktopWindows::realPosition(QWidget* window) {
 
 Doubles installFreshDoubles() {
     platform::Services s;
-    Doubles d{};
-    auto mb = std::make_unique<RecordingMessageBox>();
-    d.messageBox = mb.get();
-    s.messageBox = std::move(mb);
-    auto sh = std::make_unique<RecordingShell>();
-    d.shell = sh.get();
-    s.shell = std::move(sh);
-    auto sm = std::make_unique<FakeScreenMetrics>();
-    d.screenMetrics = sm.get();
-    s.screenMetrics = std::move(sm);
-    auto dw = std::make_unique<RecordingDesktopWindows>();
-    d.desktopWindows = dw.get();
-    s.desktopWindows = std::move(dw);
-    auto so = std::make_unique<RecordingSound>();
-    d.sound = so.get();
-    s.sound = std::move(so);
-    auto sl = std::make_unique<RecordingStartAtLogin>();
-    d.startAtLogin = sl.get();
-    s.startAtLogin = std::move(sl);
-    auto fd = std::make_unique<ScriptedFileDialog>();
-    d.fileDialog = fd.get();
-    s.fileDialog = std::move(fd);
-    auto fo = std::make_unique<ScriptedFontDialog>();
-    d.fontDialog = fo.get();
-    s.fontDialog = std::move(fo);
+    const Doubles d{
+        .messageBox = installDouble<RecordingMessageBox>(s.messageBox),
+        .shell = installDouble<RecordingShell>(s.shell),
+        .screenMetrics = installDouble<FakeScreenMetrics>(s.screenMetrics),
+        .desktopWindows = installDouble<RecordingDesktopWindows>(s.desktopWindows),
+        .sound = installDouble<RecordingSound>(s.sound),
+        .startAtLogin = installDouble<RecordingStartAtLogin>(s.startAtLogin),
+        .fileDialog = installDouble<ScriptedFileDialog>(s.fileDialog),
+        .fontDialog = installDouble<ScriptedFontDialog>(s.fontDialog),
+    };
     platform::installServices(std::move(s));
     return d;
 }

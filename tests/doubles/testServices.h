@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <deque>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace testdoubles {
 
@@ -146,7 +147,18 @@ public:
     QList<platform::FontSelection> requests;
 };
 
-// Fresh doubles for one test; install() puts them in place of the real services.
+// Puts a new Double in place of one service (a member of platform::Services,
+// or of platform::services() for the running program) and returns it, so the
+// test can script its answers and read what it recorded. The services own it;
+// the next installFreshDoubles() replaces it.
+template <class Double, class Service> Double* installDouble(std::unique_ptr<Service>& place) {
+    auto made = std::make_unique<Double>();
+    Double* installed = made.get();
+    place = std::move(made);
+    return installed;
+}
+
+// Fresh doubles for one test, each in place of its real service.
 struct Doubles {
     RecordingMessageBox* messageBox;
     RecordingShell* shell;
@@ -158,6 +170,13 @@ struct Doubles {
     ScriptedFontDialog* fontDialog;
 };
 Doubles installFreshDoubles();
+
+// The base of a fixture whose tests read the doubles: fresh ones before each.
+class DoublesTest : public ::testing::Test {
+protected:
+    void SetUp() override { doubles = installFreshDoubles(); }
+    Doubles doubles{};
+};
 
 class Environment : public ::testing::Environment {
 public:

@@ -21,28 +21,13 @@ bool planetGone(const XSession& session, const QString& shotPath, int timeoutMs)
         timeoutMs);
 }
 
-QStringList windowsOf(const XSession& session, qint64 pid, bool onlyVisible) {
-    QStringList args{QStringLiteral("search")};
-    if (onlyVisible) {
-        args << QStringLiteral("--onlyvisible");
-    }
-    args << QStringLiteral("--pid") << QString::number(pid);
-    return session.xdotool(args).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 bool hideThroughTheMenu(const XSession& session, const PlanetRun& planet, QPoint at,
                         const QString& shotPath) {
-    const qint64 pid = planet.process()->processId();
-    const qsizetype shown = windowsOf(session, pid, true).size();
-    if (!session.click(at, 3) ||
-        !waitUntil([&] { return windowsOf(session, pid, true).size() > shown; })) {
-        return false;
-    }
     // From the bottom of the menu: Close Widget, then Hide Widget.
-    for (const char* key : {"Up", "Up", "Return"}) {
-        session.xdotool({QStringLiteral("key"), QLatin1String(key)});
-    }
-    return waitUntil([&] {
+    return session.chooseFromMenu(
+               planet.process()->processId(), at,
+               {QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}) &&
+           waitUntil([&] {
                return planet.storedValue(QStringLiteral("widgetHidden")) == QStringLiteral("1");
            }) &&
            planetGone(session, shotPath);

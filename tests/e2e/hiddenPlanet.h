@@ -8,8 +8,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace e2e {
 
@@ -31,24 +29,8 @@ bool planetGone(const XSession& session, const QString& shotPath,
 bool hideThroughTheMenu(const XSession& session, const PlanetRun& planet, QPoint at,
                         const QString& shotPath);
 
-// The window ids of the process that are mapped (onlyVisible) or that exist at all.
-QStringList windowsOf(const XSession& session, qint64 pid, bool onlyVisible);
-
 // Sets key in the settings file (the one section it has), replacing its line
 // or adding one, as a hand with an editor would.
 bool writeSettingByHand(const QString& settingsPath, const QString& key, const QString& value);
-
-// A private X session and a folder for its screenshots, for one test.
-class SessionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-    }
-    QString shot(const char* name) const { return dir.filePath(QLatin1String(name)); }
-
-    QTemporaryDir dir;
-    XSession session;
-};
 
 } // namespace e2e

@@ -4,14 +4,14 @@
 // tied to controls; Ctrl+Tab then moves the selected tab there too.
 #include "atspiBus.h"
 #include "planetRun.h"
-#include "xSession.h"
+#include "prefsWindowPlaces.h"
+#include "sessionTest.h"
 
 #include <gtest/gtest.h>
 
 using namespace e2e;
 
 namespace {
-const QString TITLE = QStringLiteral("Ovra Preferences");
 
 QStringList fLinesStarting(const QStringList& lines, const QString& kind) {
     QStringList found;
@@ -35,19 +35,20 @@ QString fSelectedTab(const QStringList& lines) {
 }
 } // namespace
 
-TEST(AccessibilityE2e, AReaderSeesEightPageTabsNamedLabelledControlsAndCtrlTabMovesTheTab) {
-    XSession session;
-    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
+using AccessibilityE2e = SessionTest;
+
+TEST_F(AccessibilityE2e, AReaderSeesEightPageTabsNamedLabelledControlsAndCtrlTabMovesTheTab) {
     AtspiBus bus(session);
     ASSERT_TRUE(bus.isReady()) << bus.error().toStdString();
-    // A first run opens the window, here at the Configuration tab.
+    // A first run opens the window, here at the Configuration tab. No size is
+    // stored: Save is seen writing one.
     PlanetRun planet(session,
                      {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
                       QStringLiteral("formXPos=15000"), QStringLiteral("formYPos=3000"),
                       QStringLiteral("lastSelectedTab=config")},
                      {}, bus.environment());
     ASSERT_TRUE(planet.started());
-    const QString window = session.waitForWindowNamed(TITLE, 15000);
+    const QString window = session.waitForWindowNamed(PREFS_TITLE, 15000);
     ASSERT_FALSE(window.isEmpty());
 
     QStringList tree;
@@ -96,6 +97,7 @@ TEST(AccessibilityE2e, AReaderSeesEightPageTabsNamedLabelledControlsAndCtrlTabMo
         waitUntil([&] { return !planet.storedValue(QStringLiteral("gaugeSize")).isNull(); }, 10000))
         << "Alt+S saved";
     ASSERT_TRUE(session.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}).finished);
-    EXPECT_TRUE(waitUntil([&] { return session.waitForWindowNamed(TITLE, 200).isEmpty(); }, 10000))
+    EXPECT_TRUE(
+        waitUntil([&] { return session.waitForWindowNamed(PREFS_TITLE, 200).isEmpty(); }, 10000))
         << "Escape closed the window";
 }

@@ -1,28 +1,15 @@
 // The click probe on a real X server: it records the presses that reach it and
 // reports the screen the metrics service measures.
 #include "clickProbe.h"
-#include "xSession.h"
+#include "sessionTest.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using e2e::ClickProbe;
-using e2e::XSession;
-
-class ClickProbeE2e : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-        ASSERT_TRUE(dir.isValid());
-    }
-    QString logPath(const char* name) const { return dir.filePath(QLatin1String(name)); }
-
-    XSession session;
-    QTemporaryDir dir;
-};
+using ClickProbeE2e = e2e::SessionTest;
 
 TEST_F(ClickProbeE2e, RecordsEachPressWithItsScreenPositionAndButton) {
-    ClickProbe probe(session, logPath("presses"),
+    ClickProbe probe(session, testFile("presses"),
                      {QStringLiteral("--geometry"), QStringLiteral("320x240+500+400")});
     ASSERT_FALSE(probe.window().isEmpty());
     ASSERT_TRUE(session.click({510, 420}, 1));
@@ -36,7 +23,7 @@ TEST_F(ClickProbeE2e, RecordsEachPressWithItsScreenPositionAndButton) {
 }
 
 TEST_F(ClickProbeE2e, ScreenMetricsServiceMeasuresTheSessionScreen) {
-    ClickProbe probe(session, logPath("presses"), {});
+    ClickProbe probe(session, testFile("presses"), {});
     EXPECT_EQ(probe.outputLine(QStringLiteral("metrics")),
               QStringLiteral("metrics 1920 1080 96 96"));
 }

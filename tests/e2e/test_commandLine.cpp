@@ -1,7 +1,7 @@
 // The planet executable started as a user starts it from a terminal: outside
 // any desktop session, inside a Wayland one, and with the options that only
 // print something.
-#include "hiddenPlanet.h"
+#include "sessionTest.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,29 +12,9 @@ namespace {
 const QString NO_DISPLAY = QStringLiteral(
     "planet: no X display: set DISPLAY, or start it inside an X11 or XWayland session\n");
 
-struct Ended {
-    bool normalExit = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // Runs planet to its end with env, at most 15 s.
-Ended fRunPlanet(const QProcessEnvironment& env, const QStringList& args) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(PLANET_EXE), args);
-    Ended ended;
-    if (!process.waitForFinished(15000)) {
-        process.kill();
-        process.waitForFinished(3000);
-        return ended;
-    }
-    ended.normalExit = process.exitStatus() == QProcess::NormalExit;
-    ended.exitCode = process.exitCode();
-    ended.out = QString::fromUtf8(process.readAllStandardOutput());
-    ended.err = QString::fromUtf8(process.readAllStandardError());
-    return ended;
+CommandResult fRunPlanet(const QProcessEnvironment& env, const QStringList& args) {
+    return runProgram(QStringLiteral(PLANET_EXE), args, env, 15000);
 }
 
 // A user's environment with none of the display variables, settings in config.
@@ -61,8 +41,8 @@ TEST(CommandLineE2e, WithoutADisplayItSaysWhatIsMissingAndEndsWithOne) {
             env.insert(QStringLiteral("DISPLAY"), QLatin1String(c.display));
         }
         SCOPED_TRACE(c.display ? c.display : "no DISPLAY");
-        const Ended ended = fRunPlanet(env, c.args);
-        EXPECT_TRUE(ended.normalExit) << "no crash, no core dump";
+        const CommandResult ended = fRunPlanet(env, c.args);
+        EXPECT_TRUE(ended.finished) << "no crash, no core dump";
         EXPECT_EQ(ended.exitCode, 1);
         EXPECT_EQ(ended.err, NO_DISPLAY);
         EXPECT_EQ(ended.out, QString());
@@ -72,14 +52,15 @@ TEST(CommandLineE2e, WithoutADisplayItSaysWhatIsMissingAndEndsWithOne) {
 TEST(CommandLineE2e, HelpAndVersionPrintAndEndWithoutADisplay) {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
-    const Ended version =
+    const CommandResult version =
         fRunPlanet(fBareEnvironment(config.path()), {QStringLiteral("--version")});
-    EXPECT_TRUE(version.normalExit);
+    EXPECT_TRUE(version.finished);
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("planet " PLANET_VERSION_TEXT "\n"));
 
-    const Ended help = fRunPlanet(fBareEnvironment(config.path()), {QStringLiteral("--help")});
-    EXPECT_TRUE(help.normalExit);
+    const CommandResult help =
+        fRunPlanet(fBareEnvironment(config.path()), {QStringLiteral("--help")});
+    EXPECT_TRUE(help.finished);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: planet [unhide]\n")))
         << help.out.toStdString();
@@ -117,8 +98,8 @@ TEST_F(CommandLineSessionE2e, UnhideStillReachesTheProgramWhenThePlatformIsChose
     ASSERT_TRUE(config.isValid());
     QProcessEnvironment env = fBareEnvironment(config.path());
     env.insert(QStringLiteral("DISPLAY"), session.display());
-    const Ended ended = fRunPlanet(env, {QStringLiteral("unhide")});
-    EXPECT_TRUE(ended.normalExit);
+    const CommandResult ended = fRunPlanet(env, {QStringLiteral("unhide")});
+    EXPECT_TRUE(ended.finished);
     EXPECT_EQ(ended.exitCode, 0);
     QFile file(config.filePath(QStringLiteral("planet/settings.ini")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 // with one the cut is lifted and the window blends by its alpha channel.
 #include "clickProbe.h"
 #include "hiddenPlanet.h"
+#include "sessionTest.h"
 
 #include <QRegularExpression>
 
@@ -49,7 +50,7 @@ TEST_F(CompositorChangeE2e, TheWindowIsCutWhenTheCompositorStopsAndBlendedWhenIt
         QProcess* compositor = session.start(QStringLiteral("xcompmgr"), {});
         return waitUntil([&] { return fCompositorRuns(session); }, 10000) ? compositor : nullptr;
     };
-    ClickProbe below(session, shot("below.log"),
+    ClickProbe below(session, testFile("below.log"),
                      {QStringLiteral("--geometry"), QStringLiteral("1200x1200+0+0"),
                       QStringLiteral("--color"), QStringLiteral("#0000ff")});
     ASSERT_FALSE(below.window().isEmpty());
@@ -64,21 +65,22 @@ TEST_F(CompositorChangeE2e, TheWindowIsCutWhenTheCompositorStopsAndBlendedWhenIt
     };
     const auto uncut = [&] { return fBoundingWidth(session, window) == kWindowSide; };
     EXPECT_TRUE(waitUntil(uncut, 10000)) << fBoundingWidth(session, window);
-    EXPECT_TRUE(waitUntil([&] { return fBelowShowsBeside(session, shot("start.png")); }, 10000));
+    EXPECT_TRUE(
+        waitUntil([&] { return fBelowShowsBeside(session, testFile("start.png")); }, 10000));
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         compositor->terminate();
         ASSERT_TRUE(compositor->waitForFinished(5000));
         EXPECT_TRUE(waitUntil(cutToThePlanet, 10000)) << fBoundingWidth(session, window);
-        EXPECT_TRUE(
-            waitUntil([&] { return fBelowShowsBeside(session, shot("uncomposited.png")); }, 10000));
+        EXPECT_TRUE(waitUntil(
+            [&] { return fBelowShowsBeside(session, testFile("uncomposited.png")); }, 10000));
 
         compositor = startCompositor();
         ASSERT_NE(compositor, nullptr);
         EXPECT_TRUE(waitUntil(uncut, 10000)) << fBoundingWidth(session, window);
-        EXPECT_TRUE(
-            waitUntil([&] { return fBelowShowsBeside(session, shot("composited.png")); }, 10000));
+        EXPECT_TRUE(waitUntil(
+            [&] { return fBelowShowsBeside(session, testFile("composited.png")); }, 10000));
     }
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }

@@ -5,6 +5,7 @@
 #include "clickProbe.h"
 #include "compositorSession.h"
 #include "planetRun.h"
+#include "prefsWindowPlaces.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -235,7 +236,7 @@ Seen clickKeepsTheStoredPosition(XSession& x, const QTemporaryDir&) {
 // A first start opens the preferences window, which must not be tiled.
 Seen preferencesAtTheirSize(XSession& x, const QTemporaryDir&) {
     PlanetRun planet(x, QStringList{QStringLiteral("firstTimeRun=true")} + planetSettings().mid(1));
-    const QString prefs = x.waitForWindowNamed(QStringLiteral("Ovra Preferences"), 20000);
+    const QString prefs = x.waitForWindowNamed(PREFS_TITLE, 20000);
     if (prefs.isEmpty()) {
         return {false, QStringLiteral("no preferences window")};
     }

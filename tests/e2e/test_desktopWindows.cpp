@@ -4,7 +4,7 @@
 // compositing manager.
 #include "clickProbe.h"
 #include "screenWait.h"
-#include "xSession.h"
+#include "sessionTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,17 +25,9 @@ QStringList fSorted(QStringList list) {
 }
 } // namespace
 
-class DesktopWindowsE2e : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString logPath(const QString& name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-};
+using DesktopWindowsE2e = e2e::SessionTest;
 
 TEST_F(DesktopWindowsE2e, WindowLevelShowsAsAboveOrBelowBeforeAndAfterMapping) {
-    XSession session;
-    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
     const struct {
         int levelAtStart;
         QStringList statesAtStart;
@@ -49,7 +41,7 @@ TEST_F(DesktopWindowsE2e, WindowLevelShowsAsAboveOrBelowBeforeAndAfterMapping) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.levelAtStart);
-        ClickProbe probe(session, logPath(QStringLiteral("log%1").arg(c.levelAtStart)),
+        ClickProbe probe(session, dir.filePath(QStringLiteral("log%1").arg(c.levelAtStart)),
                          {QStringLiteral("--level"), QString::number(c.levelAtStart)});
         ASSERT_FALSE(probe.window().isEmpty());
         EXPECT_EQ(waitForLevelStates(session, probe.window(), c.statesAtStart), c.statesAtStart);
@@ -59,11 +51,9 @@ TEST_F(DesktopWindowsE2e, WindowLevelShowsAsAboveOrBelowBeforeAndAfterMapping) {
 }
 
 TEST_F(DesktopWindowsE2e, StatesSurviveHidingAndTheTaskbarCanBeUndoneWhileShown) {
-    XSession session;
-    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
     const QStringList all = fSorted({kAbove, kSkipTaskbar, kSkipPager});
     ClickProbe probe(
-        session, logPath(QStringLiteral("log")),
+        session, testFile("log"),
         {QStringLiteral("--skip-taskbar"), QStringLiteral("--level"), QStringLiteral("2")});
     ASSERT_FALSE(probe.window().isEmpty());
     EXPECT_EQ(waitForLevelStates(session, probe.window(), all), all);
@@ -144,9 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputShapeE2e, ::testing::ValuesIn(kShapeCases),
 // openbox keeps them; a manager that lists no ABOVE / BELOW, as the X window
 // managers of wlroots compositors do, does not.
 TEST_F(DesktopWindowsE2e, WindowLevelSupportIsAskedOfTheWindowManager) {
-    XSession session;
-    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-    ClickProbe probe(session, logPath(QStringLiteral("levels.log")), {});
+    ClickProbe probe(session, testFile("levels.log"), {});
     ASSERT_FALSE(probe.window().isEmpty());
     ASSERT_TRUE(probe.command(QStringLiteral("levels")));
     EXPECT_EQ(probe.outputLine(QStringLiteral("levels ")), QStringLiteral("levels 1"));
@@ -166,11 +154,9 @@ TEST_F(DesktopWindowsE2e, WindowLevelSupportIsAskedOfTheWindowManager) {
 // places it as it places any window; the position read back is where the
 // server has the window's inner area.
 TEST_F(DesktopWindowsE2e, ADialogIsTypedBeforeMappingAndItsPlaceIsReadBack) {
-    XSession session;
-    ASSERT_TRUE(session.isReady()) << session.error().toStdString();
     const QStringList geometry{QStringLiteral("--geometry"), QStringLiteral("300x200+400+300")};
-    ClickProbe plain(session, logPath(QStringLiteral("plain.log")), geometry);
-    ClickProbe dialog(session, logPath(QStringLiteral("dialog.log")),
+    ClickProbe plain(session, testFile("plain.log"), geometry);
+    ClickProbe dialog(session, testFile("dialog.log"),
                       QStringList{QStringLiteral("--dialog")} + geometry);
     ASSERT_FALSE(plain.window().isEmpty());
     ASSERT_FALSE(dialog.window().isEmpty());

@@ -2,13 +2,12 @@
 // pictures and sounds cut short, no sound server, no compositor, and a window
 // manager that goes away and comes back. The widget keeps running and showing.
 #include "planetRun.h"
-#include "xSession.h"
+#include "sessionTest.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -61,13 +60,8 @@ bool cutInHalf(const QString& path) {
 
 } // namespace
 
-class FaultsE2e : public ::testing::Test {
+class FaultsE2e : public SessionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-    }
-
     bool viewable(const QString& window) const {
         return session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
             .out.contains(QStringLiteral("IsViewable"));
@@ -103,13 +97,10 @@ protected:
                    ? out.section(QLatin1Char('#'), 1).trimmed()
                    : QString();
     }
-
-    QTemporaryDir dir;
-    XSession session;
 };
 
 TEST_F(FaultsE2e, ASettingsFileOfJunkStillStartsAndShowsTheWidget) {
-    const QString file = dir.filePath(QStringLiteral("planet/settings.ini"));
+    const QString file = testFile("planet/settings.ini");
     const QByteArray junk = fJunk(8192);
     ASSERT_TRUE(writeFile(file, junk));
     QProcess* planet = session.startPlanet(dir.path());
@@ -128,14 +119,14 @@ TEST_F(FaultsE2e, ASettingsFileOfJunkStillStartsAndShowsTheWidget) {
 }
 
 TEST_F(FaultsE2e, TruncatedPicturesAndSoundsLeaveTheProgramRunning) {
-    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString program = testFile("program");
     ASSERT_TRUE(QDir().mkpath(program));
     ASSERT_TRUE(copyProgramFolder(QStringLiteral(PLANET_STAGE_DIR), program));
     for (const char* damaged :
          {"resources/images/ovra.png", "resources/images/about.png", "resources/sounds/lock.wav"}) {
         ASSERT_TRUE(cutInHalf(program + QLatin1Char('/') + QLatin1String(damaged))) << damaged;
     }
-    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString config = testFile("config");
     ASSERT_TRUE(writeFile(config + QStringLiteral("/planet/settings.ini"),
                           "[Software\\planet]\nfirstTimeRun=false\nmaximiseFormX=0\n"
                           "maximiseFormY=0\ngaugeSize=50\n"));
@@ -157,21 +148,12 @@ TEST_F(FaultsE2e, WithoutSoundServerOrCompositorASoundingCommandStillWorks) {
                                QStringLiteral("gaugeSize=50"), QStringLiteral("enableSounds=1")});
     qunsetenv("PULSE_SERVER");
     ASSERT_TRUE(planet.started());
-    const QString pid = QString::number(planet.process()->processId());
-    const auto windowsOfPlanet = [&] {
-        return session
-            .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), pid})
-            .out.count(QLatin1Char('\n'));
-    };
-    ASSERT_TRUE(session.click({150, 150}, 3));
-    ASSERT_TRUE(waitUntil([&] { return windowsOfPlanet() > 1; })) << "the menu did not open";
     // From the bottom of the menu: Close Widget, Hide Widget, Lock Widget, which
     // plays its sound.
-    for (int i = 0; i < 3; ++i) {
-        session.xdotool({QStringLiteral("key"), QStringLiteral("Up")});
-    }
-    session.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(session.chooseFromMenu(planet.process()->processId(), {150, 150},
+                                       {QStringLiteral("Up"), QStringLiteral("Up"),
+                                        QStringLiteral("Up"), QStringLiteral("Return")}))
+        << "the menu did not open";
     EXPECT_TRUE(waitUntil([&] {
         return planet.storedValue(QStringLiteral("preventDragging")) == QStringLiteral("1");
     }));
@@ -210,7 +192,7 @@ TEST_F(FaultsE2e, TheWidgetOutlivesItsWindowManagerGoingAndComingBack) {
 // with it: the program ends with one line saying why and status 1, and the
 // place the widget was last dropped at is on disk.
 TEST_F(FaultsE2e, TheDisplayServerDyingEndsTheProgramWithOneLineAndLosesNoSetting) {
-    const QString errors = dir.filePath(QStringLiteral("errors.txt"));
+    const QString errors = testFile("errors.txt");
     PlanetRun planet(session,
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
                       QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50")},

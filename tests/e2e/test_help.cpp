@@ -4,33 +4,21 @@
 // refuses everything is said in an error box. Stand-ins for xdg-open and
 // xdg-mime sit first on PATH.
 #include "planetRun.h"
-#include "xSession.h"
+#include "prefsWindowPlaces.h"
+#include "sessionTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace e2e;
 
 namespace {
-const QString TITLE = QStringLiteral("Ovra Preferences");
 const QString ERROR_BOX_TITLE = QStringLiteral("planet");
-constexpr int TWIPS_PER_PIXEL = 15; // the session's screen is 96 dpi
 // The Help button under the General page, in the window's inner area.
-const QPoint GENERAL_HELP((240 + 660) / TWIPS_PER_PIXEL, (4722 + 180) / TWIPS_PER_PIXEL);
-
-bool writeScript(const QString& path, const QByteArray& body) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-}
+const QPoint GENERAL_HELP = fTwips(240 + 660, 4722 + 180);
 
 // The local files the opener was handed, in order.
 QStringList openedFiles(const QString& logPath) {
@@ -47,44 +35,29 @@ QStringList openedFiles(const QString& logPath) {
 }
 } // namespace
 
-class HelpE2e : public ::testing::Test {
+class HelpE2e : public StandInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-        ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
-    }
     // An opener that logs each request and refuses the files matching refused
     // (a shell pattern), and a MIME query that names reader, or nothing.
     void useDesktop(const QByteArray& refused, const QByteArray& reader) {
-        ASSERT_TRUE(writeScript(dir.filePath(QStringLiteral("bin/xdg-open")),
-                                "echo \"$1\" >> '" + log().toUtf8() + "'\ncase \"$1\" in " +
-                                    refused + ") exit 4 ;; esac\nexit 0\n"));
-        ASSERT_TRUE(writeScript(dir.filePath(QStringLiteral("bin/xdg-mime")),
-                                reader.isEmpty() ? "exit 0\n" : "echo " + reader + "\n"));
+        const QByteArray opener = "echo \"$1\" >> '" + log().toUtf8() + "'\ncase \"$1\" in " +
+                                  refused + ") exit 4 ;; esac\nexit 0\n";
+        ASSERT_TRUE(writeStandIn(QStringLiteral("xdg-open"), opener));
+        ASSERT_TRUE(writeStandIn(QStringLiteral("xdg-mime"),
+                                 reader.isEmpty() ? "exit 0\n" : "echo " + reader + "\n"));
     }
-    QString log() const { return dir.filePath(QStringLiteral("opened.log")); }
-    // Starts a first run, whose preferences window opens on General, and clicks Help.
+    QString log() const { return testFile("opened.log"); }
+    // A first run whose preferences window opens on General.
+    static QStringList firstRun() {
+        return prefsFirstRun({QStringLiteral("lastSelectedTab=general")});
+    }
+    // Clicks Help on the General page of the window a first run opened.
     void clickHelp(PlanetRun& planet) {
         ASSERT_TRUE(planet.started());
-        const QString window = session.waitForWindowNamed(TITLE, 15000);
+        const QString window = session.waitForWindowNamed(PREFS_TITLE, 15000);
         ASSERT_FALSE(window.isEmpty());
         ASSERT_TRUE(session.click(session.innerOrigin(window) + GENERAL_HELP));
     }
-    QProcessEnvironment standInPath() const {
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') +
-                                               qEnvironmentVariable("PATH"));
-        return env;
-    }
-    QStringList firstRun() const {
-        return {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
-                QStringLiteral("gaugeSize=50"),    QStringLiteral("formXPos=15000"),
-                QStringLiteral("formYPos=3000"),   QStringLiteral("lastSelectedTab=general")};
-    }
-
-    QTemporaryDir dir;
-    XSession session;
 };
 
 TEST_F(HelpE2e, TheHtmlCopyOpensWhereNothingReadsCompiledHelp) {

@@ -2,6 +2,7 @@
 // always is for a widget on the desktop.
 #include "clickProbe.h"
 #include "hiddenPlanet.h"
+#include "sessionTest.h"
 
 using namespace e2e;
 
@@ -12,7 +13,7 @@ QString fActiveWindow(const XSession& session) {
 
 // A mapped window of the process that the toolkit marks as a tooltip.
 bool fTooltipShows(const XSession& session, qint64 pid) {
-    for (const QString& window : windowsOf(session, pid, true)) {
+    for (const QString& window : session.windowsOf(pid, true)) {
         const QString type =
             session
                 .run(QStringLiteral("xprop"),
@@ -31,7 +32,7 @@ using InactiveTooltipE2e = SessionTest;
 TEST_F(InactiveTooltipE2e, ResizingHintShowsOverThePlanetWhileAnotherWindowIsActive) {
     PlanetRun planet(session, cornerPlanetSettings());
     ASSERT_TRUE(planet.started());
-    ClickProbe other(session, dir.filePath(QStringLiteral("other.log")),
+    ClickProbe other(session, testFile("other.log"),
                      {QStringLiteral("--geometry"), QStringLiteral("300x200+1400+700")});
     ASSERT_FALSE(other.window().isEmpty());
     ASSERT_TRUE(session.click({1550, 800}));

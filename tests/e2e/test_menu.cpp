@@ -3,9 +3,8 @@
 // and About fading in and going away on a click.
 #include "planetRun.h"
 #include "screenWait.h"
-#include "xSession.h"
+#include "sessionTest.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -49,13 +48,8 @@ double fChangedShare(const QImage& before, const QImage& after, const QRect& are
 }
 } // namespace
 
-class MenuE2e : public ::testing::Test {
+class MenuE2e : public SessionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-    }
-
     // The screen with the planet painted and its painting over: the window
     // may be found before its first paint has reached the screen.
     QImage settledPlanet(const QString& name) {
@@ -89,14 +83,8 @@ protected:
     // Chooses an entry from the open menu with the keyboard: presses counts
     // Up from the bottom (1 is Close Widget) or Down from the top (About).
     void choose(const char* key, int presses) {
-        for (int i = 0; i < presses; ++i) {
-            session.xdotool({QStringLiteral("key"), QLatin1String(key)});
-        }
-        session.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        session.pressKeys(QStringList(presses, QLatin1String(key)) << QStringLiteral("Return"));
     }
-
-    QTemporaryDir dir;
-    XSession session;
 };
 
 TEST_F(MenuE2e, ARightClickOpensTheMenuAtThePointer) {
@@ -146,10 +134,9 @@ TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
 
     // Shown: the panel's picture covers its centred area and, once its fade
     // is over, nothing else.
-    const QImage shown =
-        settledScreen(session, dir.filePath(QStringLiteral("about.png")), [&](const QImage& now) {
-            return fChangedShare(desktop, now, ABOUT_PANEL) > 0.9;
-        });
+    const QImage shown = settledScreen(session, testFile("about.png"), [&](const QImage& now) {
+        return fChangedShare(desktop, now, ABOUT_PANEL) > 0.9;
+    });
     ASSERT_FALSE(shown.isNull()) << "the about panel never covered its area";
     EXPECT_TRUE(ABOUT_PANEL.adjusted(-2, -2, 2, 2).contains(fDifference(desktop, shown)))
         << fDifference(desktop, shown).x() << "," << fDifference(desktop, shown).y();

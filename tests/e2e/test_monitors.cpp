@@ -3,6 +3,8 @@
 // one placed beside both comes back onto the primary; what the planet opens
 // opens on its monitor; the preferences window comes back like the planet.
 #include "planetRun.h"
+#include "prefsWindowPlaces.h"
+#include "sessionTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,21 +56,9 @@ QString otherWindowNamed(const XSession& session, const QString& name, const QSt
     return found;
 }
 
-// Right-clicks at and waits until the menu has shown (one more window of the
-// program), so the keys that follow reach it.
-bool openMenuAt(const XSession& session, QPoint at) {
-    const QStringList byClass{QStringLiteral("--class"), QStringLiteral("planet")};
-    const qsizetype before = visibleWindows(session, byClass).size();
-    return session.click(at, 3) &&
-           waitUntil([&] { return visibleWindows(session, byClass).size() > before; }, 10000);
-}
 } // namespace
 
-class MonitorsE2e : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(session.isReady()) << session.error().toStdString(); }
-    XSession session;
-};
+using MonitorsE2e = SessionTest;
 
 TEST_F(MonitorsE2e, APlanetOnTheSecondMonitorStaysAndOneBesideBothComesToThePrimary) {
     ASSERT_TRUE(splitIntoTwoMonitors(session));
@@ -115,11 +105,9 @@ TEST_F(MonitorsE2e, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(openMenuAt(session, {1350, 250}));
-        for (int i = 0; i < c.downPresses; ++i) {
-            session.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-        }
-        session.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_TRUE(session.chooseFromMenu(planet.process()->processId(), {1350, 250},
+                                           QStringList(c.downPresses, QStringLiteral("Down"))
+                                               << QStringLiteral("Return")));
         const QString window = otherWindowNamed(session, QLatin1String(c.name), planet.window());
         ASSERT_FALSE(window.isEmpty());
         QPoint at;
@@ -155,7 +143,7 @@ TEST_F(MonitorsE2e, APreferencesWindowStoredOffTheMonitorsComesBack) {
                                             QStringLiteral("formXPos=%1").arg(c.storedX * 15),
                                             QStringLiteral("formYPos=1500")}));
         ASSERT_TRUE(planet.started());
-        const QString prefs = session.waitForWindowNamed(QStringLiteral("Ovra Preferences"), 15000);
+        const QString prefs = session.waitForWindowNamed(PREFS_TITLE, 15000);
         ASSERT_FALSE(prefs.isEmpty());
         int x = 0;
         // The window manager's frame lies a few pixels outside the inner area.

@@ -4,7 +4,7 @@
 #include "clickProbe.h"
 #include "planetRun.h"
 #include "screenWait.h"
-#include "xSession.h"
+#include "sessionTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,15 +46,7 @@ bool nearly(int width, int wanted) {
 }
 } // namespace
 
-class PlanetWindowE2e : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-    }
-    QTemporaryDir dir;
-    XSession session;
-};
+using PlanetWindowE2e = SessionTest;
 
 TEST_F(PlanetWindowE2e, ADragMovesTheWindowAndStoresWhereItWasDropped) {
     PlanetRun planet(session, cornerPlanet(50));

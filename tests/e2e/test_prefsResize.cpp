@@ -2,20 +2,17 @@
 // manager: with corner resizing off the window comes back to its designed
 // width and fitted height; with it on the window grows and keeps its shape.
 #include "planetRun.h"
-#include "xSession.h"
+#include "prefsWindowPlaces.h"
+#include "sessionTest.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace e2e;
 
 namespace {
-const QString TITLE = QStringLiteral("Ovra Preferences");
-constexpr int TWIPS_PER_PIXEL = 15; // the session's screen is 96 dpi
 // "Enable Corner Resize" below the About page.
-const QPoint RESIZE_BOX((3225 + 300) / TWIPS_PER_PIXEL,
-                        (1150 + 8580 + 150 + 180) / TWIPS_PER_PIXEL);
+const QPoint RESIZE_BOX = fTwips(3225 + 300, 1150 + 8580 + 150 + 180);
 
 std::string fText(QSize size) {
     return std::to_string(size.width()) + "x" + std::to_string(size.height());
@@ -35,10 +32,8 @@ QStringList onTheAboutTab() {
 }
 } // namespace
 
-class PrefsResizeE2e : public ::testing::Test {
+class PrefsResizeE2e : public SessionTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(session.isReady()) << session.error().toStdString(); }
-
     // The window's inner area on the screen.
     QRect inner(const QString& window) const {
         const QString info =
@@ -60,13 +55,11 @@ protected:
     }
     // The preferences window once the window manager has framed it; empty when it did not show.
     QString framedWindow(const PlanetRun& planet) const {
-        return planet.started() ? session.waitForFramedWindowNamed(TITLE) : QString();
+        return planet.started() ? session.waitForFramedWindowNamed(PREFS_TITLE) : QString();
     }
     bool settledAt(const QString& window, QSize size) const {
         return waitUntil([&] { return inner(window).size() == size; }, 8000);
     }
-
-    XSession session;
 };
 
 TEST_F(PrefsResizeE2e, WithResizingOffTheDraggedCornerSnapsBack) {

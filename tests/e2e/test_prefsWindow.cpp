@@ -2,25 +2,20 @@
 // the menu and by a first run, a tab chosen with the mouse, Save, Close, the
 // size slider acting on the planet at once, a wheel resize Save keeps, and what
 // Save stored coming back in a new process.
+#include "../everyKeyChanged.h"
 #include "planetRun.h"
+#include "prefsWindowPlaces.h"
 #include "screenWait.h"
-#include "xSession.h"
+#include "sessionTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace e2e;
 
 namespace {
-const QString TITLE = QStringLiteral("Ovra Preferences");
-constexpr int TWIPS_PER_PIXEL = 15; // the session's screen is 96 dpi
-
-// Points in the window's inner area, from their designed twips.
-QPoint fTwips(int x, int y) {
-    return {x / TWIPS_PER_PIXEL, y / TWIPS_PER_PIXEL};
-}
+// Points in the window's inner area.
 const QPoint GENERAL_SAVE = fTwips(5980 + 660, 4722 + 180);
 const QPoint GENERAL_CLOSE = fTwips(7350 + 660, 4722 + 180);
 const QPoint SOUNDS_ICON = fTwips(3315 + 460, -15 + 525);
@@ -28,13 +23,6 @@ const QPoint CONFIG_ICON = fTwips(1215 + 465, -15 + 525);
 const QPoint GENERAL_ICON = fTwips(240 + 465, -15 + 525);
 // The right of the size slider's track on the Configuration page.
 const QPoint SIZE_SLIDER_RIGHT = fTwips(240 + 60 + 2700 + 5150, 1150 + 270 + 120 + 210);
-
-// A first run, with the preferences window placed away from the planet.
-QStringList firstRun() {
-    return {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
-            QStringLiteral("gaugeSize=50"), QStringLiteral("formXPos=15000"),
-            QStringLiteral("formYPos=3000")};
-}
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -54,46 +42,24 @@ int fPlanetPixels(const QImage& shot, const QRect& area) {
 }
 } // namespace
 
-class PrefsE2e : public ::testing::Test {
+class PrefsE2e : public SessionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-    }
-
     QPoint innerOrigin(const QString& window) const { return session.innerOrigin(window); }
     bool clickIn(const QString& window, QPoint at) const {
         return session.click(innerOrigin(window) + at);
     }
-    QString prefsWindow() const { return session.waitForFramedWindowNamed(TITLE); }
+    QString prefsWindow() const { return session.waitForFramedWindowNamed(PREFS_TITLE); }
     // Right-clicks the planet at a point, then takes the menu's second entry:
     // Widget Preferences.
-    bool openPrefsFromMenu(PlanetRun& planet, QPoint at) const {
-        if (!session.click(at, 3)) {
-            return false;
-        }
-        const bool menuShown = waitUntil([&] {
-            return session
-                       .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--pid"),
-                                 QString::number(planet.process()->processId())})
-                       .out.count(QLatin1Char('\n')) >= 2;
-        });
-        if (!menuShown) {
-            return false;
-        }
-        for (const char* key : {"Down", "Down", "Return"}) {
-            session.xdotool({QStringLiteral("key"), QLatin1String(key)});
-        }
-        return true;
+    bool openPrefsFromMenu(const PlanetRun& planet, QPoint at) const {
+        return session.chooseFromMenu(
+            planet.process()->processId(), at,
+            {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     }
-
-    QTemporaryDir dir;
-    XSession session;
 };
 
 TEST_F(PrefsE2e, AFirstRunOpensItAndATabIconChosenIsStoredAtOnce) {
-    PlanetRun planet(session, firstRun());
+    PlanetRun planet(session, prefsFirstRun());
     ASSERT_TRUE(planet.started());
     const QString window = prefsWindow();
     ASSERT_FALSE(window.isEmpty()) << "the first run opened no preferences window";
@@ -120,13 +86,13 @@ TEST_F(PrefsE2e, TheMenuOpensIt) {
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
                       QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50")});
     ASSERT_TRUE(planet.started());
-    EXPECT_TRUE(session.waitForWindowNamed(TITLE, 1000).isEmpty()); // loaded, not shown
+    EXPECT_TRUE(session.waitForWindowNamed(PREFS_TITLE, 1000).isEmpty()); // loaded, not shown
     ASSERT_TRUE(openPrefsFromMenu(planet, {150, 150}));
     EXPECT_FALSE(prefsWindow().isEmpty());
 }
 
 TEST_F(PrefsE2e, SaveWritesTheKeysAndTheAutostartEntryAndCloseStoresThePlace) {
-    PlanetRun planet(session, firstRun() << QStringLiteral("; mine"));
+    PlanetRun planet(session, prefsFirstRun() << QStringLiteral("; mine"));
     ASSERT_TRUE(planet.started());
     const QString window = prefsWindow();
     ASSERT_FALSE(window.isEmpty());
@@ -147,7 +113,7 @@ TEST_F(PrefsE2e, SaveWritesTheKeysAndTheAutostartEntryAndCloseStoresThePlace) {
                                             QStringLiteral("300"), QStringLiteral("200")});
     ASSERT_TRUE(waitUntil([&] { return innerOrigin(window).x() > 290; }));
     ASSERT_TRUE(clickIn(window, GENERAL_CLOSE));
-    ASSERT_TRUE(waitUntil([&] { return session.waitForWindowNamed(TITLE, 200).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return session.waitForWindowNamed(PREFS_TITLE, 200).isEmpty(); }));
     const int storedX = planet.storedValue(QStringLiteral("formXPos")).toInt();
     EXPECT_TRUE(waitUntil([&] {
         return std::abs(planet.storedValue(QStringLiteral("formXPos")).toInt() - 300 * 15) <=
@@ -157,15 +123,15 @@ TEST_F(PrefsE2e, SaveWritesTheKeysAndTheAutostartEntryAndCloseStoresThePlace) {
 }
 
 TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
-    PlanetRun planet(session, firstRun());
+    PlanetRun planet(session, prefsFirstRun());
     ASSERT_TRUE(planet.started());
     const QString window = prefsWindow();
     ASSERT_FALSE(window.isEmpty());
     const QRect planetArea(0, 0, 900, 1080); // the window sits right of this
     // The planet as painted once the screen has settled, not mid-paint.
-    const QImage settled =
-        settledScreen(session, dir.filePath(QStringLiteral("a.png")),
-                      [&](const QImage& shot) { return fPlanetPixels(shot, planetArea) > 1000; });
+    const QImage settled = settledScreen(session, testFile("a.png"), [&](const QImage& shot) {
+        return fPlanetPixels(shot, planetArea) > 1000;
+    });
     ASSERT_FALSE(settled.isNull()) << "the planet never showed";
     const int before = fPlanetPixels(settled, planetArea);
     ASSERT_TRUE(clickIn(window, CONFIG_ICON));
@@ -178,8 +144,7 @@ TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     int after = 0;
     EXPECT_TRUE(waitUntil(
         [&] {
-            after = fPlanetPixels(session.screenshot(dir.filePath(QStringLiteral("b.png"))),
-                                  planetArea);
+            after = fPlanetPixels(session.screenshot(testFile("b.png")), planetArea);
             return after > before * 1.2;
         },
         SCREEN_DEADLINE_MS))
@@ -220,35 +185,17 @@ TEST_F(PrefsE2e, ACtrlWheelResizeMadeWhileTheWindowIsLoadedSurvivesSave) {
 }
 
 TEST_F(PrefsE2e, WhatSaveStoredShowsInTheControlsAndOnTheWidgetOfANewProcess) {
-    // What the preferences window's Save stores when every control is set by
-    // hand, written out (the window's own tests type these in and save them).
-    const QList<std::pair<const char*, const char*>> stored = {
-        {"debug", "1"},
-        {"enableTooltips", "0"},
-        {"enableBalloonTooltips", "0"},
-        {"showTaskbar", "1"},
-        {"gaugeSize", "60"},
-        {"scrollWheelDirection", "0"},
-        {"gaugeFunctions", "0"},
-        {"startup", "0"},
-        {"enableSounds", "0"},
-        {"dblClickCommand", "xterm -e top"},
-        {"openFile", "/tmp/notes.txt"},
-        {"defaultEditor", "/home/me/planet/CMakeLists.txt"},
-        {"aspectHidden", "1"},
-        {"widgetLandscape", "1"},
-        {"widgetPortrait", "1"},
-        {"landscapeHoffset", "11"},
-        {"landscapeYoffset", "22"},
-        {"portraitHoffset", "33"},
-        {"portraitYoffset", "44"},
-        {"prefsFont", "DejaVu Sans"},
-        {"prefsFontSize", "11"},
-        {"windowLevel", "2"},
-        {"opacity", "70"},
-        {"hidingTime", "3"},
-        {"ignoreMouse", "1"},
-    };
+    // Every key Save writes holds a value other than its default, but for what
+    // this run places itself: the planet in the corner, and the window on the
+    // General page, where Save is clicked.
+    const QStringList placedHere{QStringLiteral("maximiseFormX"), QStringLiteral("maximiseFormY"),
+                                 QStringLiteral("lastSelectedTab")};
+    QList<std::pair<const char*, const char*>> stored;
+    for (const auto& setting : EVERY_KEY_CHANGED) {
+        if (!placedHere.contains(QLatin1String(setting.first))) {
+            stored << setting;
+        }
+    }
     // Blanks around "=" read as nothing; Save writes each key without them,
     // so a key written again shows Save took its value from a control.
     QStringList lines = {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
@@ -276,12 +223,8 @@ TEST_F(PrefsE2e, WhatSaveStoredShowsInTheControlsAndOnTheWidgetOfANewProcess) {
 
     // On the widget: on top, in the taskbar, drawn at 60 %.
     QString widget;
-    for (const QString& id :
-         session
-             .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--pid"), QString::number(planet.process()->processId())})
-             .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (session.xdotool({QStringLiteral("getwindowname"), id}).out.trimmed() != TITLE) {
+    for (const QString& id : session.windowsOf(planet.process()->processId())) {
+        if (session.xdotool({QStringLiteral("getwindowname"), id}).out.trimmed() != PREFS_TITLE) {
             widget = id;
         }
     }
@@ -295,7 +238,7 @@ TEST_F(PrefsE2e, WhatSaveStoredShowsInTheControlsAndOnTheWidgetOfANewProcess) {
     // The picture's 570-unit box at zoom 0.6, less its transparent margin.
     int width = 0;
     EXPECT_TRUE(waitUntil([&] {
-        const QImage shot = session.screenshot(dir.filePath(QStringLiteral("w.png")));
+        const QImage shot = session.screenshot(testFile("w.png"));
         width = fChangedArea(shot.copy(0, 0, 900, 1080), {899, 1079}).width();
         return width > 240 && width <= 343;
     })) << width;

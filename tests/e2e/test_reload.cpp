@@ -1,6 +1,7 @@
 // F5 on the running planet, on a real X server: the windows the server holds
 // before and after, and a reload that brings a hidden planet back.
 #include "hiddenPlanet.h"
+#include "sessionTest.h"
 
 using namespace e2e;
 
@@ -10,10 +11,10 @@ protected:
     // taken the old one's place.
     bool pressF5(const PlanetRun& planet) {
         const qint64 pid = planet.process()->processId();
-        const QStringList before = windowsOf(session, pid, true);
+        const QStringList before = session.windowsOf(pid, true);
         session.xdotool({QStringLiteral("key"), QStringLiteral("F5")});
         return waitUntil([&] {
-            const QStringList now = windowsOf(session, pid, true);
+            const QStringList now = session.windowsOf(pid, true);
             return now.size() == 1 && !before.contains(now.front());
         });
     }
@@ -28,30 +29,30 @@ TEST_F(ReloadE2e, F5TwiceLeavesOnePlanetWindowOnTheServer) {
     PlanetRun planet(session, cornerPlanetSettings());
     ASSERT_TRUE(planet.started());
     const qint64 pid = planet.process()->processId();
-    const qsizetype windowsAtStart = windowsOf(session, pid, false).size();
+    const qsizetype windowsAtStart = session.windowsOf(pid, false).size();
 
     for (int press = 1; press <= 2; ++press) {
         ASSERT_TRUE(session.click(ON_CORNER_PLANET)); // the key goes to the focused window
         ASSERT_TRUE(pressF5(planet)) << "press " << press;
     }
     const auto windowsAsAtStart = [&] {
-        return windowsOf(session, pid, false).size() == windowsAtStart &&
-               windowsOf(session, pid, true).size() == 1;
+        return session.windowsOf(pid, false).size() == windowsAtStart &&
+               session.windowsOf(pid, true).size() == 1;
     };
     // Old windows go when the server gets to them; then no stray one may come back.
     EXPECT_TRUE(holdsForWithin(windowsAsAtStart, 1000, 5000))
-        << windowsOf(session, pid, false).join(QLatin1Char(' ')).toStdString()
-        << " shown: " << windowsOf(session, pid, true).join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(planetShows(session, shot("after.png")));
+        << session.windowsOf(pid, false).join(QLatin1Char(' ')).toStdString()
+        << " shown: " << session.windowsOf(pid, true).join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(planetShows(session, testFile("after.png")));
     EXPECT_TRUE(keepsRunning(planet));
 }
 
 TEST_F(ReloadE2e, AReloadWhileHiddenShowsThePlanetAgain) {
     PlanetRun planet(session, cornerPlanetSettings());
     ASSERT_TRUE(planet.started());
-    ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, shot("hidden.png")));
+    ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, testFile("hidden.png")));
     ASSERT_TRUE(pressF5(planet));
-    EXPECT_TRUE(planetShows(session, shot("shown.png")));
+    EXPECT_TRUE(planetShows(session, testFile("shown.png")));
     EXPECT_TRUE(keepsRunning(planet));
 }
 
@@ -60,10 +61,10 @@ TEST_F(ReloadE2e, TheWatchesRunAgainAfterAReload) {
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.click(ON_CORNER_PLANET));
     ASSERT_TRUE(pressF5(planet));
-    ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, shot("hidden.png")));
+    ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, testFile("hidden.png")));
     ASSERT_TRUE(writeSettingByHand(planet.settingsPath(), QStringLiteral("unhide"),
                                    QStringLiteral("true")));
-    EXPECT_TRUE(planetShows(session, shot("shown.png"), 8000));
+    EXPECT_TRUE(planetShows(session, testFile("shown.png"), 8000));
     EXPECT_TRUE(holdsForWithin(
         [&] { return planet.storedValue(QStringLiteral("unhide")).isNull(); }, 1000, 5000))
         << "the request stayed or came back: "

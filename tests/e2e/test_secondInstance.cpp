@@ -1,6 +1,7 @@
 // "planet unhide" started while another planet runs hidden: real processes,
 // the real settings file they share.
 #include "hiddenPlanet.h"
+#include "sessionTest.h"
 
 #include <QFile>
 
@@ -12,8 +13,8 @@ TEST_F(SecondInstanceE2e, AnUnhideStartShowsTheRunningWidgetWithinOneSettingsTic
     PlanetRun planet(session, cornerPlanetSettings());
     ASSERT_TRUE(planet.started());
     // Its first paint may still be on its way when the window is found.
-    ASSERT_TRUE(waitUntil([&] { return planetShows(session, shot("before.png")); }));
-    ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, shot("hidden.png")));
+    ASSERT_TRUE(waitUntil([&] { return planetShows(session, testFile("before.png")); }));
+    ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, testFile("hidden.png")));
 
     // Off the screen: the second start pulls its own window back and stores that.
     ASSERT_TRUE(writeSettingByHand(planet.settingsPath(), QStringLiteral("maximiseFormX"),
@@ -29,7 +30,7 @@ TEST_F(SecondInstanceE2e, AnUnhideStartShowsTheRunningWidgetWithinOneSettingsTic
     EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 0"));
 
     // One settings tick is 6 s; allow for the moment the request landed in it.
-    EXPECT_TRUE(planetShows(session, shot("shown.png"), 8000));
+    EXPECT_TRUE(planetShows(session, testFile("shown.png"), 8000));
     EXPECT_TRUE(
         waitUntil([&] { return planet.storedValue(QStringLiteral("unhide")).isNull(); }, 2000));
     EXPECT_EQ(planet.process()->state(), QProcess::Running);

@@ -3,28 +3,15 @@
 // path, and the file a Shift + double-click opens reaches the opener as exactly
 // one file URL. Recording stand-ins for pkexec and xdg-open sit first on PATH.
 #include "planetRun.h"
-#include "xSession.h"
+#include "sessionTest.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace e2e;
 
 namespace {
-// A program that writes each argument it was given, NUL-terminated, to logPath.
-bool writeRecorder(const QString& path, const QString& logPath) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + logPath.toUtf8() + "'\n");
-    file.close();
-    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-}
-
 QStringList recordedArguments(const QString& logPath) {
     QStringList args;
     waitUntil([&] {
@@ -44,26 +31,19 @@ QStringList recordedArguments(const QString& logPath) {
 }
 } // namespace
 
-class SecurityE2e : public ::testing::Test {
+class SecurityE2e : public StandInTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(session.isReady()) << session.error().toStdString();
-        ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
-        ASSERT_TRUE(writeRecorder(dir.filePath(QStringLiteral("bin/pkexec")), pkexecLog()));
-        ASSERT_TRUE(writeRecorder(dir.filePath(QStringLiteral("bin/xdg-open")), openerLog()));
+        StandInTest::SetUp();
+        ASSERT_TRUE(writeRecorder(QStringLiteral("pkexec"), pkexecLog()));
+        ASSERT_TRUE(writeRecorder(QStringLiteral("xdg-open"), openerLog()));
     }
-    QString pkexecLog() const { return dir.filePath(QStringLiteral("pkexec.args")); }
-    QString openerLog() const { return dir.filePath(QStringLiteral("xdg-open.args")); }
-    QProcessEnvironment recordingPath() const {
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') +
-                                               qEnvironmentVariable("PATH"));
-        return env;
+    // A stand-in that writes each argument it was given, NUL-terminated, to logPath.
+    bool writeRecorder(const QString& name, const QString& logPath) const {
+        return writeStandIn(name, "printf '%s\\0' \"$@\" > '" + logPath.toUtf8() + "'\n");
     }
-
-    QTemporaryDir dir;
-    XSession session;
+    QString pkexecLog() const { return testFile("pkexec.args"); }
+    QString openerLog() const { return testFile("xdg-open.args"); }
 };
 
 TEST_F(SecurityE2e, TheDoubleClickCommandReachesTheElevationPromptAsOneProgramPath) {
@@ -72,7 +52,7 @@ TEST_F(SecurityE2e, TheDoubleClickCommandReachesTheElevationPromptAsOneProgramPa
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
                       QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50"),
                       QStringLiteral("dblClickCommand=") + command},
-                     {}, recordingPath());
+                     {}, standInPath());
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.doubleClick({150, 150}));
     // A leading '-' is made a path so the prompt cannot read it as an option.
@@ -86,7 +66,7 @@ TEST_F(SecurityE2e, TheShiftDoubleClickFileReachesTheOpenerAsOneFileUrl) {
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
                       QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50"),
                       QStringLiteral("dblClickCommand=run"), QStringLiteral("openFile=") + file},
-                     {}, recordingPath());
+                     {}, standInPath());
     ASSERT_TRUE(planet.started());
     // Focus the planet, hold Shift (which arms the file opening), double-click.
     ASSERT_TRUE(session.click({150, 150}));

@@ -295,6 +295,15 @@ QString XSession::waitForWindow(qint64 pid, int timeoutMs) const {
     return fFirstWindow({QStringLiteral("--pid"), QString::number(pid)}, timeoutMs);
 }
 
+QStringList XSession::windowsOf(qint64 pid, bool onlyVisible) const {
+    QStringList args{QStringLiteral("search")};
+    if (onlyVisible) {
+        args << QStringLiteral("--onlyvisible");
+    }
+    args << QStringLiteral("--pid") << QString::number(pid);
+    return xdotool(args).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {
     return fFirstWindow({QStringLiteral("--name"),
                          QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$')},
@@ -414,6 +423,21 @@ bool XSession::drag(QPoint from, QPoint to, int button) const {
     }
     args << QStringLiteral("mouseup") << QString::number(button);
     return xdotool(args).exitCode == 0;
+}
+
+void XSession::pressKeys(const QStringList& keys) const {
+    for (const QString& key : keys) {
+        xdotool({QStringLiteral("key"), key});
+    }
+}
+
+bool XSession::chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys, int timeoutMs) const {
+    const qsizetype shown = windowsOf(pid).size();
+    if (!click(at, 3) || !waitUntil([&] { return windowsOf(pid).size() > shown; }, timeoutMs)) {
+        return false;
+    }
+    pressKeys(keys);
+    return true;
 }
 
 bool XSession::wheel(QPoint at, int lines, const QStringList& modifiers) const {

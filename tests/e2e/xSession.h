@@ -20,7 +20,7 @@
 namespace e2e {
 
 struct CommandResult {
-    bool finished = false; // false when the command timed out or could not start
+    bool finished = false; // false when it could not start, timed out or crashed
     int exitCode = -1;
     QString out;
     QString err;
@@ -71,6 +71,10 @@ public:
     // stop moving by the frame. Empty when that did not happen within timeoutMs.
     QString waitForFramedWindowNamed(const QString& name, int timeoutMs = 15000) const;
 
+    // The ids of the process's mapped windows, or with onlyVisible false of
+    // all the windows it has.
+    QStringList windowsOf(qint64 pid, bool onlyVisible = true) const;
+
     // Ends the X server (by its pid) as a crash would; false when it did not end.
     bool killServer();
 
@@ -87,6 +91,13 @@ public:
     bool click(QPoint at, int button = 1) const;
     bool doubleClick(QPoint at, int button = 1) const;
     bool drag(QPoint from, QPoint to, int button = 1) const;
+    // Keys pressed in turn, named as xdotool names them ("Down", "Return").
+    void pressKeys(const QStringList& keys) const;
+    // Right-clicks at a point of the process's window, waits until the process
+    // has mapped one more window (its menu) and then presses keys; false when
+    // no menu came within timeoutMs.
+    bool chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys,
+                        int timeoutMs = 10000) const;
     // Wheel lines at a point: positive away from the user (button 4), negative
     // towards (button 5); modifiers as xdotool names them ("ctrl", "shift").
     bool wheel(QPoint at, int lines, const QStringList& modifiers = {}) const;

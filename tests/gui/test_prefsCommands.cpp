@@ -108,10 +108,9 @@ TEST_F(PrefsCommands, CreatingNeverReplacesAFileThatAppearedMeanwhile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     load();
-    auto box = std::make_unique<FileAppearsWhileAsking>();
-    box->path = folder.filePath(QStringLiteral("raced.txt"));
-    FileAppearsWhileAsking* asked = box.get();
-    platform::services().messageBox = std::move(box);
+    auto* asked =
+        testdoubles::installDouble<FileAppearsWhileAsking>(platform::services().messageBox);
+    asked->path = folder.filePath(QStringLiteral("raced.txt"));
     doubles.fileDialog->answers.push_back(asked->path);
     btnOpenFile_Click(prefsForm().controls());
     EXPECT_EQ(asked->calls.size(), 1);

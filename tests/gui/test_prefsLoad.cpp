@@ -2,6 +2,8 @@
 // controls do at once when they change.
 #include "prefsFixture.h"
 
+#include "everyKeyChanged.h"
+
 #include "framework/cForm.h"
 #include "placement/frmTimer.h"
 #include "settings/globals.h"
@@ -64,47 +66,6 @@ TEST_F(Prefs, LoadingPutsEachSettingInItsControlAndEnablesSave) {
     }
 }
 
-namespace {
-// A value other than the default for every key Save writes, as a user's file
-// holds them. widgetPosition stays "0": "1" would switch both locked-orientation
-// lists off; preventDragging stays "0": "1" fills the position boxes anew.
-const QList<std::pair<const char*, const char*>> everyKeyChanged = {
-    {"enableTooltips", "0"},
-    {"enableBalloonTooltips", "0"},
-    {"showTaskbar", "1"},
-    {"gaugeSize", "60"},
-    {"scrollWheelDirection", "0"},
-    {"gaugeFunctions", "0"},
-    {"planetSelection", "3"},
-    {"aspectHidden", "1"},
-    {"widgetPosition", "0"},
-    {"widgetLandscape", "1"},
-    {"widgetPortrait", "1"},
-    {"landscapeHoffset", "11"},
-    {"landscapeYoffset", "22"},
-    {"portraitHoffset", "33"},
-    {"portraitYoffset", "44"},
-    {"prefsFont", "DejaVu Sans"},
-    {"prefsFontSize", "11"},
-    {"prefsFontItalics", "true"},
-    {"prefsFontColour", "255"},
-    {"windowLevel", "2"},
-    {"preventDragging", "0"},
-    {"opacity", "70"},
-    {"hidingTime", "3"},
-    {"ignoreMouse", "1"},
-    {"startup", "0"},
-    {"enableSounds", "0"},
-    {"lastSelectedTab", "fonts"},
-    {"debug", "1"},
-    {"dblClickCommand", "xterm -e top"},
-    {"openFile", "/tmp/notes.txt"},
-    {"defaultEditor", "/home/me/planet/CMakeLists.txt"},
-    {"maximiseFormX", "412"},
-    {"maximiseFormY", "300"},
-};
-} // namespace
-
 TEST_F(Prefs, AValueAControlCannotTakeIsReportedOnceAndSaveKeepsEverySetting) {
     const QString tail =
         QStringLiteral(") in procedure adjustPrefsControls of Form planetPrefs on line 0");
@@ -124,7 +85,7 @@ TEST_F(Prefs, AValueAControlCannotTakeIsReportedOnceAndSaveKeepsEverySetting) {
     };
     for (const auto& c : cases) {
         QMap<QByteArray, QByteArray> stored;
-        for (const auto& [key, value] : everyKeyChanged) {
+        for (const auto& [key, value] : EVERY_KEY_CHANGED) {
             stored[key] = value;
         }
         for (const auto& [key, value] : c.bad) {

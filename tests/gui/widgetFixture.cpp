@@ -15,7 +15,7 @@
 void WidgetFixture::SetUp() {
     ASSERT_TRUE(configDir.isValid());
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
-    doubles = testdoubles::installFreshDoubles();
+    DoublesTest::SetUp();
     programHooks() = ProgramHooks{};
     initialiseGlobalVars();
     getToolSettingsFile();

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class WidgetFixture : public ::testing::Test {
+class WidgetFixture : public testdoubles::DoublesTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -19,5 +19,4 @@ protected:
     QString settingsText() const;
 
     QTemporaryDir configDir;
-    testdoubles::Doubles doubles{};
 };

@@ -9,11 +9,9 @@
 
 namespace {
 
-class ErrorReport : public ::testing::Test {
+class ErrorReport : public testdoubles::DoublesTest {
 protected:
-    void SetUp() override { doubles = testdoubles::installFreshDoubles(); }
     void TearDown() override { testdoubles::installFreshDoubles(); }
-    testdoubles::Doubles doubles{};
 };
 
 TEST_F(ErrorReport, ErrorTextHasTheStandardShape) {
@@ -90,11 +88,8 @@ struct ThrowingMessageBox : platform::IMessageBox {
 };
 
 TEST_F(ErrorReport, AFailingReportDoesNotEscapeTheGuard) {
-    auto box = std::make_unique<ThrowingMessageBox>();
-    const ThrowingMessageBox* seen = box.get();
-    platform::Services services;
-    services.messageBox = std::move(box);
-    platform::installServices(std::move(services));
+    const auto* seen =
+        testdoubles::installDouble<ThrowingMessageBox>(platform::services().messageBox);
 
     EXPECT_FALSE(guardProc("proc", "Module m", [] { throw std::bad_alloc(); }));
     EXPECT_EQ(seen->shown, 1);

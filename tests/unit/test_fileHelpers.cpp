@@ -12,10 +12,10 @@ namespace {
 using settingstest::ScopedEnv;
 using settingstest::writeBytes;
 
-class FileHelpers : public ::testing::Test {
+class FileHelpers : public testdoubles::DoublesTest {
 protected:
     void SetUp() override {
-        doubles = testdoubles::installFreshDoubles();
+        DoublesTest::SetUp();
         ASSERT_TRUE(temp.isValid());
         root = temp.path();
         writeBytes(root + QStringLiteral("/file.txt"), "text");
@@ -23,7 +23,6 @@ protected:
     }
     QTemporaryDir temp;
     QString root;
-    testdoubles::Doubles doubles{};
 };
 
 struct ExistsCase {

@@ -22,10 +22,10 @@ using settingstest::writeBytes;
 
 const QString planet = QStringLiteral("Software\\planet");
 
-class IniFile : public ::testing::Test {
+class IniFile : public testdoubles::DoublesTest {
 protected:
     void SetUp() override {
-        doubles = testdoubles::installFreshDoubles();
+        DoublesTest::SetUp();
         ASSERT_TRUE(temp.isValid());
         folder = temp.path();
         file = folder + QStringLiteral("/settings.ini");
@@ -33,7 +33,6 @@ protected:
     QTemporaryDir temp;
     QString folder;
     QString file;
-    testdoubles::Doubles doubles{};
 };
 
 TEST_F(IniFile, WritingCreatesTheFileAndLeavesNothingElseButTheLock) {

@@ -17,10 +17,10 @@ using settingstest::writeBytes;
 
 // Every test starts as the program does: all settings empty, the config folder
 // a fresh temporary one.
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public testdoubles::DoublesTest {
 protected:
     void SetUp() override {
-        doubles = testdoubles::installFreshDoubles();
+        DoublesTest::SetUp();
         ASSERT_TRUE(temp.isValid());
         for (const SettingKey& key : settingsKeys()) {
             key.global->clear();
@@ -95,7 +95,6 @@ protected:
     }
     QTemporaryDir temp;
     const ScopedEnv xdg{"XDG_CONFIG_HOME", QFile::encodeName(temp.path() + "/config")};
-    testdoubles::Doubles doubles{};
 };
 
 TEST_F(SettingsFile, FirstStartCreatesFolderAndEmptyFileAndTakesEveryDefault) {

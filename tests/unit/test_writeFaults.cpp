@@ -52,15 +52,13 @@ QByteArray fAfterWrites(QByteArray bytes) {
     return bytes;
 }
 
-class WriteFaults : public ::testing::Test {
+class WriteFaults : public testdoubles::DoublesTest {
 protected:
-    void SetUp() override { doubles = testdoubles::installFreshDoubles(); }
     void writeAll(const QString& file) {
         for (const Write& w : writes) {
             sPutINISetting(PLANET_SECTION, QLatin1String(w.key), w.value, file);
         }
     }
-    testdoubles::Doubles doubles{};
 };
 
 TEST_F(WriteFaults, AFullOrReadOnlyDiskFailsQuietlyAndLeavesTheFileWhole) {
