@@ -1,6 +1,7 @@
 #include "prefs/look/prefsTheme.h"
 
 #include "prefs/look/desktopTheme.h"
+#include "prefs/look/prefsInheritedLook.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsThemeRules.h"
 #include "prefs/window/planetPrefs.h"
@@ -57,28 +58,11 @@ bool fTakesShade(const QWidget& control) {
            control.metaObject() == &QFrame::staticMetaObject;
 }
 
-// The control shows the colour because its window has set it: it follows the
-// window's palette whatever the desktop's palette does.
-bool fInheritsColour(const QWidget& control, QPalette::ColorRole role, const QColor& colour) {
-    if (control.isWindow()) {
-        return false;
-    }
-    const QPalette& window = control.window()->palette();
-    const QPalette& own = control.palette();
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        const auto colourGroup = QPalette::ColorGroup(group);
-        if (!window.isBrushSet(colourGroup, role) || own.color(colourGroup, role) != colour) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A control that already has the colour from its window keeps the palette it
-// shares with its parent: a palette of its own would be one more copy to keep
-// and to resolve again whenever its parent's changes, for the same pixels.
+// A control that already shows the colour its window has set keeps the palette
+// it shares with its parent.
 void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
-    if (fInheritsColour(control, role, colour)) {
+    if (fShowsSetColour(control, {QPalette::Active, QPalette::Disabled, QPalette::Inactive}, role,
+                        colour)) {
         return;
     }
     QPalette palette = control.palette();
