@@ -29,7 +29,6 @@
 #include "core/startupSteps.h"
 #include "framework/cForm.h"
 #include "prefs/look/prefsTheme.h"
-#include "prefs/values/prefsCommands.h"
 #include "prefs/values/prefsSave.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
@@ -220,10 +219,10 @@ void BM_PrefsSchemeSwitch(benchmark::State& state) {
     PlanetPrefs& prefs = prefsForm();
     makeProgramPreferencesAvailable();
     paintNow(prefs);
-    void (*const clicks[])(PlanetPrefs&) = {mnuDark_Click, mnuLight_Click};
+    void (*const clicks[])(PrefsScheme&) = {mnuDark_Click, mnuLight_Click};
     int next = 0;
     for (auto _ : state) {
-        clicks[next](prefs);
+        clicks[next](prefs.scheme);
         paintNow(prefs);
         next = 1 - next;
     }

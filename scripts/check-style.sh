@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The written rules, checked: the C++ of src/, tests/, bench/ and tools/ is
-# formatted as .clang-format says, and clang-tidy (.clang-tidy) finds nothing in
-# src/. clang-tidy reads the compile database of a configured and built tree
+# formatted as .clang-format says, the files of src/prefs include each other in
+# no new circle, and clang-tidy (.clang-tidy) finds nothing in src/. clang-tidy reads the compile database of a configured and built tree
 # (the generated moc headers must exist). Fails on the first kind of finding.
 #   scripts/check-style.sh [build folder, default build/debug]
 #   scripts/check-style.sh --fix-format   formats the files in place instead
@@ -23,6 +23,9 @@ start=$SECONDS
 echo "== format check"
 sources | xargs -0 clang-format --dry-run --Werror
 echo "format check: $((SECONDS - start)) s"
+
+echo "== include circles in src/prefs"
+python3 scripts/prefsIncludeCircles.py src
 
 start=$SECONDS
 echo "== clang-tidy over src/"

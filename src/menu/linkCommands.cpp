@@ -3,6 +3,8 @@
 #include "menu/links.h"
 #include "util/errorReport.h"
 
+#include <array>
+
 namespace {
 constexpr const char* WHERE_LOWER_CASE = "form menuForm";
 constexpr const char* WHERE_MODULE = "Module Module1";
@@ -24,6 +26,30 @@ const QString SUPPORT_PROMPT = QStringLiteral(
 const QString CHAT_PROMPT = QStringLiteral(
     "Visiting the Facebook chat page - this button opens a browser window and connects to our "
     "Facebook chat page. Proceed?");
+
+// The commands that ask, then open a page: each reports under its own name.
+struct LinkCommand {
+    const char* proc;
+    const char* where;
+    const QString& prompt;
+    const char* link;
+};
+
+enum class Link : std::size_t { Donate, Support, Widgets, Latest, Chat };
+
+const std::array<LinkCommand, 5> linkCommands = {{
+    {"mnuCoffee_ClickEvent", WHERE_MODULE, DONATE_PROMPT, LINK_DONATE},
+    {"mnuSupport_ClickEvent", WHERE_MODULE, SUPPORT_PROMPT, LINK_SUPPORT},
+    {"mnuWidgets_Click", WHERE_LOWER_CASE, WIDGETS_PROMPT, LINK_WIDGETS},
+    {"mnuLatest_Click", WHERE_LOWER_CASE, DOWNLOAD_PROMPT, LINK_DOWNLOAD},
+    {"mnuFacebook_Click", WHERE_LOWER_CASE, CHAT_PROMPT, LINK_CHAT},
+}};
+
+void openLinkCommand(Link which) {
+    const LinkCommand& command = linkCommands.at(static_cast<std::size_t>(which));
+    guardProc(command.proc, command.where,
+              [&] { openLinkOnConfirmation(command.prompt, command.link); });
+}
 } // namespace
 
 void mnuCoffee_Click(int) {
@@ -31,23 +57,19 @@ void mnuCoffee_Click(int) {
 }
 
 void mnuCoffee_ClickEvent() {
-    guardProc("mnuCoffee_ClickEvent", WHERE_MODULE,
-              [] { openLinkOnConfirmation(DONATE_PROMPT, LINK_DONATE); });
+    openLinkCommand(Link::Donate);
 }
 
 void mnuSupport_ClickEvent() {
-    guardProc("mnuSupport_ClickEvent", WHERE_MODULE,
-              [] { openLinkOnConfirmation(SUPPORT_PROMPT, LINK_SUPPORT); });
+    openLinkCommand(Link::Support);
 }
 
 void mnuWidgets_Click() {
-    guardProc("mnuWidgets_Click", WHERE_LOWER_CASE,
-              [] { openLinkOnConfirmation(WIDGETS_PROMPT, LINK_WIDGETS); });
+    openLinkCommand(Link::Widgets);
 }
 
 void mnuLatest_Click() {
-    guardProc("mnuLatest_Click", WHERE_LOWER_CASE,
-              [] { openLinkOnConfirmation(DOWNLOAD_PROMPT, LINK_DOWNLOAD); });
+    openLinkCommand(Link::Latest);
 }
 
 void mnuSupport_Click() {
@@ -55,6 +77,5 @@ void mnuSupport_Click() {
 }
 
 void mnuFacebook_Click() {
-    guardProc("mnuFacebook_Click", WHERE_LOWER_CASE,
-              [] { openLinkOnConfirmation(CHAT_PROMPT, LINK_CHAT); });
+    openLinkCommand(Link::Chat);
 }

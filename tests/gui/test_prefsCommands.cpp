@@ -2,7 +2,7 @@
 // with their offer to create a file, Help, the About page and its buttons.
 #include "prefsFixture.h"
 
-#include "prefs/values/prefsCommands.h"
+#include "prefs/values/buttonRowCommands.h"
 #include "prefs/values/prefsFileChooser.h"
 #include "util/fileHelpers.h"
 

@@ -36,7 +36,8 @@ protected:
     QWidget& widget(const char* name) { return *prefsForm().controls().find(QLatin1String(name)); }
     const ControlPosition& baselineOf(const char* name) {
         const QList<QWidget*>& all = prefsForm().controls().all();
-        return prefsForm().prefsControlPositions.at(std::size_t(all.indexOf(&widget(name))));
+        return prefsForm().resizing.prefsControlPositions.at(
+            std::size_t(all.indexOf(&widget(name))));
     }
     // Drags the corner: the inner area becomes this many pixels.
     void dragTo(int width, int height) { prefsForm().resize(width, height); }
@@ -47,12 +48,12 @@ TEST_F(PrefsResize, WhileOffTheWidthSnapsBackAndTheHeightReturnsToTheFittedTabHe
     PlanetPrefs& prefs = load();
     prefs.show();
     const QRect label = twipsOf("chkEnableSoundsNote");
-    ASSERT_GT(prefs.prefsFittedHeight, 0);
+    ASSERT_GT(prefs.resizing.prefsFittedHeight, 0);
     for (const QSize drag : {QSize(900, 700), QSize(300, 200), QSize(606, 900)}) {
         SCOPED_TRACE(drag.width());
         dragTo(drag.width(), drag.height());
         EXPECT_EQ(prefs.Width(), 9090);
-        EXPECT_NEAR(prefs.Height(), prefs.prefsFittedHeight, 15);
+        EXPECT_NEAR(prefs.Height(), prefs.resizing.prefsFittedHeight, 15);
         EXPECT_EQ(twipsOf("chkEnableSoundsNote"), label); // nothing scales
     }
     // The designed width holds from the first layout on, before the window shows.
@@ -64,12 +65,13 @@ TEST_F(PrefsResize, TickingCapturesEveryControlOnceAndShowsTheCurrentFontSize) {
     PlanetPrefs& prefs = shownOnAbout();
     EXPECT_TRUE(control<QLineEdit>("txtPrefsFontCurrentSize").isHidden());
     tick();
-    EXPECT_TRUE(prefs.prefsResizingEnabled);
+    EXPECT_TRUE(prefs.resizing.prefsResizingEnabled);
     EXPECT_EQ(control<QCheckBox>("chkEnableResizing").text(),
               QStringLiteral("Disable Corner Resizing"));
     EXPECT_FALSE(control<QLineEdit>("txtPrefsFontCurrentSize").isHidden());
     EXPECT_FALSE(widget("lblCurrentFontsTab").isHidden());
-    EXPECT_EQ(prefs.prefsControlPositions.size(), std::size_t(prefs.controls().all().size()));
+    EXPECT_EQ(prefs.resizing.prefsControlPositions.size(),
+              std::size_t(prefs.controls().all().size()));
     // Every page took the About page's size before the capture.
     EXPECT_EQ(twipsOf("fraSounds").size(), twipsOf("fraAbout").size());
     const ControlPosition& version = baselineOf("lblVersion");
@@ -81,8 +83,8 @@ TEST_F(PrefsResize, TickingCapturesEveryControlOnceAndShowsTheCurrentFontSize) {
 TEST_F(PrefsResize, DraggingKeepsTheShapeAndScalesPlacesFontsListsAndIcons) {
     PlanetPrefs& prefs = shownOnAbout();
     tick();
-    const float baseWidth = prefs.prefsBaseScaleWidth;
-    const float baseHeight = prefs.prefsBaseScaleHeight;
+    const float baseWidth = prefs.resizing.prefsBaseScaleWidth;
+    const float baseHeight = prefs.resizing.prefsBaseScaleHeight;
     const int comboHeight = widget("cmbDebug").height();
     dragTo(prefs.width() + 50, prefs.height() * 3 / 2);
 
@@ -186,7 +188,7 @@ TEST_F(PrefsResize, UntickingRebuildsTheWindowWhereItWasWithItsDesignedSizes) {
     PlanetPrefs& fresh = prefsForm();
     EXPECT_NE(&fresh, before.data());
     EXPECT_TRUE(fresh.isVisible());
-    EXPECT_FALSE(fresh.prefsResizingEnabled);
+    EXPECT_FALSE(fresh.resizing.prefsResizingEnabled);
     EXPECT_EQ(control<QCheckBox>("chkEnableResizing").text(),
               QStringLiteral("Enable Corner Resizing"));
     EXPECT_FALSE(control<QCheckBox>("chkEnableResizing").isChecked());
@@ -194,7 +196,7 @@ TEST_F(PrefsResize, UntickingRebuildsTheWindowWhereItWasWithItsDesignedSizes) {
     EXPECT_NEAR(fresh.Left(), 3000, 15);
     EXPECT_NEAR(fresh.Top(), 1500, 15);
     EXPECT_EQ(fresh.Width(), 9090);
-    EXPECT_NEAR(fresh.Height(), fresh.prefsFittedHeight, 15);
+    EXPECT_NEAR(fresh.Height(), fresh.resizing.prefsFittedHeight, 15);
     EXPECT_EQ(twipsOf("btnUpdate"), designed);
     EXPECT_EQ(widget("btnUpdate").font().pointSizeF(), designedPoints);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -224,7 +226,7 @@ TEST_F(PrefsResize, AWindowTooBigForTheScreenOpensAsACornerDragToFitWouldShowIt)
         const double designedPoints = widget("lblVersion").font().pointSizeF();
         makeProgramPreferencesAvailable();
         PlanetPrefs& prefs = prefsForm();
-        EXPECT_EQ(prefs.prefsResizingEnabled, c.shrunk);
+        EXPECT_EQ(prefs.resizing.prefsResizingEnabled, c.shrunk);
         EXPECT_EQ(control<QCheckBox>("chkEnableResizing").isChecked(), c.shrunk);
         if (!c.shrunk) {
             EXPECT_EQ(prefs.Width(), PREFS_DESIGNED_WIDTH);

@@ -145,7 +145,7 @@ TEST_F(PrefsTheme, AutomaticModeFollowsTheDesktopAndDarkEndsIt) {
 
     // A tick with the same colour changes nothing, even a scheme set by hand.
     gblSkinTheme = QStringLiteral("light");
-    themeTimer_Timer(prefsForm());
+    themeTimer_Timer(prefsForm().scheme);
     EXPECT_EQ(gblSkinTheme, "light");
     expectScheme(DARK);
 

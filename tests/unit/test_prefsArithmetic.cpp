@@ -1,5 +1,7 @@
 // The preferences window's arithmetic and orders, without a window.
 #include "prefs/look/prefsIconFiles.h"
+#include "prefs/pages/prefsRows.h"
+#include "prefs/values/adjustPrefsControls.h"
 #include "prefs/values/prefsFileChooser.h"
 #include "prefs/values/saveOrders.h"
 #include "prefs/window/prefsTabs.h"
@@ -91,11 +93,38 @@ TEST(PrefsTabs, EveryTabNamesItsIconsWithOneOfTheFileWords) {
     EXPECT_EQ(fFindPrefsTab("window")->iconWord, QLatin1String("windows"));
 }
 
+// The orders name controls; each name is a row that says the setting.
+TEST(PrefsOrders, EveryNameIsARowThatEditsAKnownSetting) {
+    const auto editsKnownSetting = [](const char* name) {
+        const PrefsRow* row = fFindPrefsRow(name);
+        return row && row->setting && fFindSettingKey(QString::fromUtf8(row->setting));
+    };
+    for (const char* name : prefsLoadOrder()) {
+        const bool ownStep = QLatin1String(name) == QLatin1String(LOAD_WINDOW_FONT) ||
+                             QLatin1String(name) == QLatin1String(LOAD_LOCKED_POSITION);
+        EXPECT_TRUE(ownStep || editsKnownSetting(name)) << name;
+    }
+    QSet<QString> gathered;
+    for (const char* name : saveGatherOrder()) {
+        EXPECT_TRUE(editsKnownSetting(name)) << name;
+        gathered.insert(QString::fromUtf8(name));
+    }
+    for (const PrefsRow* row : fAllPrefsRows()) { // a row that edits a setting is saved
+        EXPECT_EQ(gathered.contains(QString::fromUtf8(row->name)), row->setting != nullptr)
+            << row->name;
+    }
+    EXPECT_EQ(fFindPrefsRow("sliOpacity")->setting, QLatin1String("opacity"));
+    EXPECT_EQ(fFindPrefsRow("noSuchControl"), nullptr);
+}
+
 TEST(PrefsSave, GathersIntoSavedSettingsAndWritesEachKeyOnce) {
     QSet<const QString*> gathered;
-    for (const GatherRow& row : saveGatherOrder()) {
-        EXPECT_FALSE(gathered.contains(row.setting)) << row.control;
-        gathered.insert(row.setting);
+    for (const char* name : saveGatherOrder()) {
+        const PrefsRow* row = fFindPrefsRow(name);
+        ASSERT_NE(row, nullptr) << name;
+        const QString* setting = fFindSettingKey(QString::fromUtf8(row->setting))->global;
+        EXPECT_FALSE(gathered.contains(setting)) << name;
+        gathered.insert(setting);
     }
     QSet<QString> written;
     for (const char* key : saveWriteOrder()) {

@@ -1,8 +1,9 @@
 #include "prefs/help/prefsTooltips.h"
 
 #include "prefs/help/balloonHelp.h"
-#include "prefs/help/prefsHelpTexts.h"
 #include "prefs/pages/prefsControls.h"
+#include "prefs/pages/prefsRows.h"
+#include "prefs/window/prefsTabs.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
 
@@ -30,7 +31,7 @@ public:
     PrefsHelpWatch(QWidget& window, PrefsControls& controls)
         : QObject(&window), m_controls(controls) {}
 
-    void watch(QWidget* control, Hover hover, const BalloonHelpRow* balloon = nullptr) {
+    void watch(QWidget* control, Hover hover, const BalloonText& balloon = {}) {
         if (!control) {
             return;
         }
@@ -57,12 +58,12 @@ protected:
     }
 
 private:
-    void moved(QWidget* control, Hover hover, const BalloonHelpRow* balloon) {
+    void moved(QWidget* control, Hover hover, const BalloonText& balloon) {
         switch (hover) {
         case Hover::BalloonHelp:
-            if (fHelpOn(balloon->controlledBy)) {
-                prefsBalloonHelp().showFor(control, QString::fromUtf8(balloon->title),
-                                           QString::fromUtf8(balloon->text));
+            if (fHelpOn(balloon.controlledBy)) {
+                prefsBalloonHelp().showFor(control, QString::fromUtf8(balloon.title),
+                                           QString::fromUtf8(balloon.text));
             }
             break;
         case Hover::ShowCover:
@@ -86,7 +87,7 @@ private:
     }
 
     PrefsControls& m_controls;
-    QMultiHash<const QObject*, std::pair<Hover, const BalloonHelpRow*>> m_watched;
+    QMultiHash<const QObject*, std::pair<Hover, BalloonText>> m_watched;
 };
 
 QPointer<BalloonHelp>& balloonHelpHolder() {
@@ -94,12 +95,37 @@ QPointer<BalloonHelp>& balloonHelpHolder() {
     return help;
 }
 
-void setTooltip(PrefsControls& controls, const PlainTooltip& row, bool on) {
-    if (!on && row.keptWhenOff) {
+// A tooltip switched by enableTooltips; a kept one stays when it is switched off.
+void setTooltip(PrefsControls& controls, const QString& name, const char* text, bool on,
+                bool keptWhenOff = false) {
+    if (!text || (!on && keptWhenOff)) {
         return;
     }
-    controls.get<QWidget>(QString::fromUtf8(row.control))
-        .setToolTip(on ? QString::fromUtf8(row.text) : QString());
+    controls.get<QWidget>(name).setToolTip(on ? QString::fromUtf8(text) : QString());
+}
+
+void setTabTooltips(PrefsControls& controls, const PrefsTab& tab, bool on) {
+    setTooltip(controls, fControlName(tab.image), tab.iconTooltip, on);
+    if (tab.pressedIconTooltip) {
+        setTooltip(controls, fControlName(tab.imageClicked), tab.iconTooltip, on);
+    }
+    if (tab.labelTooltipKept) {
+        setTooltip(controls, fTabLabelName(tab), tab.iconTooltip, on, true);
+    }
+}
+
+void setRowTooltips(PrefsControls& controls, const PrefsRow& row, bool on) {
+    const QString name = fControlName(row.name);
+    setTooltip(controls, name, row.tooltip, on);
+    setTooltip(controls, name + QStringLiteral("Label"), row.labelTooltip, on);
+    setTooltip(controls, name + QStringLiteral("Note"), row.noteTooltip, on);
+}
+
+void setDesignTooltip(PrefsControls& controls, const QString& name, const char* text) {
+    QWidget* control = text ? controls.find(name) : nullptr;
+    if (control) {
+        control->setToolTip(QString::fromUtf8(text));
+    }
 }
 
 } // namespace
@@ -115,8 +141,11 @@ BalloonHelp& prefsBalloonHelp() {
 void setPrefsTooltips(PrefsControls& controls) {
     guardProc("setPrefsTooltips", WHERE, [&] {
         const bool on = fSettingOn(gblEnableTooltips);
-        for (const PlainTooltip& row : plainTooltips()) {
-            setTooltip(controls, row, on);
+        for (const PrefsTab& tab : prefsTabs()) {
+            setTabTooltips(controls, tab, on);
+        }
+        for (const PrefsRow* row : fAllPrefsRows()) {
+            setRowTooltips(controls, *row, on);
         }
     });
 }
@@ -131,14 +160,24 @@ void DestroyToolTip() {
 
 void watchPrefsHelp(QWidget& window, PrefsControls& controls) {
     PrefsControls& c = controls;
-    for (const PlainTooltip& row : designTooltips()) {
-        if (QWidget* control = c.find(QString::fromUtf8(row.control))) {
-            control->setToolTip(QString::fromUtf8(row.text));
-        }
+    for (const PrefsRow* row : fAllPrefsRows()) {
+        setDesignTooltip(c, fControlName(row->name), row->designTooltip);
+        setDesignTooltip(c, fControlName(row->name) + QStringLiteral("Label"),
+                         row->labelDesignTooltip);
     }
     auto* watch = new PrefsHelpWatch(window, controls);
-    for (const BalloonHelpRow& row : balloonHelpRows()) {
-        watch->watch(c.find(QString::fromUtf8(row.control)), Hover::BalloonHelp, &row);
+    for (const PrefsTab& tab : prefsTabs()) {
+        watch->watch(c.find(fControlName(tab.page)), Hover::BalloonHelp, tab.balloon);
+        if (tab.innerFrame) {
+            watch->watch(c.find(fControlName(tab.page) + QStringLiteral("Inner")),
+                         Hover::BalloonHelp,
+                         {tab.innerBalloonSwitch, tab.balloon.title, tab.balloon.text});
+        }
+    }
+    for (const PrefsRow* row : fAllPrefsRows()) {
+        if (row->balloon) {
+            watch->watch(c.find(fControlName(row->name)), Hover::BalloonHelp, *row->balloon);
+        }
     }
     // The about text's scroll bar shows only while the pointer is at the text.
     watch->watch(&window, Hover::ShowCover);

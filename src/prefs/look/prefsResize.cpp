@@ -89,7 +89,7 @@ void snapToDesignedSize(PlanetPrefs& form) {
     // Fitted again rather than restored: a height fitted while the window was
     // hidden did not know the frame the window manager adds.
     guardStep(PROC, WHERE, [&] {
-        if (form.prefsFittedHeight != 0) {
+        if (form.resizing.prefsFittedHeight != 0) {
             form.fitHeightToButtonRow();
         }
     });
@@ -117,7 +117,7 @@ void rebuildWindow() {
 } // namespace
 
 void fitPrefsSizeHints(PlanetPrefs& form) {
-    if (form.prefsResizingEnabled) {
+    if (form.resizing.prefsResizingEnabled) {
         form.setMinimumSize(0, 0);
         form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
@@ -133,7 +133,7 @@ void resizePrefsInner(PlanetPrefs& form, int width, int height) {
 }
 
 void switchOnCornerResizing(PlanetPrefs& form) {
-    form.prefsResizingEnabled = true;
+    form.resizing.prefsResizingEnabled = true;
     fitPrefsSizeHints(form);
     showCurrentSizeControls(form, true);
     {
@@ -152,7 +152,7 @@ void chkEnableResizing_Click(PrefsControls& controls) {
             switchOnCornerResizing(form);
             return;
         }
-        form.prefsResizingEnabled = false;
+        form.resizing.prefsResizingEnabled = false;
         showCurrentSizeControls(form, false);
         rebuildWindow();
     });
@@ -161,16 +161,16 @@ void chkEnableResizing_Click(PrefsControls& controls) {
 void Form_Resize(PlanetPrefs& form) {
     // Setting the size below raises the event again at once; that inner event
     // would do the same work with the same result, so the outer pass does it once.
-    if (form.prefsInFormResize) {
+    if (form.resizing.prefsInFormResize) {
         return;
     }
-    const QScopedValueRollback inResize(form.prefsInFormResize, true);
+    const QScopedValueRollback inResize(form.resizing.prefsInFormResize, true);
     int state = NORMAL;
     guardStep("Form_Resize", WHERE, [&] { state = form.WindowState(); });
     if (state == MINIMISED) {
         return;
     }
-    if (form.prefsResizingEnabled) {
+    if (form.resizing.prefsResizingEnabled) {
         keepShapeAndScale(form);
     } else if (state == NORMAL) {
         snapToDesignedSize(form);
@@ -180,32 +180,33 @@ void Form_Resize(PlanetPrefs& form) {
 void SaveSizes(PlanetPrefs& form) {
     guardProc("SaveSizes", SCALING_WHERE, [&] {
         const QList<QWidget*>& controls = form.controls().all();
-        form.prefsControlPositions.assign(std::size_t(controls.size()), ControlPosition{});
+        form.resizing.prefsControlPositions.assign(std::size_t(controls.size()), ControlPosition{});
         for (qsizetype i = 0; i < controls.size(); ++i) {
             if (fScaled(fPrefsControlKind(*controls[i]))) {
-                form.prefsControlPositions[std::size_t(i)] = fPositionOf(*controls[i]);
+                form.resizing.prefsControlPositions[std::size_t(i)] = fPositionOf(*controls[i]);
             }
         }
-        form.prefsBaseScaleWidth = float(form.ScaleWidth());
-        form.prefsBaseScaleHeight = float(form.ScaleHeight());
+        form.resizing.prefsBaseScaleWidth = float(form.ScaleWidth());
+        form.resizing.prefsBaseScaleHeight = float(form.ScaleHeight());
     });
 }
 
 void ResizeControls(PlanetPrefs& form) {
     guardProc("ResizeControls", SCALING_WHERE, [&] {
-        if (form.prefsBaseScaleWidth == 0 || form.prefsBaseScaleHeight == 0) {
+        if (form.resizing.prefsBaseScaleWidth == 0 || form.resizing.prefsBaseScaleHeight == 0) {
             raiseError(11, QStringLiteral("Division by zero"));
         }
-        const float x = float(form.ScaleWidth()) / form.prefsBaseScaleWidth;
-        const float y = float(form.ScaleHeight()) / form.prefsBaseScaleHeight;
+        const float x = float(form.ScaleWidth()) / form.resizing.prefsBaseScaleWidth;
+        const float y = float(form.ScaleHeight()) / form.resizing.prefsBaseScaleHeight;
         const QList<QWidget*>& controls = form.controls().all();
-        if (std::size_t(controls.size()) > form.prefsControlPositions.size()) {
+        if (std::size_t(controls.size()) > form.resizing.prefsControlPositions.size()) {
             raiseError(9, QStringLiteral("Subscript out of range"));
         }
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const PrefsControlKind kind = fPrefsControlKind(*controls[i]);
             if (fScaled(kind)) {
-                scaleControl(*controls[i], kind, form.prefsControlPositions[std::size_t(i)], x, y);
+                scaleControl(*controls[i], kind,
+                             form.resizing.prefsControlPositions[std::size_t(i)], x, y);
             }
         }
         auto& currentSize =
@@ -216,7 +217,7 @@ void ResizeControls(PlanetPrefs& form) {
 
 void loadHigherResImages(PlanetPrefs& form) {
     guardProc("loadHigherResImages", WHERE, [&] {
-        if (form.WindowState() == MINIMISED || !form.prefsResizingEnabled) {
+        if (form.WindowState() == MINIMISED || !form.resizing.prefsResizingEnabled) {
             return;
         }
         // The pictures of an unchanged size word are on show already.
@@ -225,6 +226,6 @@ void loadHigherResImages(PlanetPrefs& form) {
             return;
         }
         form.prefsIconSize = iconSize;
-        setIconImagesOfCheckedScheme(form);
+        setIconImagesOfCheckedScheme(form.scheme);
     });
 }

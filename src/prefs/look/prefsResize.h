@@ -4,6 +4,7 @@
 // scaled from the layout captured when it was switched on; while it is off the
 // window keeps its designed width and the height fitted to the tab shown.
 #include <QtGlobal>
+#include <vector>
 
 class PlanetPrefs;
 class PrefsControls;
@@ -16,6 +17,19 @@ struct ControlPosition {
     float width = 0;
     float height = 0;
     float fontSize = 0;
+};
+
+// What corner resizing keeps from one resize to the next: whether it is on,
+// the height fitted to the button row while it is off, and the baseline every
+// resize scales from (one record per control, in enumeration order, and the
+// inner size in twips when it was captured).
+struct PrefsResizeState {
+    bool prefsResizingEnabled = false;
+    qint32 prefsFittedHeight = 0;
+    std::vector<ControlPosition> prefsControlPositions;
+    float prefsBaseScaleWidth = 0;
+    float prefsBaseScaleHeight = 0;
+    bool prefsInFormResize = false;
 };
 
 inline constexpr qint32 PREFS_DESIGNED_WIDTH = 9090;

@@ -1,7 +1,7 @@
 #include "prefs/look/prefsTabIcons.h"
 
 #include "prefs/look/prefsIconFiles.h"
-#include "prefs/window/planetPrefs.h"
+#include "prefs/pages/prefsControls.h"
 #include "prefs/window/prefsTabs.h"
 #include "util/fileHelpers.h"
 
@@ -21,15 +21,16 @@ const PrefsTab& fTabOfIconWord(const char* word) {
     raiseError(91, QStringLiteral("Object variable or With block variable not set"));
 }
 
-void loadIcon(PlanetPrefs& form, const char* image, const QString& path) {
+void loadIcon(PrefsControls& controls, PrefsIconCache& cache, const char* image,
+              const QString& path) {
     if (!fFExists(path)) {
         return;
     }
-    const QPixmap picture = form.iconCache.pixmap(path);
+    const QPixmap picture = cache.pixmap(path);
     if (picture.isNull()) {
         raiseError(481, QStringLiteral("Invalid picture"));
     }
-    form.controls().get<QLabel>(fControlName(image)).setPixmap(picture);
+    controls.get<QLabel>(fControlName(image)).setPixmap(picture);
 }
 
 // Read by the JPEG reader alone: a reader left to detect the format loads every
@@ -70,17 +71,17 @@ QString fTabIconsFolder() {
     return fProgramPath(QStringLiteral("\\resources\\images"));
 }
 
-void setIconImages(PlanetPrefs& form, const QString& shade) {
+void setIconImages(PrefsControls& controls, PrefsIconCache& cache, int iconSize,
+                   const QString& shade) {
     guardProc(shade == QLatin1String("dark") ? "setIconImagesDark" : "setIconImagesLight",
               "Form planetPrefs", [&] {
                   const QString folder = fTabIconsFolder();
                   for (const char* word : kTabIconWords) {
-                      loadIcon(
-                          form, fTabOfIconWord(word).image,
-                          fTabIconFile(folder, QLatin1String(word), shade, form.prefsIconSize));
+                      loadIcon(controls, cache, fTabOfIconWord(word).image,
+                               fTabIconFile(folder, QLatin1String(word), shade, iconSize));
                   }
                   for (const char* word : kTabIconWords) {
-                      loadIcon(form, fTabOfIconWord(word).imageClicked,
+                      loadIcon(controls, cache, fTabOfIconWord(word).imageClicked,
                                fTabIconPressedFile(folder, QLatin1String(word), shade));
                   }
               });

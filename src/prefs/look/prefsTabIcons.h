@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-class PlanetPrefs;
+class PrefsControls;
 
 class PrefsIconCache {
 public:
@@ -22,7 +22,8 @@ private:
 // The folder the icon files live in.
 QString fTabIconsFolder();
 // Loads every icon of the shade word ("dark" or "light") that exists: the
-// normal icons at the window's prefsIconSize, then the pressed ones. A missing
+// normal icons at the size word iconSize, then the pressed ones. A missing
 // file keeps the picture the image control has; a file that cannot be read
 // ends the procedure with the standard message.
-void setIconImages(PlanetPrefs& form, const QString& shade);
+void setIconImages(PrefsControls& controls, PrefsIconCache& cache, int iconSize,
+                   const QString& shade);

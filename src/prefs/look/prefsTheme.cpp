@@ -1,10 +1,11 @@
 #include "prefs/look/prefsTheme.h"
 
+#include "framework/cTimer.h"
 #include "prefs/look/desktopTheme.h"
 #include "prefs/look/prefsInheritedLook.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsThemeRules.h"
-#include "prefs/window/planetPrefs.h"
+#include "prefs/pages/prefsControls.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -30,17 +31,15 @@ constexpr const char* MODULE = "Module Module1";
 const QString AUTO_OFF_CAPTION = QStringLiteral("Auto Theme Disabled - Click to Enable");
 const QString AUTO_ON_CAPTION = QStringLiteral("Auto Theme Enabled - Click to Disable");
 
-QAction& entry(PlanetPrefs& form, const char* name) {
-    auto* action = form.prefsMnuPopmenu()
-                       ? form.prefsMnuPopmenu()->findChild<QAction*>(QString::fromUtf8(name))
-                       : nullptr;
+QAction& entry(PrefsScheme& form, const char* name) {
+    auto* action = form.popup ? form.popup->findChild<QAction*>(QString::fromUtf8(name)) : nullptr;
     if (!action) {
         raiseError(91, QStringLiteral("Object variable or With block variable not set"));
     }
     return *action;
 }
 
-void setCaptions(PlanetPrefs& form, const char* dark, const char* light) {
+void setCaptions(PrefsScheme& form, const char* dark, const char* light) {
     entry(form, "mnuDark").setText(QString::fromUtf8(dark));
     entry(form, "mnuLight").setText(QString::fromUtf8(light));
 }
@@ -76,15 +75,15 @@ void shadeControl(QWidget& control, const QColor& colour) {
     setBackground(control, button ? QPalette::Button : QPalette::Window, colour);
 }
 
-void shadeControls(PlanetPrefs& form, const QColor& colour) {
-    for (QWidget* control : form.controls().all()) {
+void shadeControls(PrefsScheme& form, const QColor& colour) {
+    for (QWidget* control : form.controls.all()) {
         if (fTakesShade(*control)) {
             guardStep("setThemeShade", MODULE, [&] { shadeControl(*control, colour); });
         }
     }
 }
 
-void checkScheme(PlanetPrefs& form, bool dark) {
+void checkScheme(PrefsScheme& form, bool dark) {
     entry(form, "mnuLight").setChecked(!dark);
     entry(form, "mnuDark").setChecked(dark);
     setIconImagesOfCheckedScheme(form);
@@ -92,9 +91,10 @@ void checkScheme(PlanetPrefs& form, bool dark) {
 
 } // namespace
 
-void setIconImagesOfCheckedScheme(PlanetPrefs& form) {
+void setIconImagesOfCheckedScheme(PrefsScheme& form) {
     const bool dark = entry(form, "mnuDark").isChecked();
-    setIconImages(form, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    setIconImages(form.controls, form.iconCache, form.iconSize,
+                  dark ? QStringLiteral("dark") : QStringLiteral("light"));
 }
 
 namespace {
@@ -103,18 +103,18 @@ void storeSkinTheme() {
     sPutINISetting(PLANET_SECTION, QLatin1String(KEY_SKIN_THEME), gblSkinTheme, gblSettingsFile);
 }
 
-void leaveAutomaticMode(PlanetPrefs& form) {
+void leaveAutomaticMode(PrefsScheme& form) {
     QAction& automatic = entry(form, "mnuAuto");
     automatic.setText(AUTO_OFF_CAPTION);
     automatic.setChecked(false);
     form.themeTimer.setEnabled(false);
 }
 
-void applyDarkShade(PlanetPrefs& form) {
+void applyDarkShade(PrefsScheme& form) {
     setThemeShade(form, kDarkShade.red, kDarkShade.green, kDarkShade.blue);
 }
 
-void applyLightShade(PlanetPrefs& form) {
+void applyLightShade(PrefsScheme& form) {
     setThemeShade(form, kLightShade.red, kLightShade.green, kLightShade.blue);
 }
 
@@ -126,7 +126,7 @@ struct ChosenScheme {
     ThemeShade shade;
 };
 
-void chooseScheme(PlanetPrefs& form, const ChosenScheme& scheme) {
+void chooseScheme(PrefsScheme& form, const ChosenScheme& scheme) {
     leaveAutomaticMode(form);
     setCaptions(form, scheme.darkCaption, scheme.lightCaption);
     gblSkinTheme = QString::fromUtf8(scheme.skinTheme);
@@ -137,7 +137,7 @@ void chooseScheme(PlanetPrefs& form, const ChosenScheme& scheme) {
 // follows it at once instead of on the next tick.
 class PaletteWatch : public QObject {
 public:
-    explicit PaletteWatch(PlanetPrefs& form) : QObject(&form), m_form(form) {
+    explicit PaletteWatch(PrefsScheme& form) : QObject(&form.window), m_form(form) {
         qApp->installEventFilter(this);
     }
 
@@ -154,49 +154,50 @@ protected:
     }
 
 private:
-    PlanetPrefs& m_form;
+    PrefsScheme& m_form;
 };
 
 } // namespace
 
-void setThemeShade(PlanetPrefs& form, int red, int green, int blue) {
+void setThemeShade(PrefsScheme& form, int red, int green, int blue) {
     const QColor colour(red, green, blue);
-    guardStep("setThemeShade", MODULE, [&] { setBackground(form, QPalette::Window, colour); });
+    guardStep("setThemeShade", MODULE,
+              [&] { setBackground(form.window, QPalette::Window, colour); });
     shadeControls(form, colour);
     guardStep("setThemeShade", MODULE, [&] { checkScheme(form, fShadeIsDark(red)); });
     guardStep("setThemeShade", MODULE, [&] {
         for (const char* slider : {"sliGaugeSize", "sliOpacity"}) {
-            setBackground(form.controls().get<QSlider>(QString::fromUtf8(slider)), QPalette::Window,
+            setBackground(form.controls.get<QSlider>(QString::fromUtf8(slider)), QPalette::Window,
                           colour);
         }
     });
     guardStep("setThemeShade", MODULE, [&] {
-        setBackground(form.controls().get<QPlainTextEdit>(QStringLiteral("txtAboutText")),
+        setBackground(form.controls.get<QPlainTextEdit>(QStringLiteral("txtAboutText")),
                       QPalette::Base, colour);
     });
     guardStep("setThemeShade", MODULE, storeSkinTheme);
 }
 
-void adjustPrefsTheme(PlanetPrefs& form) {
+void adjustPrefsTheme(PrefsScheme& form) {
     guardProc("adjustPrefsTheme", WHERE, [&] {
         const ThemeShade shade = fSkinThemeShade(gblSkinTheme);
         setThemeShade(form, shade.red, shade.green, shade.blue);
     });
 }
 
-void mnuDark_Click(PlanetPrefs& form) {
+void mnuDark_Click(PrefsScheme& form) {
     guardProc("mnuDark_Click", WHERE, [&] {
         chooseScheme(form, {"Dark Theme Enabled", "Light Theme Enable", "dark", kDarkShade});
     });
 }
 
-void mnuLight_Click(PlanetPrefs& form) {
+void mnuLight_Click(PrefsScheme& form) {
     guardProc("mnuLight_Click", WHERE, [&] {
         chooseScheme(form, {"Dark Theme Enable", "Light Theme Enabled", "light", kLightShade});
     });
 }
 
-void mnuAuto_Click(PlanetPrefs& form) {
+void mnuAuto_Click(PrefsScheme& form) {
     guardProc("mnuAuto_Click", WHERE, [&] {
         QAction& automatic = entry(form, "mnuAuto");
         if (form.themeTimer.Enabled()) {
@@ -213,7 +214,7 @@ void mnuAuto_Click(PlanetPrefs& form) {
     });
 }
 
-void setThemeColour(PlanetPrefs& form) {
+void setThemeColour(PrefsScheme& form) {
     guardProc("setThemeColour", "module module1", [&] {
         const quint32 buttonFace = fDesktopButtonFace();
         if (fVisualStylesActive()) {
@@ -228,7 +229,7 @@ void setThemeColour(PlanetPrefs& form) {
     });
 }
 
-void setModernThemeColours(PlanetPrefs& form) {
+void setModernThemeColours(PrefsScheme& form) {
     guardProc("setModernThemeColours", MODULE, [&] {
         if (fButtonFaceIsClassic(fDesktopButtonFace())) {
             gblSkinTheme = QStringLiteral("dark");
@@ -240,7 +241,7 @@ void setModernThemeColours(PlanetPrefs& form) {
     });
 }
 
-void themeTimer_Timer(PlanetPrefs& form) {
+void themeTimer_Timer(PrefsScheme& form) {
     guardProc("themeTimer_Timer", WHERE, [&] {
         if (fDesktopButtonFace() != gblStoredThemeColour) {
             setThemeColour(form);
@@ -248,13 +249,13 @@ void themeTimer_Timer(PlanetPrefs& form) {
     });
 }
 
-void connectThemeEntries(PlanetPrefs& form, QMenu& themes) {
-    const std::pair<const char*, void (*)(PlanetPrefs&)> entries[] = {
+void connectThemeEntries(PrefsScheme& form, QMenu& themes) {
+    const std::pair<const char*, void (*)(PrefsScheme&)> entries[] = {
         {"mnuLight", mnuLight_Click}, {"mnuDark", mnuDark_Click}, {"mnuAuto", mnuAuto_Click}};
     for (const auto& [name, click] : entries) {
         QAction* action = themes.findChild<QAction*>(QString::fromUtf8(name));
         if (action) {
-            QObject::connect(action, &QAction::triggered, &form,
+            QObject::connect(action, &QAction::triggered, &form.window,
                              [&form, click = click] { click(form); });
         }
     }

@@ -1,5 +1,6 @@
 // The Configuration page: size, wheel direction, tooltips and taskbar.
 #include "prefs/pages/prefsRows.h"
+#include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
 #include <array>
@@ -7,18 +8,23 @@
 namespace {
 using K = ControlKind;
 constexpr qint32 SCALE_TOP = 560;
+constexpr const char* WHEEL_DIRECTIONS[] = {"up", "down"};
 const std::array rows = std::to_array<PrefsRow>({
-    {"sliGaugeSize",
-     K::Slider,
-     nullptr,
-     "Gauge Size :",
-     "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel. "
-     "Immediate. *",
-     KEY_GAUGE_SIZE,
-     {CONTROL_LEFT, 120, 5250, 420},
-     {CONTROL_LEFT, 900, 5250, 500},
-     nullptr,
-     {5, 220, 100}},
+    {.name = "sliGaugeSize",
+     .kind = K::Slider,
+     .caption = nullptr,
+     .label = "Gauge Size :",
+     .note = "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel. "
+             "Immediate. *",
+     .setting = KEY_GAUGE_SIZE,
+     .at = {CONTROL_LEFT, 120, 5250, 420},
+     .noteAt = {CONTROL_LEFT, 900, 5250, 500},
+     .slider = {5, 220, 100},
+     .handler = controlsHandler<sliGaugeSize_Change>,
+     .tooltip = "Adjust to a percentage of the original size. Any adjustment in size takes place "
+                "instantly (you can also use Ctrl+Mousewheel hovering over the planet itself).",
+     .labelDesignTooltip =
+         "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."},
     // The scale under the slider, each number below its place on the track.
     {"lblGaugeSize5", K::Label, "5", nullptr, nullptr, nullptr, {2550, SCALE_TOP, 400, 255}},
     {"lblGaugeSize50", K::Label, "50", nullptr, nullptr, nullptr, {3600, SCALE_TOP, 400, 255}},
@@ -32,36 +38,49 @@ const std::array rows = std::to_array<PrefsRow>({
      nullptr,
      nullptr,
      {7400, SCALE_TOP, 790, 255}},
-    {"cmbScrollWheelDirection",
-     K::List,
-     nullptr,
-     "Mouse Wheel Resize :",
-     "The scroll-wheel resizing direction can be determined here. The direction chosen causes "
-     "the image to grow. *",
-     KEY_SCROLL_WHEEL_DIRECTION,
-     {CONTROL_LEFT, 1560, 1800, 315},
-     {CONTROL_LEFT, 1965, 5250, 620}},
-    {"chkEnableTooltips",
-     K::CheckBox,
-     "Enable Tooltips on all Controls",
-     nullptr,
-     nullptr,
-     KEY_ENABLE_TOOLTIPS,
-     {CONTROL_LEFT, 2700, 5250, 300}},
-    {"chkEnableBalloonTooltips",
-     K::CheckBox,
-     "Enable Balloon Tooltips on all Controls *",
-     nullptr,
-     nullptr,
-     KEY_ENABLE_BALLOON_TOOLTIPS,
-     {CONTROL_LEFT, 3060, 5250, 300}},
-    {"chkShowTaskbar",
-     K::CheckBox,
-     "Show Widget in Taskbar",
-     nullptr,
-     nullptr,
-     KEY_SHOW_TASKBAR,
-     {CONTROL_LEFT, 3420, 5250, 300}},
+    {.name = "cmbScrollWheelDirection",
+     .kind = K::List,
+     .caption = nullptr,
+     .label = "Mouse Wheel Resize :",
+     .note = "The scroll-wheel resizing direction can be determined here. The direction chosen "
+             "causes the image to grow. *",
+     .setting = KEY_SCROLL_WHEEL_DIRECTION,
+     .at = {CONTROL_LEFT, 1560, 1800, 315},
+     .noteAt = {CONTROL_LEFT, 1965, 5250, 620},
+     .handler = controlsHandler<cmbScrollWheelDirection_Click>,
+     .tooltip =
+         "To change the direction of the mouse scroll wheel when resiziing the planet gauge.",
+     .labelDesignTooltip =
+         "To change the direction of the mouse scroll wheel when resiziing the globe gauge.",
+     .items = WHEEL_DIRECTIONS},
+    {.name = "chkEnableTooltips",
+     .kind = K::CheckBox,
+     .caption = "Enable Tooltips on all Controls",
+     .label = nullptr,
+     .note = nullptr,
+     .setting = KEY_ENABLE_TOOLTIPS,
+     .at = {CONTROL_LEFT, 2700, 5250, 300},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "Check the box to enable tooltips for all controls on the main program"},
+    {.name = "chkEnableBalloonTooltips",
+     .kind = K::CheckBox,
+     .caption = "Enable Balloon Tooltips on all Controls *",
+     .label = nullptr,
+     .note = nullptr,
+     .setting = KEY_ENABLE_BALLOON_TOOLTIPS,
+     .at = {CONTROL_LEFT, 3060, 5250, 300},
+     .handler = chkStoresFlag_Click,
+     .tooltip = "Check the box to enable larger balloon tooltips for all controls on the main "
+                "program"},
+    {.name = "chkShowTaskbar",
+     .kind = K::CheckBox,
+     .caption = "Show Widget in Taskbar",
+     .label = nullptr,
+     .note = nullptr,
+     .setting = KEY_SHOW_TASKBAR,
+     .at = {CONTROL_LEFT, 3420, 5250, 300},
+     .handler = chkStoresFlag_Click,
+     .tooltip = "Check the box to show the widget in the taskbar"},
 });
 } // namespace
 

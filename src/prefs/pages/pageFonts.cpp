@@ -1,51 +1,76 @@
 // The Fonts page: the preferences window's own font.
+#include "prefs/look/prefsFonts.h"
 #include "prefs/pages/prefsRows.h"
+#include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
 #include <array>
 
 namespace {
 using K = ControlKind;
+constexpr const char* SUGGESTED_FONT =
+    "We suggest Centurion Light SF at 8 points, a font shipped in the program's folder.";
+constexpr const char* FONT_SIZE = "Choose a font size that fits the text boxes";
+constexpr const char* CURRENT_SIZE =
+    "Disabled for manual input. Shows the current font size when form resizing is enabled.";
+constexpr BalloonText CURRENT_SIZE_BALLOON = {
+    HelpSwitch::BalloonTooltips, "Help on Setting the Font size Dynamically",
+    "This is a read-only text box. It displays the current font as set when dynamic form "
+    "resizing is enabled. Drag the right hand corner of the window downward and the form will "
+    "auto-resize. This text box will display the resized font currently in operation for "
+    "informational purposes only."};
 const std::array rows = std::to_array<PrefsRow>({
-    {"txtPrefsFont",
-     K::ReadOnlyText,
-     "Times New Roman",
-     "Config Window Font:",
-     "Choose a font to be used for the text in this preferences window alone. *",
-     KEY_PREFS_FONT,
-     {CONTROL_LEFT, 120, 3000, 315},
-     {CONTROL_LEFT, 500, 5250, 500}},
-    {"btnPrefsFont", K::Button, "Font", nullptr, nullptr, nullptr, {5820, 105, 900, 345}},
-    {"txtPrefsFontSize",
-     K::ReadOnlyText,
-     "8",
-     "Font Size :",
-     "The chosen font size *",
-     KEY_PREFS_FONT_SIZE,
-     {CONTROL_LEFT, 1080, 900, 315},
-     {3720, 1110, 1980, 255}},
-    {"txtPrefsFontCurrentSize",
-     K::ReadOnlyText,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     {5820, 1080, 700, 315},
-     {},
-     nullptr,
-     {},
-     false},
-    {"lblCurrentFontsTab",
-     K::Label,
-     "Current font",
-     nullptr,
-     nullptr,
-     nullptr,
-     {6620, 1110, 1330, 255},
-     {},
-     nullptr,
-     {},
-     false},
+    {.name = "txtPrefsFont",
+     .kind = K::ReadOnlyText,
+     .caption = "Times New Roman",
+     .label = "Config Window Font:",
+     .note = "Choose a font to be used for the text in this preferences window alone. *",
+     .setting = KEY_PREFS_FONT,
+     .at = {CONTROL_LEFT, 120, 3000, 315},
+     .noteAt = {CONTROL_LEFT, 500, 5250, 500},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "Disabled for manual input. Choose a font via the font selector to be used only "
+                "for this preferences window",
+     .labelTooltip = SUGGESTED_FONT,
+     .noteTooltip = SUGGESTED_FONT},
+    {.name = "btnPrefsFont",
+     .kind = K::Button,
+     .caption = "Font",
+     .label = nullptr,
+     .note = nullptr,
+     .setting = nullptr,
+     .at = {5820, 105, 900, 345},
+     .handler = controlsHandler<btnPrefsFont_Click>,
+     .tooltip = "The Font Selector."},
+    {.name = "txtPrefsFontSize",
+     .kind = K::ReadOnlyText,
+     .caption = "8",
+     .label = "Font Size :",
+     .note = "The chosen font size *",
+     .setting = KEY_PREFS_FONT_SIZE,
+     .at = {CONTROL_LEFT, 1080, 900, 315},
+     .noteAt = {3720, 1110, 1980, 255},
+     .tooltip = FONT_SIZE,
+     .labelTooltip = FONT_SIZE},
+    {.name = "txtPrefsFontCurrentSize",
+     .kind = K::ReadOnlyText,
+     .caption = nullptr,
+     .label = nullptr,
+     .note = nullptr,
+     .setting = nullptr,
+     .at = {5820, 1080, 700, 315},
+     .visible = false,
+     .tooltip = CURRENT_SIZE,
+     .balloon = &CURRENT_SIZE_BALLOON},
+    {.name = "lblCurrentFontsTab",
+     .kind = K::Label,
+     .caption = "Current font",
+     .label = nullptr,
+     .note = nullptr,
+     .setting = nullptr,
+     .at = {6620, 1110, 1330, 255},
+     .visible = false,
+     .tooltip = CURRENT_SIZE},
     {"lblFontsTabChanges",
      K::Label,
      "At the moment the font changes will only affect the preferences screen (that you are now "
@@ -55,13 +80,14 @@ const std::array rows = std::to_array<PrefsRow>({
      nullptr,
      nullptr,
      {CONTROL_LEFT, 1560, 5250, 1000}},
-    {"lblFontsTabPreferred",
-     K::Label,
-     "My preferred font for this utility is Centurion Light SF at 8pt size.",
-     nullptr,
-     nullptr,
-     nullptr,
-     {CONTROL_LEFT, 2640, 5250, 500}},
+    {.name = "lblFontsTabPreferred",
+     .kind = K::Label,
+     .caption = "My preferred font for this utility is Centurion Light SF at 8pt size.",
+     .label = nullptr,
+     .note = nullptr,
+     .setting = nullptr,
+     .at = {CONTROL_LEFT, 2640, 5250, 500},
+     .tooltip = SUGGESTED_FONT},
 });
 } // namespace
 

@@ -1,5 +1,6 @@
 // The General page: double-click functions and start at login.
 #include "prefs/pages/prefsRows.h"
+#include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
 #include <array>
@@ -7,21 +8,27 @@
 namespace {
 using K = ControlKind;
 const std::array rows = std::to_array<PrefsRow>({
-    {"chkGaugeFunctions",
-     K::CheckBox,
-     "Double Click Enabled *",
-     "Stamp Functions :",
-     "When checked this box enables the double click functionality. That's it! *",
-     KEY_GAUGE_FUNCTIONS,
-     {CONTROL_LEFT, 240, 3600, 300},
-     {CONTROL_LEFT, 600, 5250, 500}},
-    {"chkGenStartup",
-     K::CheckBox,
-     "Run this widget at Login *",
-     "Auto Start :",
-     nullptr,
-     KEY_STARTUP,
-     {CONTROL_LEFT, 1320, 3600, 300}},
+    {.name = "chkGaugeFunctions",
+     .kind = K::CheckBox,
+     .caption = "Double Click Enabled *",
+     .label = "Stamp Functions :",
+     .note = "When checked this box enables the double click functionality. That's it! *",
+     .setting = KEY_GAUGE_FUNCTIONS,
+     .at = {CONTROL_LEFT, 240, 3600, 300},
+     .noteAt = {CONTROL_LEFT, 600, 5250, 500},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "When checked this box enables any functionality. Any adjustment takes place "
+                "instantly. "},
+    {.name = "chkGenStartup",
+     .kind = K::CheckBox,
+     .caption = "Run this widget at Login *",
+     .label = "Auto Start :",
+     .note = nullptr,
+     .setting = KEY_STARTUP,
+     .at = {CONTROL_LEFT, 1320, 3600, 300},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "Check this box to enable the automatic start of the program when Linux is "
+                "started."},
 });
 } // namespace
 

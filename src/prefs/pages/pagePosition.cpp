@@ -1,5 +1,6 @@
 // The Position page: the tablet rules for landscape and portrait.
 #include "prefs/pages/prefsRows.h"
+#include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
 #include <array>
@@ -8,19 +9,36 @@ namespace {
 using K = ControlKind;
 constexpr qint32 BOX_WIDTH = 1800;
 constexpr qint32 AFTER_BOX = CONTROL_LEFT + BOX_WIDTH + 60;
+constexpr const char* HIDDEN_MODE =
+    "Tablets only. Don't fiddle with this unless you really know what you are doing. Here you "
+    "can choose whether this planet widget is hidden by default in either landscape or portrait "
+    "mode or not at all. This option allows you to have certain widgets that do not obscure the "
+    "screen in either landscape or portrait. If you accidentally set it so you can't find your "
+    "widget on screen then change the setting here to NONE.";
+constexpr const char* BY_PERCENT =
+    "Tablets only. The widget can be positioned proportionally when switching between "
+    "portrait/landscape. If you want to enable this, disable the options below.";
+constexpr const char* LOCKED =
+    "Checking this box turns off the ability to drag the program with the mouse. The locking in "
+    "position effect takes place instantly.";
+constexpr const char* ENABLED[] = {"disabled", "enabled"};
+constexpr const char* HIDDEN_IN[] = {"none", "portrait", "landscape"};
 const std::array rows = std::to_array<PrefsRow>({
-    {"cmbAspectHidden",
-     K::List,
-     nullptr,
-     "Aspect Ratio Hidden Mode :",
-     "Tablets only. Don't fiddle with this unless you really know what you are doing. Here you "
-     "can choose whether this planet widget is hidden by default in either landscape or portrait "
-     "mode or not at all. This option allows you to have certain widgets that do not obscure the "
-     "screen in either landscape or portrait. If you accidentally set it so you can't find your "
-     "widget on screen then change the setting here to NONE.",
-     KEY_ASPECT_HIDDEN,
-     {CONTROL_LEFT, 120, BOX_WIDTH, 315},
-     {CONTROL_LEFT, 520, 5250, 1650}},
+    {.name = "cmbAspectHidden",
+     .kind = K::List,
+     .caption = nullptr,
+     .label = "Aspect Ratio Hidden Mode :",
+     .note = HIDDEN_MODE,
+     .setting = KEY_ASPECT_HIDDEN,
+     .at = {CONTROL_LEFT, 120, BOX_WIDTH, 315},
+     .noteAt = {CONTROL_LEFT, 520, 5250, 1650},
+     .handler = controlsHandler<cmbAspectHidden_Click>,
+     .tooltip = " Here you can choose whether the widget is hidden by default in either landscape "
+                "or portrait mode or not at all. This allows you to have certain widgets that do "
+                "not obscure the screen in one mode or another. If you accidentally set it so "
+                "you can't find it on screen then change the setting here to none.",
+     .labelDesignTooltip = HIDDEN_MODE,
+     .items = HIDDEN_IN},
     {"lblAspectHiddenAsterix",
      K::Label,
      "*",
@@ -28,38 +46,48 @@ const std::array rows = std::to_array<PrefsRow>({
      nullptr,
      nullptr,
      {AFTER_BOX, 150, 200, 255}},
-    {"cmbWidgetPosition",
-     K::List,
-     nullptr,
-     "Widget Position by Percent:",
-     "Tablets only. The widget can be positioned proportionally when switching between "
-     "portrait/landscape. If you want to enable this, disable the options below.",
-     KEY_WIDGET_POSITION,
-     {CONTROL_LEFT, 2250, BOX_WIDTH, 315},
-     {CONTROL_LEFT, 2640, 5250, 700}},
-    {"chkPreventDragging",
-     K::CheckBox,
-     "Widget Position Locked. *",
-     nullptr,
-     "Checking this box turns off the ability to drag the program with the mouse. The locking "
-     "in position effect takes place instantly.",
-     KEY_PREVENT_DRAGGING,
-     {CONTROL_LEFT, 3420, 2400, 300},
-     {5220, 3420, 2730, 1000}},
-    {"cmbWidgetLandscape",
-     K::List,
-     nullptr,
-     "Widget Locked in Landscape:",
-     nullptr,
-     KEY_WIDGET_LANDSCAPE,
-     {CONTROL_LEFT, 4500, BOX_WIDTH, 315}},
-    {"txtLandscapeHoffset",
-     K::TextBox,
-     nullptr,
-     "Landscape Left X pos :",
-     nullptr,
-     KEY_LANDSCAPE_HOFFSET,
-     {CONTROL_LEFT, 4880, BOX_WIDTH, 315}},
+    {.name = "cmbWidgetPosition",
+     .kind = K::List,
+     .caption = nullptr,
+     .label = "Widget Position by Percent:",
+     .note = BY_PERCENT,
+     .setting = KEY_WIDGET_POSITION,
+     .at = {CONTROL_LEFT, 2250, BOX_WIDTH, 315},
+     .noteAt = {CONTROL_LEFT, 2640, 5250, 700},
+     .handler = controlsHandler<cmbWidgetPosition_Click>,
+     .tooltip = BY_PERCENT,
+     .items = ENABLED},
+    {.name = "chkPreventDragging",
+     .kind = K::CheckBox,
+     .caption = "Widget Position Locked. *",
+     .label = nullptr,
+     .note = LOCKED,
+     .setting = KEY_PREVENT_DRAGGING,
+     .at = {CONTROL_LEFT, 3420, 2400, 300},
+     .noteAt = {5220, 3420, 2730, 1000},
+     .handler = controlsHandler<chkPreventDragging_Click>,
+     .tooltip = LOCKED},
+    {.name = "cmbWidgetLandscape",
+     .kind = K::List,
+     .caption = nullptr,
+     .label = "Widget Locked in Landscape:",
+     .note = nullptr,
+     .setting = KEY_WIDGET_LANDSCAPE,
+     .at = {CONTROL_LEFT, 4500, BOX_WIDTH, 315},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "The widget can be locked into landscape mode, it ensures that the widget always "
+                "appears where you want it to. Using the fields below, you can assign a default "
+                "x/y position for Landscape mode. ",
+     .items = ENABLED},
+    {.name = "txtLandscapeHoffset",
+     .kind = K::TextBox,
+     .caption = nullptr,
+     .label = "Landscape Left X pos :",
+     .note = nullptr,
+     .setting = KEY_LANDSCAPE_HOFFSET,
+     .at = {CONTROL_LEFT, 4880, BOX_WIDTH, 315},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "Field to hold the horizontal offset for the widget position in landscape mode."},
     {"lblLandscapeHoffsetPx",
      K::Label,
      "(px)",
@@ -67,13 +95,15 @@ const std::array rows = std::to_array<PrefsRow>({
      nullptr,
      nullptr,
      {AFTER_BOX, 4910, 500, 255}},
-    {"txtLandscapeVoffset",
-     K::TextBox,
-     nullptr,
-     "Landscape Top Y pos :",
-     nullptr,
-     KEY_LANDSCAPE_YOFFSET,
-     {CONTROL_LEFT, 5260, BOX_WIDTH, 315}},
+    {.name = "txtLandscapeVoffset",
+     .kind = K::TextBox,
+     .caption = nullptr,
+     .label = "Landscape Top Y pos :",
+     .note = nullptr,
+     .setting = KEY_LANDSCAPE_YOFFSET,
+     .at = {CONTROL_LEFT, 5260, BOX_WIDTH, 315},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "Field to hold the vertical offset for the widget position in landscape mode."},
     {"lblLandscapeVoffsetPx",
      K::Label,
      "(px)",
@@ -81,27 +111,36 @@ const std::array rows = std::to_array<PrefsRow>({
      nullptr,
      nullptr,
      {AFTER_BOX, 5290, 500, 255}},
-    {"cmbWidgetPortrait",
-     K::List,
-     nullptr,
-     "Widget Locked in Portrait:",
-     nullptr,
-     KEY_WIDGET_PORTRAIT,
-     {CONTROL_LEFT, 5640, BOX_WIDTH, 315}},
-    {"txtPortraitHoffset",
-     K::TextBox,
-     nullptr,
-     "Portrait Left X pos :",
-     nullptr,
-     KEY_PORTRAIT_HOFFSET,
-     {CONTROL_LEFT, 6020, BOX_WIDTH, 315}},
-    {"txtPortraitYoffset",
-     K::TextBox,
-     nullptr,
-     "Portrait Top Y pos :",
-     nullptr,
-     KEY_PORTRAIT_YOFFSET,
-     {CONTROL_LEFT, 6400, BOX_WIDTH, 315}},
+    {.name = "cmbWidgetPortrait",
+     .kind = K::List,
+     .caption = nullptr,
+     .label = "Widget Locked in Portrait:",
+     .note = nullptr,
+     .setting = KEY_WIDGET_PORTRAIT,
+     .at = {CONTROL_LEFT, 5640, BOX_WIDTH, 315},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "The widget can be locked into portrait mode, it ensures that the widget always "
+                "appears where you want it to. Using the fields below, you can assign a default "
+                "x/y position for portrait mode. ",
+     .items = ENABLED},
+    {.name = "txtPortraitHoffset",
+     .kind = K::TextBox,
+     .caption = nullptr,
+     .label = "Portrait Left X pos :",
+     .note = nullptr,
+     .setting = KEY_PORTRAIT_HOFFSET,
+     .at = {CONTROL_LEFT, 6020, BOX_WIDTH, 315},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "Field to hold the horizontal offset for the widget position in portrait mode."},
+    {.name = "txtPortraitYoffset",
+     .kind = K::TextBox,
+     .caption = nullptr,
+     .label = "Portrait Top Y pos :",
+     .note = nullptr,
+     .setting = KEY_PORTRAIT_YOFFSET,
+     .at = {CONTROL_LEFT, 6400, BOX_WIDTH, 315},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "Field to hold the vertical offset for the widget position in portrait mode."},
 });
 } // namespace
 

@@ -1,5 +1,6 @@
 // The Sounds page.
 #include "prefs/pages/prefsRows.h"
+#include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
 #include <array>
@@ -7,15 +8,18 @@
 namespace {
 using K = ControlKind;
 const std::array rows = std::to_array<PrefsRow>({
-    {"chkEnableSounds",
-     K::CheckBox,
-     "Enable Sounds for the Animations ",
-     "Audio :",
-     "When checked, this box enables all the sounds used during any animation/interaction with "
-     "the main program.",
-     KEY_ENABLE_SOUNDS,
-     {CONTROL_LEFT, 240, 4500, 300},
-     {CONTROL_LEFT, 600, 5250, 620}},
+    {.name = "chkEnableSounds",
+     .kind = K::CheckBox,
+     .caption = "Enable Sounds for the Animations ",
+     .label = "Audio :",
+     .note = "When checked, this box enables all the sounds used during any animation/interaction "
+             "with the main program.",
+     .setting = KEY_ENABLE_SOUNDS,
+     .at = {CONTROL_LEFT, 240, 4500, 300},
+     .noteAt = {CONTROL_LEFT, 600, 5250, 620},
+     .handler = controlsHandler<enableSave>,
+     .tooltip = "Check this box to enable or disable all of the sounds used during any animation "
+                "on the main screen."},
 });
 } // namespace
 

@@ -1,27 +1,35 @@
 // The About page's four buttons and the source link.
-#include "prefs/values/prefsCommands.h"
+#include "prefs/values/aboutCommands.h"
+
 #include "util/errorReport.h"
 #include "util/programHooks.h"
 
+#include <functional>
+
 namespace {
 constexpr const char* WHERE = "Form planetPrefs";
+
+// Hands the page to the menu's command, which asks before it opens it.
+void openThroughMenu(const char* proc, std::function<void()> ProgramHooks::*command) {
+    guardProc(proc, WHERE, [command] { callHook(programHooks().*command); });
 }
+} // namespace
 
 void btnUpdate_Click() {
-    guardProc("btnUpdate_Click", WHERE, [] { callHook(programHooks().mnuLatest_Click); });
+    openThroughMenu("btnUpdate_Click", &ProgramHooks::mnuLatest_Click);
 }
 
 void btnFacebook_Click() {
-    guardProc("btnFacebook_Click", WHERE, [] { callHook(programHooks().mnuFacebook_Click); });
+    openThroughMenu("btnFacebook_Click", &ProgramHooks::mnuFacebook_Click);
+}
+
+void btnDonate_Click() {
+    openThroughMenu("btnDonate_Click", &ProgramHooks::mnuCoffee_ClickEvent);
 }
 
 void btnAboutDebugInfo_Click() {
     guardProc("btnAboutDebugInfo_Click", "form planetPrefs",
               [] { fMsgBox(QStringLiteral("The debug mode is not yet enabled.")); });
-}
-
-void btnDonate_Click() {
-    guardProc("btnDonate_Click", WHERE, [] { callHook(programHooks().mnuCoffee_ClickEvent); });
 }
 
 void lblGitHub_DblClick() {

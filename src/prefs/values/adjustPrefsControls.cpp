@@ -5,6 +5,8 @@
 #include "prefs/look/prefsFonts.h"
 #include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
+#include "prefs/values/rowSettings.h"
+#include "prefs/window/prefsTabs.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
 #include "settings/settingNumbers.h"
@@ -16,48 +18,41 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <array>
+#include <cstring>
 
 namespace {
 
-enum class LoadAs { Check, List, Text, Slider, WindowFont, LockedPosition };
-
-struct LoadStep {
-    LoadAs how;
-    const char* control; // nullptr for the two steps that are not one control
-    QString* setting;
-};
-
-const std::array loadOrder = std::to_array<LoadStep>({
-    {LoadAs::Check, "chkGaugeFunctions", &gblGaugeFunctions},
-    {LoadAs::Check, "chkGenStartup", &gblStartup},
-    {LoadAs::Slider, "sliGaugeSize", &gblGaugeSize},
-    {LoadAs::List, "cmbScrollWheelDirection", &gblScrollWheelDirection},
-    {LoadAs::Check, "chkEnableTooltips", &gblEnableTooltips},
-    {LoadAs::Check, "chkEnableBalloonTooltips", &gblEnableBalloonTooltips},
-    {LoadAs::Check, "chkShowTaskbar", &gblShowTaskbar},
-    {LoadAs::Check, "chkEnableSounds", &gblEnableSounds},
-    {LoadAs::List, "cmbDebug", &gblDebug},
-    {LoadAs::Text, "txtDblClickCommand", &gblDblClickCommand},
-    {LoadAs::Text, "txtOpenFile", &gblOpenFile},
-    {LoadAs::Text, "txtDefaultEditor", &gblDefaultEditor},
-    {LoadAs::WindowFont, nullptr, &gblPrefsFont},
-    {LoadAs::Text, "txtPrefsFont", &gblPrefsFont},
-    {LoadAs::Text, "txtPrefsFontSize", &gblPrefsFontSize},
-    {LoadAs::List, "cmbAspectHidden", &gblAspectHidden},
-    {LoadAs::List, "cmbWidgetPosition", &gblWidgetPosition},
-    {LoadAs::LockedPosition, nullptr, &gblPreventDragging},
-    {LoadAs::List, "cmbWidgetLandscape", &gblWidgetLandscape},
-    {LoadAs::List, "cmbWidgetPortrait", &gblWidgetPortrait},
-    {LoadAs::Text, "txtLandscapeHoffset", &gblLandscapeHoffset},
-    {LoadAs::Text, "txtLandscapeVoffset", &gblLandscapeYoffset},
-    {LoadAs::Text, "txtPortraitHoffset", &gblPortraitHoffset},
-    {LoadAs::Text, "txtPortraitYoffset", &gblPortraitYoffset},
-    {LoadAs::List, "cmbWindowLevel", &gblWindowLevel},
-    {LoadAs::Check, "chkIgnoreMouse", &gblIgnoreMouse},
-    {LoadAs::Check, "chkPreventDragging", &gblPreventDragging},
-    {LoadAs::Slider, "sliOpacity", &gblOpacity},
-    {LoadAs::Check, "chkWidgetHidden", &gblWidgetHidden},
-    {LoadAs::List, "cmbHidingTime", &gblHidingTime},
+const std::array loadOrder = std::to_array<const char*>({
+    "chkGaugeFunctions",
+    "chkGenStartup",
+    "sliGaugeSize",
+    "cmbScrollWheelDirection",
+    "chkEnableTooltips",
+    "chkEnableBalloonTooltips",
+    "chkShowTaskbar",
+    "chkEnableSounds",
+    "cmbDebug",
+    "txtDblClickCommand",
+    "txtOpenFile",
+    "txtDefaultEditor",
+    LOAD_WINDOW_FONT,
+    "txtPrefsFont",
+    "txtPrefsFontSize",
+    "cmbAspectHidden",
+    "cmbWidgetPosition",
+    LOAD_LOCKED_POSITION,
+    "cmbWidgetLandscape",
+    "cmbWidgetPortrait",
+    "txtLandscapeHoffset",
+    "txtLandscapeVoffset",
+    "txtPortraitHoffset",
+    "txtPortraitYoffset",
+    "cmbWindowLevel",
+    "chkIgnoreMouse",
+    "chkPreventDragging",
+    "sliOpacity",
+    "chkWidgetHidden",
+    "cmbHidingTime",
 });
 
 [[noreturn]] void invalidPropertyValue() {
@@ -90,18 +85,18 @@ void loadSlider(QSlider& slider, const QString& setting) {
     slider.setValue(fSettingWhole(setting));
 }
 
-void loadWindowFont(PrefsControls& c, const QString& font) {
-    if (!font.isEmpty()) {
+void loadWindowFont(PrefsControls& c) {
+    if (!gblPrefsFont.isEmpty()) {
         // The same rule as the Font button: what 16 bits cannot hold is an overflow.
-        changeFormFont(c, font, fPrefsFontPointSize(fSettingNumber(gblPrefsFontSize)),
+        changeFormFont(c, gblPrefsFont, fPrefsFontPointSize(fSettingNumber(gblPrefsFontSize)),
                        gblPrefsFontItalics.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
                        fSettingWhole(gblPrefsFontColour));
     }
 }
 
 // A locked widget shows where it is now in the boxes of the current orientation.
-void loadLockedPosition(PrefsControls& c, const QString& preventDragging) {
-    if (!fSettingOn(preventDragging)) {
+void loadLockedPosition(PrefsControls& c) {
+    if (!fSettingOn(gblPreventDragging)) {
         return;
     }
     const bool landscape = gblAspectRatio == QLatin1String("landscape");
@@ -117,37 +112,57 @@ void loadLockedPosition(PrefsControls& c, const QString& preventDragging) {
                    QStringLiteral("px"));
 }
 
-void loadStep(PrefsControls& c, const LoadStep& step) {
-    const QString name = step.control ? QString::fromUtf8(step.control) : QString();
-    switch (step.how) {
-    case LoadAs::Check:
-        return loadCheckBox(c.get<QCheckBox>(name), *step.setting);
-    case LoadAs::List:
-        return loadList(c.get<QComboBox>(name), *step.setting);
-    case LoadAs::Text:
-        return c.get<QLineEdit>(name).setText(*step.setting);
-    case LoadAs::Slider:
-        return loadSlider(c.get<QSlider>(name), *step.setting);
-    case LoadAs::WindowFont:
-        return loadWindowFont(c, *step.setting);
-    case LoadAs::LockedPosition:
-        return loadLockedPosition(c, *step.setting);
+// A row loads by its kind from the setting its key stands for.
+void loadRow(PrefsControls& c, const PrefsRow& row) {
+    const QString name = fControlName(row.name);
+    const QString& setting = fRowSetting(row);
+    switch (row.kind) {
+    case ControlKind::CheckBox:
+        return loadCheckBox(c.get<QCheckBox>(name), setting);
+    case ControlKind::List:
+        return loadList(c.get<QComboBox>(name), setting);
+    case ControlKind::TextBox:
+    case ControlKind::ReadOnlyText:
+        return c.get<QLineEdit>(name).setText(setting);
+    case ControlKind::Slider:
+        return loadSlider(c.get<QSlider>(name), setting);
+    default:
+        invalidPropertyValue();
     }
 }
 
+void loadStep(PrefsControls& c, const char* step) {
+    if (std::strcmp(step, LOAD_WINDOW_FONT) == 0) {
+        return loadWindowFont(c);
+    }
+    if (std::strcmp(step, LOAD_LOCKED_POSITION) == 0) {
+        return loadLockedPosition(c);
+    }
+    const PrefsRow* row = fFindPrefsRow(step);
+    if (!row) {
+        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    }
+    loadRow(c, *row);
+}
+
 // The control the user never touched keeps the stored value for Save.
-void keepStoredValue(PrefsControls& controls, const LoadStep& step) {
-    if (QWidget* control =
-            step.control ? controls.find(QString::fromUtf8(step.control)) : nullptr) {
-        keepValueUntilChanged(*control, *step.setting);
+void keepStoredValue(PrefsControls& controls, const char* step) {
+    const PrefsRow* row = fFindPrefsRow(step);
+    QWidget* control = row ? controls.find(fControlName(row->name)) : nullptr;
+    if (control) {
+        keepValueUntilChanged(*control, fRowSetting(*row));
     }
 }
 
 } // namespace
 
+std::span<const char* const> prefsLoadOrder() {
+    return loadOrder;
+}
+
 void adjustPrefsControls(PrefsControls& controls) {
     bool reported = false;
-    for (const LoadStep& step : loadOrder) {
+    for (const char* step : loadOrder) {
         try {
             loadStep(controls, step);
         } catch (...) {

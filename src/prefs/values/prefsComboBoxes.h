@@ -1,6 +1,6 @@
 #pragma once
-// The fixed items of the preferences window's drop-down lists.
+// Filling the preferences window's drop-down lists with the items their rows name.
 class PrefsControls;
 
-// Fills the eight drop-down lists with their fixed items.
+// Fills every list with its fixed items; the stored value is an item's index.
 void populatePrefsComboBoxes(PrefsControls& controls);

@@ -2,7 +2,6 @@
 
 #include "platform/services.h"
 #include "prefs/pages/prefsControls.h"
-#include "prefs/values/prefsCommands.h"
 #include "util/errorReport.h"
 #include "util/exclusiveFile.h"
 #include "util/fileHelpers.h"

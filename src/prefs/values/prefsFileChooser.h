@@ -2,6 +2,8 @@
 // The file chooser of the Development page's "..." buttons.
 #include <QString>
 
+class PrefsControls;
+
 // The part of path before its last "/" (or "\"), without it; "" when there is none.
 QString fGetDirectory(const QString& path);
 
@@ -13,3 +15,7 @@ QString fChooserStartFolder(const QString& currentValue);
 // Shows the chooser for a box holding currentValue; chosenPath receives the
 // chosen path or stays empty when the user cancels.
 void chooseFileTarget(const QString& currentValue, QString& chosenPath);
+
+// The two "..." buttons: the chosen path goes into the box beside the button.
+void btnOpenFile_Click(PrefsControls& controls);
+void btnDefaultEditor_Click(PrefsControls& controls);

@@ -2,9 +2,10 @@
 
 #include "framework/cForm.h"
 #include "placement/frmTimer.h"
-#include "prefs/look/prefsResize.h"
 #include "prefs/pages/prefsControls.h"
+#include "prefs/pages/prefsRows.h"
 #include "prefs/values/prefsKeptValues.h"
+#include "prefs/values/rowSettings.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -29,66 +31,9 @@ constexpr const char* WHERE = "Form planetPrefs";
 // What the default-editor box shows while debugging is off.
 constexpr auto EXAMPLE_EDITOR_PATH = "eg. /home/yourname/src/planet/CMakeLists.txt";
 
-using Handler = void (*)(PrefsControls&);
-
-struct HandlerRow {
-    const char* control;
-    Handler handler;
-};
-
-const std::array handlerTable = std::to_array<HandlerRow>({
-    {"chkGaugeFunctions", enableSave},
-    {"chkGenStartup", enableSave},
-    {"chkEnableTooltips", enableSave},
-    {"chkEnableBalloonTooltips", chkEnableBalloonTooltips_Click},
-    {"chkEnableResizing", chkEnableResizing_Click},
-    {"chkShowTaskbar", chkShowTaskbar_Click},
-    {"chkEnableSounds", enableSave},
-    {"chkPreventDragging", chkPreventDragging_Click},
-    {"chkIgnoreMouse", chkIgnoreMouse_Click},
-    {"chkWidgetHidden", chkWidgetHidden_Click},
-    {"cmbScrollWheelDirection", cmbScrollWheelDirection_Click},
-    {"cmbAspectHidden", cmbAspectHidden_Click},
-    {"cmbWidgetPosition", cmbWidgetPosition_Click},
-    {"cmbWidgetLandscape", enableSave},
-    {"cmbWidgetPortrait", enableSave},
-    {"cmbDebug", cmbDebug_Click},
-    {"cmbWindowLevel", enableSave},
-    {"cmbHidingTime", enableSave},
-    {"txtDblClickCommand", enableSave},
-    {"txtOpenFile", enableSave},
-    {"txtDefaultEditor", txtDefaultEditor_Change},
-    {"txtPrefsFont", enableSave},
-    {"txtLandscapeHoffset", enableSave},
-    {"txtLandscapeVoffset", enableSave},
-    {"txtPortraitHoffset", enableSave},
-    {"txtPortraitYoffset", enableSave},
-    {"sliGaugeSize", sliGaugeSize_Change},
-    {"sliOpacity", sliOpacity_Change},
-});
-
 // The four position boxes, landscape first.
 constexpr std::array<const char*, 4> positionBoxes = {"txtLandscapeHoffset", "txtLandscapeVoffset",
                                                       "txtPortraitHoffset", "txtPortraitYoffset"};
-
-void connectChange(PrefsControls& controls, QWidget* control, Handler handler) {
-    if (!control) {
-        return;
-    }
-    // A handler without a report of its own still never lets a failure reach Qt.
-    const auto run = [&controls, handler, proc = control->objectName().toStdString() + "_Change"] {
-        guardProc(proc.c_str(), WHERE, [&] { handler(controls); });
-    };
-    if (auto* box = qobject_cast<QCheckBox*>(control)) {
-        QObject::connect(box, &QCheckBox::stateChanged, control, run);
-    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-        QObject::connect(list, &QComboBox::currentIndexChanged, control, run);
-    } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
-        QObject::connect(text, &QLineEdit::textChanged, control, run);
-    } else if (auto* slider = qobject_cast<QSlider*>(control)) {
-        QObject::connect(slider, &QSlider::valueChanged, control, run);
-    }
-}
 
 bool fChecked(PrefsControls& controls, const char* box) {
     return controls.get<QCheckBox>(QString::fromUtf8(box)).checkState() == Qt::Checked;
@@ -138,16 +83,6 @@ void txtDefaultEditor_Change(PrefsControls& controls) {
     }
 }
 
-void connectPrefsHandlers(PrefsControls& controls) {
-    for (const HandlerRow& row : handlerTable) {
-        connectChange(controls, controls.find(QString::fromUtf8(row.control)), row.handler);
-    }
-    // The opacity slider's Click does what the plain handlers do.
-    auto& opacity = controls.get<QSlider>(QStringLiteral("sliOpacity"));
-    QObject::connect(&opacity, &QSlider::sliderPressed, &opacity,
-                     [&controls] { enableSave(controls); });
-}
-
 void enableSave(PrefsControls& controls) {
     controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(true);
 }
@@ -185,24 +120,10 @@ void cmbScrollWheelDirection_Click(PrefsControls& controls) {
     });
 }
 
-void chkShowTaskbar_Click(PrefsControls& controls) {
-    guardProc("chkShowTaskbar_Click", WHERE, [&] {
+void chkStoresFlag_Click(PrefsControls& controls, const PrefsRow& row) {
+    guardProc((std::string(row.name) + "_Click").c_str(), WHERE, [&] {
         enableSave(controls);
-        gblShowTaskbar = fFlag(fChecked(controls, "chkShowTaskbar"));
-    });
-}
-
-void chkEnableBalloonTooltips_Click(PrefsControls& controls) {
-    guardProc("chkEnableBalloonTooltips_Click", WHERE, [&] {
-        enableSave(controls);
-        gblEnableBalloonTooltips = fFlag(fChecked(controls, "chkEnableBalloonTooltips"));
-    });
-}
-
-void chkIgnoreMouse_Click(PrefsControls& controls) {
-    guardProc("chkIgnoreMouse_Click", WHERE, [&] {
-        enableSave(controls);
-        gblIgnoreMouse = fFlag(fChecked(controls, "chkIgnoreMouse"));
+        fRowSetting(row) = fFlag(fChecked(controls, row.name));
     });
 }
 

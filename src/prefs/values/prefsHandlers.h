@@ -3,9 +3,7 @@
 // user or while the window loads: every change enables Save, and the controls
 // marked "*" (and a few others) act on the running widget at once.
 class PrefsControls;
-
-// Connects every control's change to its handler.
-void connectPrefsHandlers(PrefsControls& controls);
+struct PrefsRow;
 
 void enableSave(PrefsControls& controls);
 void sliGaugeSize_Change(PrefsControls& controls);
@@ -14,9 +12,8 @@ void sliGaugeSize_Change(PrefsControls& controls);
 void followGaugeSize(PrefsControls& controls);
 void sliOpacity_Change(PrefsControls& controls);
 void cmbScrollWheelDirection_Click(PrefsControls& controls);
-void chkShowTaskbar_Click(PrefsControls& controls);
-void chkEnableBalloonTooltips_Click(PrefsControls& controls);
-void chkIgnoreMouse_Click(PrefsControls& controls);
+// A check box whose setting takes its flag at once, before Save writes it.
+void chkStoresFlag_Click(PrefsControls& controls, const PrefsRow& row);
 void chkWidgetHidden_Click(PrefsControls& controls);
 void cmbAspectHidden_Click(PrefsControls& controls);
 void chkPreventDragging_Click(PrefsControls& controls);

@@ -4,7 +4,9 @@
 #include "prefs/help/prefsTooltips.h"
 #include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
+#include "prefs/values/rowSettings.h"
 #include "prefs/values/saveOrders.h"
+#include "prefs/window/prefsTabs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
@@ -40,13 +42,13 @@ QString fControlValue(QWidget& control) {
 }
 
 void gatherControls(PrefsControls& controls) {
-    for (const GatherRow& row : saveGatherOrder()) {
-        const QString name = QString::fromUtf8(row.control);
-        QWidget* control = controls.find(name);
+    for (const char* name : saveGatherOrder()) {
+        const PrefsRow* row = fFindPrefsRow(name);
+        QWidget* control = row ? controls.find(fControlName(name)) : nullptr;
         if (!control) {
             raiseError(91, QStringLiteral("Object variable or With block variable not set"));
         }
-        *row.setting = fKeptValue(*control).value_or(fControlValue(*control));
+        fRowSetting(*row) = fKeptValue(*control).value_or(fControlValue(*control));
     }
 }
 

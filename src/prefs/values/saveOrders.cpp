@@ -1,41 +1,40 @@
 #include "prefs/values/saveOrders.h"
 
-#include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
 
 #include <array>
 
 namespace {
 
-const std::array gatherOrder = std::to_array<GatherRow>({
-    {"chkEnableTooltips", &gblEnableTooltips},
-    {"chkEnableBalloonTooltips", &gblEnableBalloonTooltips},
-    {"chkShowTaskbar", &gblShowTaskbar},
-    {"sliGaugeSize", &gblGaugeSize},
-    {"cmbScrollWheelDirection", &gblScrollWheelDirection},
-    {"chkGaugeFunctions", &gblGaugeFunctions},
-    {"chkGenStartup", &gblStartup},
-    {"chkEnableSounds", &gblEnableSounds},
-    {"cmbDebug", &gblDebug},
-    {"txtDblClickCommand", &gblDblClickCommand},
-    {"txtOpenFile", &gblOpenFile},
-    {"txtDefaultEditor", &gblDefaultEditor},
-    {"cmbAspectHidden", &gblAspectHidden},
-    {"cmbWidgetPosition", &gblWidgetPosition},
-    {"cmbWidgetLandscape", &gblWidgetLandscape},
-    {"cmbWidgetPortrait", &gblWidgetPortrait},
-    {"txtLandscapeHoffset", &gblLandscapeHoffset},
-    {"txtLandscapeVoffset", &gblLandscapeYoffset},
-    {"txtPortraitHoffset", &gblPortraitHoffset},
-    {"txtPortraitYoffset", &gblPortraitYoffset},
-    {"txtPrefsFont", &gblPrefsFont},
-    {"txtPrefsFontSize", &gblPrefsFontSize},
-    {"cmbWindowLevel", &gblWindowLevel},
-    {"chkPreventDragging", &gblPreventDragging},
-    {"sliOpacity", &gblOpacity},
-    {"chkWidgetHidden", &gblWidgetHidden},
-    {"cmbHidingTime", &gblHidingTime},
-    {"chkIgnoreMouse", &gblIgnoreMouse},
+const std::array gatherOrder = std::to_array<const char*>({
+    "chkEnableTooltips",
+    "chkEnableBalloonTooltips",
+    "chkShowTaskbar",
+    "sliGaugeSize",
+    "cmbScrollWheelDirection",
+    "chkGaugeFunctions",
+    "chkGenStartup",
+    "chkEnableSounds",
+    "cmbDebug",
+    "txtDblClickCommand",
+    "txtOpenFile",
+    "txtDefaultEditor",
+    "cmbAspectHidden",
+    "cmbWidgetPosition",
+    "cmbWidgetLandscape",
+    "cmbWidgetPortrait",
+    "txtLandscapeHoffset",
+    "txtLandscapeVoffset",
+    "txtPortraitHoffset",
+    "txtPortraitYoffset",
+    "txtPrefsFont",
+    "txtPrefsFontSize",
+    "cmbWindowLevel",
+    "chkPreventDragging",
+    "sliOpacity",
+    "chkWidgetHidden",
+    "cmbHidingTime",
+    "chkIgnoreMouse",
 });
 
 constexpr std::array<const char*, 34> writeOrder = {
@@ -77,7 +76,7 @@ constexpr std::array<const char*, 34> writeOrder = {
 
 } // namespace
 
-std::span<const GatherRow> saveGatherOrder() {
+std::span<const char* const> saveGatherOrder() {
     return gatherOrder;
 }
 

@@ -1,13 +1,8 @@
 #pragma once
-// The orders Save works in: which control fills which setting, and which keys
-// it writes to the settings file.
-#include <QString>
+// The orders Save works in: the controls it gathers into their settings (by
+// the name of their rows, which say the setting), and the keys it writes to
+// the settings file.
 #include <span>
 
-struct GatherRow {
-    const char* control;
-    QString* setting;
-};
-
-std::span<const GatherRow> saveGatherOrder();
+std::span<const char* const> saveGatherOrder();
 std::span<const char* const> saveWriteOrder();

@@ -1,16 +1,16 @@
 #include "prefs/window/planetPrefs.h"
 
 #include "platform/services.h"
+#include "prefs/help/prefsTabAccessible.h"
 #include "prefs/help/prefsTooltips.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTheme.h"
 #include "prefs/pages/prefsControlBuilder.h"
 #include "prefs/pages/windowLevelNote.h"
 #include "prefs/values/adjustPrefsControls.h"
+#include "prefs/values/connectPrefsHandlers.h"
 #include "prefs/values/loadPrefsAboutText.h"
 #include "prefs/values/prefsComboBoxes.h"
-#include "prefs/values/prefsCommands.h"
-#include "prefs/values/prefsHandlers.h"
 #include "prefs/window/prefsKeyboard.h"
 #include "prefs/window/prefsLayout.h"
 #include "prefs/window/prefsPopupMenu.h"
@@ -98,11 +98,13 @@ PlanetPrefs::PlanetPrefs()
         buildPages();
         buildPrefsRows(buttonRowRows(), *this, m_controls);
         noteWindowLevelSupport(m_controls);
-        m_popup = buildPrefsPopupMenu(*this);
+        m_popup = buildPrefsPopupMenu(*this, [this] { btnCancel_Click(); });
+        connectThemeEntries(scheme, *m_popup);
         connectPrefsHandlers(m_controls);
-        connectPrefsCommands(*this);
-        installPrefsKeyboard(*this);
-        watchRightClicks(*this);
+        installPrefsKeyboard(*this, m_controls,
+                             {[this](const PrefsTab& tab) { picButtonMouseUpEvent(tab); },
+                              [this] { btnCancel_Click(); }});
+        watchRightClicks(*this, m_controls);
         watchPrefsHelp(*this, m_controls);
     });
     positionTimer.Timer = [this] { positionTimer_Timer(); };
@@ -115,6 +117,7 @@ PlanetPrefs::~PlanetPrefs() {
 }
 
 void PlanetPrefs::buildTabButtons() {
+    installPrefsTabAccessibility();
     for (const PrefsTab& tab : prefsTabs()) {
         auto* button = new PrefsTabButton(tab, this);
         button->setObjectName(fControlName(tab.button));
@@ -132,7 +135,7 @@ void PlanetPrefs::buildTabButtons() {
             m_controls.add(image);
         }
         auto* label = new QLabel(fControlName(tab.label), button);
-        label->setObjectName(QStringLiteral("lbl") + fControlName(tab.page).mid(3));
+        label->setObjectName(fTabLabelName(tab));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // "Development" must fit its button, border included.
         QFont caption = label->font();
@@ -165,8 +168,8 @@ void PlanetPrefs::buildPages() {
 
 void PlanetPrefs::Form_Load() {
     guardProc("Form_Load", WHERE, [this] {
-        prefsResizingEnabled = false;
-        prefsFittedHeight = 0;
+        resizing.prefsResizingEnabled = false;
+        resizing.prefsFittedHeight = 0;
         prefsIconSize = DESIGNED_ICON_SIZE;
         gblFormXPos.clear();
         gblFormYPos.clear();
@@ -177,7 +180,7 @@ void PlanetPrefs::Form_Load() {
         setPrefsTooltips(m_controls);
         populatePrefsComboBoxes(m_controls);
         adjustPrefsControls(m_controls);
-        adjustPrefsTheme(*this);
+        adjustPrefsTheme(scheme);
         positionPrefsFramesButtons();
         showLastTab();
         loadPrefsAboutText(m_controls);
@@ -219,7 +222,7 @@ void PlanetPrefs::showAndFocus() {
     fitPrefsToScreen(*this);
     raise();
     activateWindow();
-    focusSelectedTab(*this);
+    focusSelectedTab(m_controls);
 }
 
 void PlanetPrefs::popupPrefsMenu(const QPoint& globalPos) {
@@ -252,7 +255,8 @@ bool PlanetPrefs::eventFilter(QObject* watched, QEvent* event) {
     const bool release = event->type() == QEvent::MouseButtonRelease;
     const PrefsTab* tab = press || release ? fTabOfImage(watched) : nullptr;
     if (!tab) {
-        return fRightClickOpensMenu(*this, watched, event) || QWidget::eventFilter(watched, event);
+        return fRightClickOpensMenu(m_popup, watched, event) ||
+               QWidget::eventFilter(watched, event);
     }
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
         return true;
@@ -399,7 +403,7 @@ void PlanetPrefs::positionPrefsFramesButtons() {
 
 void PlanetPrefs::setframeHeights() {
     guardProc("setframeHeights", WHERE, [this] {
-        if (!prefsResizingEnabled) {
+        if (!resizing.prefsResizingEnabled) {
             setDesignedPageHeights(m_controls);
             return;
         }
@@ -421,9 +425,9 @@ void PlanetPrefs::showLastTab() {
 void PlanetPrefs::fitHeightToButtonRow() {
     const FrameTwips frame = fFrameTwips(Width(), ScaleWidth(), Height(), ScaleHeight());
     const TwipsRect help = fTwipsOf(m_controls.get<QPushButton>(QStringLiteral("btnHelp")));
-    if (!prefsResizingEnabled) {
-        prefsFittedHeight = fFittedHeight(help.top, help.height, frame);
-        setHeight(prefsFittedHeight);
+    if (!resizing.prefsResizingEnabled) {
+        resizing.prefsFittedHeight = fFittedHeight(help.top, help.height, frame);
+        setHeight(resizing.prefsFittedHeight);
     }
 }
 
@@ -434,7 +438,7 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         const bool about = &tab == &fAboutTab();
         m_controls.get<QLabel>(QStringLiteral("lblAsterix")).setVisible(!about);
         m_controls.get<QCheckBox>(QStringLiteral("chkEnableResizing")).setVisible(about);
-        focusTabRow(*this, tab);
+        focusTabRow(m_controls, tab);
     });
 }
 

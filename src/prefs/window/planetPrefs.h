@@ -6,10 +6,10 @@
 #include "framework/cTimer.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTabIcons.h"
+#include "prefs/look/prefsTheme.h"
 #include "prefs/pages/prefsControls.h"
 
 #include <QWidget>
-#include <vector>
 
 class QMenu;
 struct PrefsTab;
@@ -30,15 +30,9 @@ public:
     QMenu* prefsMnuPopmenu() const { return m_popup; }
 
     bool prefsLoaded = false;
-    bool prefsResizingEnabled = false;
-    qint32 prefsFittedHeight = 0;
+    // Corner resizing's bookkeeping; the resize procedures keep it.
+    PrefsResizeState resizing;
     qint32 prefsIconSize = DESIGNED_ICON_SIZE;
-    // The baseline of corner resizing: one record per control, in enumeration
-    // order, and the inner size in twips when it was captured.
-    std::vector<ControlPosition> prefsControlPositions;
-    float prefsBaseScaleWidth = 0;
-    float prefsBaseScaleHeight = 0;
-    bool prefsInFormResize = false;
     fw::cTimer positionTimer{POSITION_INTERVAL_MS, false};
     fw::cTimer themeTimer{THEME_INTERVAL_MS, false};
     PrefsIconCache iconCache;
@@ -93,6 +87,10 @@ private:
     PrefsControls m_controls;
     QMenu* m_popup = nullptr;
     QSize m_knownFrame; // what the window manager's frame adds, as last seen
+
+public:
+    // What the colour schemes work on.
+    PrefsScheme scheme{*this, m_controls, m_popup, themeTimer, iconCache, prefsIconSize};
 };
 
 // The single preferences window: any reference loads it (its load sequence

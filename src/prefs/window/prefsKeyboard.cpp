@@ -1,6 +1,6 @@
 #include "prefs/window/prefsKeyboard.h"
 
-#include "prefs/window/planetPrefs.h"
+#include "prefs/pages/prefsControls.h"
 #include "prefs/window/prefsTabButton.h"
 #include "prefs/window/prefsTabs.h"
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-PrefsTabButton* fButtonOf(PlanetPrefs& prefs, const PrefsTab& tab) {
-    return fPrefsTabButton(prefs.controls().find(fControlName(tab.button)));
+PrefsTabButton* fButtonOf(PrefsControls& controls, const PrefsTab& tab) {
+    return fPrefsTabButton(controls.find(fControlName(tab.button)));
 }
 
 std::size_t fTabIndex(const PrefsTab& tab) {
@@ -23,9 +23,9 @@ const PrefsTab& fNeighbour(const PrefsTab& tab, int step) {
 }
 
 // The tab whose button is selected; the first when none is.
-const PrefsTab& fSelectedTab(PlanetPrefs& prefs) {
+const PrefsTab& fSelectedTab(PrefsControls& controls) {
     for (const PrefsTab& tab : prefsTabs()) {
-        const PrefsTabButton* button = fButtonOf(prefs, tab);
+        const PrefsTabButton* button = fButtonOf(controls, tab);
         if (button && button->selected()) {
             return tab;
         }
@@ -33,14 +33,15 @@ const PrefsTab& fSelectedTab(PlanetPrefs& prefs) {
     return prefsTabs().front();
 }
 
-void selectNeighbour(PlanetPrefs& prefs, int step) {
-    prefs.setAttribute(Qt::WA_KeyboardFocusChange);
-    prefs.picButtonMouseUpEvent(fNeighbour(fSelectedTab(prefs), step));
+void selectNeighbour(QWidget& window, PrefsControls& controls, const PrefsKeyActions& act,
+                     int step) {
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    act.selectTab(fNeighbour(fSelectedTab(controls), step));
 }
 
-void addShortcut(PlanetPrefs& prefs, const QKeySequence& keys, const std::function<void()>& act) {
-    auto* shortcut = new QShortcut(keys, &prefs);
-    QObject::connect(shortcut, &QShortcut::activated, &prefs, act);
+void addShortcut(QWidget& window, const QKeySequence& keys, const std::function<void()>& act) {
+    auto* shortcut = new QShortcut(keys, &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, act);
 }
 
 } // namespace
@@ -51,45 +52,43 @@ std::size_t fNeighbourTabIndex(std::size_t index, int step, std::size_t count) {
     return static_cast<std::size_t>(moved < 0 ? moved + n : moved);
 }
 
-void installPrefsKeyboard(PlanetPrefs& prefs) {
+void installPrefsKeyboard(QWidget& window, PrefsControls& controls, const PrefsKeyActions& act) {
     for (const PrefsTab& tab : prefsTabs()) {
-        PrefsTabButton* button = fButtonOf(prefs, tab);
+        PrefsTabButton* button = fButtonOf(controls, tab);
         if (!button) {
             continue;
         }
-        button->onSelect = [&prefs](const PrefsTab& chosen) {
-            prefs.picButtonMouseUpEvent(chosen);
-        };
-        button->onStep = [&prefs](const PrefsTab& at, int step) {
-            if (PrefsTabButton* next = fButtonOf(prefs, fNeighbour(at, step))) {
+        button->onSelect = act.selectTab;
+        button->onStep = [&controls](const PrefsTab& at, int step) {
+            if (PrefsTabButton* next = fButtonOf(controls, fNeighbour(at, step))) {
                 next->setFocus(Qt::TabFocusReason);
             }
         };
     }
-    const auto next = [&prefs] { selectNeighbour(prefs, 1); };
-    const auto previous = [&prefs] { selectNeighbour(prefs, -1); };
-    addShortcut(prefs, QKeySequence(Qt::CTRL | Qt::Key_Tab), next);
-    addShortcut(prefs, QKeySequence(Qt::CTRL | Qt::Key_PageDown), next);
+    const auto next = [&window, &controls, act] { selectNeighbour(window, controls, act, 1); };
+    const auto previous = [&window, &controls, act] { selectNeighbour(window, controls, act, -1); };
+    addShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Tab), next);
+    addShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_PageDown), next);
     // X reports Shift+Tab as a back-tab; other platforms as Tab with Shift.
-    addShortcut(prefs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), previous);
-    addShortcut(prefs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), previous);
-    addShortcut(prefs, QKeySequence(Qt::CTRL | Qt::Key_PageUp), previous);
-    addShortcut(prefs, QKeySequence(Qt::Key_Escape), [&prefs] { prefs.btnCancel_Click(); });
+    addShortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), previous);
+    addShortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), previous);
+    addShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_PageUp), previous);
+    addShortcut(window, QKeySequence(Qt::Key_Escape), act.close);
 }
 
-void focusTabRow(PlanetPrefs& prefs, const PrefsTab& tab) {
+void focusTabRow(PrefsControls& controls, const PrefsTab& tab) {
     for (const PrefsTab& each : prefsTabs()) {
-        if (PrefsTabButton* button = fButtonOf(prefs, each)) {
+        if (PrefsTabButton* button = fButtonOf(controls, each)) {
             button->setSelected(&each == &tab);
         }
     }
-    if (PrefsTabButton* button = fButtonOf(prefs, tab)) {
+    if (PrefsTabButton* button = fButtonOf(controls, tab)) {
         button->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void focusSelectedTab(PlanetPrefs& prefs) {
-    if (PrefsTabButton* button = fButtonOf(prefs, fSelectedTab(prefs))) {
+void focusSelectedTab(PrefsControls& controls) {
+    if (PrefsTabButton* button = fButtonOf(controls, fSelectedTab(controls))) {
         button->setFocus(Qt::OtherFocusReason);
     }
 }

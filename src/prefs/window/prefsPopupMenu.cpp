@@ -1,7 +1,6 @@
 #include "prefs/window/prefsPopupMenu.h"
 
-#include "prefs/look/prefsTheme.h"
-#include "prefs/window/planetPrefs.h"
+#include "prefs/pages/prefsControls.h"
 #include "util/errorReport.h"
 #include "util/programHooks.h"
 
@@ -32,7 +31,7 @@ void addSeparator(QMenu& menu, const char* name) {
 
 } // namespace
 
-QMenu* buildPrefsPopupMenu(PlanetPrefs& form) {
+QMenu* buildPrefsPopupMenu(QWidget& window, const std::function<void()>& close) {
     auto* menu = new QMenu(QStringLiteral("The main menu"));
     menu->setObjectName(QStringLiteral("prefsMnuPopmenu"));
     QObject::connect(addEntry(*menu, "mnuAbout", "About Ovra Cairo widget"), &QAction::triggered,
@@ -54,28 +53,27 @@ QMenu* buildPrefsPopupMenu(PlanetPrefs& form) {
     addEntry(*themes, "mnuLight", "Light Theme Enable")->setCheckable(true);
     addEntry(*themes, "mnuDark", "High Contrast Theme Enable")->setCheckable(true);
     addEntry(*themes, "mnuAuto", "Auto Theme Selection")->setCheckable(true);
-    connectThemeEntries(form, *themes);
     QObject::connect(addEntry(*menu, "mnuClosePreferences", "Close Preferences"),
-                     &QAction::triggered, &form, [&form] { form.btnCancel_Click(); });
+                     &QAction::triggered, &window, close);
     return menu;
 }
 
-void watchRightClicks(PlanetPrefs& form) {
+void watchRightClicks(QObject& watcher, PrefsControls& controls) {
     for (const char* name : menuControls) {
-        QWidget* control = form.controls().find(QString::fromUtf8(name));
+        QWidget* control = controls.find(QString::fromUtf8(name));
         if (!control) {
             continue;
         }
         // The text's own edit menu never shows; its clicks arrive on its viewport.
         if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
             text->setContextMenuPolicy(Qt::NoContextMenu);
-            text->viewport()->installEventFilter(&form);
+            text->viewport()->installEventFilter(&watcher);
         }
-        control->installEventFilter(&form);
+        control->installEventFilter(&watcher);
     }
 }
 
-bool fRightClickOpensMenu(PlanetPrefs& form, QObject* watched, QEvent* event) {
+bool fRightClickOpensMenu(QMenu* menu, QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) {
         return false;
     }
@@ -83,6 +81,8 @@ bool fRightClickOpensMenu(PlanetPrefs& form, QObject* watched, QEvent* event) {
     if (mouse->button() != Qt::RightButton || !watched->isWidgetType()) {
         return false;
     }
-    form.popupPrefsMenu(mouse->globalPosition().toPoint());
+    if (menu) {
+        menu->popup(mouse->globalPosition().toPoint());
+    }
     return true;
 }

@@ -37,9 +37,9 @@ const PrefsTab& fShownTab() {
 // The layout corner resizing scales from: every page the About page's size,
 // the button row below it and the window fitted to it.
 void layOutForCornerResizing(PlanetPrefs& form) {
-    form.prefsResizingEnabled = true;
+    form.resizing.prefsResizingEnabled = true;
     form.setframeHeights();
-    form.prefsResizingEnabled = false;
+    form.resizing.prefsResizingEnabled = false;
     form.picButtonMouseUpEvent(fShownTab());
     switchOnCornerResizing(form);
 }
@@ -75,7 +75,7 @@ void shrinkInto(PlanetPrefs& form, const QRect& area) {
 
 void fitPrefsToScreen(PlanetPrefs& form) {
     guardProc("fitPrefsToScreen", WHERE, [&] {
-        if (form.prefsResizingEnabled) {
+        if (form.resizing.prefsResizingEnabled) {
             return;
         }
         const QRect area = platform::services().screenMetrics->availableAreaPx();
@@ -89,7 +89,7 @@ void fitPrefsToScreen(PlanetPrefs& form) {
 
 void refitFramedPrefs(PlanetPrefs& form) {
     guardProc("refitFramedPrefs", WHERE, [&] {
-        if (!form.prefsResizingEnabled) {
+        if (!form.resizing.prefsResizingEnabled) {
             return;
         }
         const QRect area = platform::services().screenMetrics->availableAreaPx();

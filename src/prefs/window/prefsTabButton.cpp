@@ -1,14 +1,11 @@
 #include "prefs/window/prefsTabButton.h"
 
-#include "prefs/help/prefsTabAccessible.h"
-
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 PrefsTabButton::PrefsTabButton(const PrefsTab& tab, QWidget* parent) : QFrame(parent), m_tab(tab) {
-    installPrefsTabAccessibility();
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -4,6 +4,7 @@
 #include "prefs/pages/prefsRows.h"
 #include "prefs/window/prefsTwips.h"
 
+#include <QString>
 #include <span>
 
 struct PrefsTab {
@@ -22,6 +23,11 @@ struct PrefsTab {
     qint32 iconTop;
     std::span<const PrefsRow> (*rows)(); // the page's controls
     bool innerFrame;                     // the rows sit in a borderless frame inside the page
+    const char* iconTooltip;             // of the normal icon, while enableTooltips is on
+    BalloonText balloon;                 // over the page
+    HelpSwitch innerBalloonSwitch;       // the same balloon over the inner frame, switched so
+    bool pressedIconTooltip = true;      // the pressed icon has the normal one's tooltip
+    bool labelTooltipKept = false;       // the label has it too, kept when tooltips go off
 };
 
 inline constexpr qint32 TAB_BUTTON_TOP = -15;
@@ -31,9 +37,15 @@ inline constexpr qint32 PAGE_TOP = 1150;
 inline constexpr qint32 PAGE_LEFT = 240;
 
 std::span<const PrefsTab> prefsTabs();
+// The caption under a tab's icon: "lbl" and the page's name after "fra".
+QString fTabLabelName(const PrefsTab& tab);
 // The tab of a key, matched exactly; nullptr when none.
 const PrefsTab* fFindPrefsTab(const char* key);
 // The About tab, the last button, whose right edge ends the row.
 const PrefsTab& fAboutTab();
+// Every row of the window: the pages' in tab order, then the button row's.
+std::span<const PrefsRow* const> fAllPrefsRows();
+// The row of a control, matched exactly; nullptr when none.
+const PrefsRow* fFindPrefsRow(const char* name);
 // The order showLastTab compares the stored key with the keys.
 std::span<const char* const> showLastTabOrder();

@@ -1,5 +1,8 @@
-// The Help button: the help file through the desktop's opener.
-#include "prefs/values/prefsCommands.h"
+// The Help button opens the help file through the desktop's opener; Close
+// closes the window.
+#include "prefs/values/buttonRowCommands.h"
+
+#include "prefs/window/planetPrefs.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "widgets/helpFile.h"
@@ -13,4 +16,8 @@ void btnHelp_Click() {
         fMsgBox(QStringLiteral("%Err-I-ErrorNumber 11 - The help file - planet Help.html - is "
                                "missing from the help folder."));
     });
+}
+
+void btnCancel_Click(PrefsControls&) {
+    prefsForm().btnCancel_Click();
 }

@@ -1,0 +1,7 @@
+#pragma once
+// Ties each control of the preferences window to the handler its row names:
+// a change of a check box, list, text box or slider, a click of a button, a
+// double-click of a link label, a press on a slider's handle.
+class PrefsControls;
+
+void connectPrefsHandlers(PrefsControls& controls);
