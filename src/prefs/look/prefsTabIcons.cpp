@@ -34,10 +34,11 @@ void loadIcon(PrefsControls& controls, PrefsIconCache& cache, const char* image,
 }
 
 // Read by the JPEG reader alone: a reader left to detect the format loads every
-// image plugin installed (and the libraries behind them) to ask each in turn,
-// a megabyte and more of memory for pictures that are all JPEG. Kept in the
-// application's pixmap cache under the file's name, time and size, as a
-// pixmap loaded from a file is, so a window loaded again decodes nothing.
+// image plugin installed, and the libraries behind them, to ask each in turn;
+// in a process that has read no other picture that is a megabyte and more of
+// memory for pictures that are all JPEG. Kept in the application's pixmap
+// cache under the file's name, time and size, as a pixmap loaded from a file
+// is, so a window loaded again decodes nothing.
 QPixmap fDecodedIcon(const QString& path) {
     const QFileInfo file(path);
     const QString key = QStringLiteral("prefsTabIcon:") + file.absoluteFilePath() +
