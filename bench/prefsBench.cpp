@@ -21,6 +21,9 @@
 // a plain Qt dialog of the same pages (prefsFloorDialog.h): loading it hidden,
 // opening it, a tab switch, a repaint and the memory it adds are measured beside
 // the window's own, each of which should also fit in one frame at 60 Hz.
+// The window stores the tab at once, in a file replacement made durable, which
+// a stock dialog does not do: the tab switch is also read against the dialog's
+// switch and the single key write together.
 // Run: build/<preset>/stage/planet_prefs_bench
 #include "core/modMain.h"
 #include "core/startupSteps.h"
@@ -65,9 +68,16 @@ void paintNow(QWidget& window) {
 }
 
 // The old window's deferred deletion is done before the next is loaded.
-void loadFreshPrefs() {
+// It opens on the page the plain dialog opens on, whichever tab the figure
+// run before it left stored: both draw the same controls.
+void unloadPrefsOnFirstPage() {
     unloadPrefsForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gblLastSelectedTab = QString::fromUtf8(prefsTabs().front().key);
+}
+
+void loadFreshPrefs() {
+    unloadPrefsOnFirstPage();
     prefsForm();
 }
 
@@ -89,13 +99,21 @@ std::unique_ptr<bench::PrefsFloorDialog> fFloorDialog() {
     return std::make_unique<bench::PrefsFloorDialog>(bench::fDesignedPrefsFont());
 }
 
+// What a load posts (layout requests, deferred calls) is handled as the event
+// loop would handle it right after, and counts as loading. Left queued, every
+// later load would scan a longer queue, and whichever ran after it with it.
+void handlePosted() {
+    QCoreApplication::sendPostedEvents();
+}
+
 void BM_PrefsLoaded(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        unloadPrefsForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadPrefsOnFirstPage();
+        handlePosted();
         state.ResumeTiming();
         prefsForm();
+        handlePosted();
     }
 }
 BENCHMARK(BM_PrefsLoaded)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
@@ -103,8 +121,10 @@ BENCHMARK(BM_PrefsLoaded)->Unit(benchmark::kMicrosecond)->Iterations(OPENINGS);
 void BM_FloorDialogLoaded(benchmark::State& state) {
     for (auto _ : state) {
         auto dialog = fFloorDialog();
+        handlePosted();
         state.PauseTiming();
         dialog.reset();
+        handlePosted();
         state.ResumeTiming();
     }
 }
@@ -332,6 +352,8 @@ int main(int argc, char** argv) {
         {{"load hidden / plain dialog", "BM_PrefsLoaded", "BM_FloorDialogLoaded", 1.5},
          {"open the loaded window / plain dialog", "BM_PrefsShown", "BM_FloorDialogShown", 1.5},
          {"tab switch / plain dialog", "BM_PrefsTabSwitch", "BM_FloorDialogTabSwitch", 1.5},
+         {"tab switch / plain dialog's and one key written", "BM_PrefsTabSwitch",
+          "BM_FloorDialogTabSwitch", 1.5, "BM_SingleKeyWrite"},
          {"repaint / plain dialog", "BM_PrefsRepaint", "BM_FloorDialogRepaint", 1.5},
          {"open the loaded window / plain window", "BM_PrefsShown", "BM_PlainWindowShown", 2.0},
          {"tab switch / plain window", "BM_PrefsTabSwitch", "BM_PlainWindowShown", 2.0},

@@ -66,7 +66,9 @@ void VerdictReporter::Finalize() {
     std::printf("\nMedians of the repetitions, processor time of the whole process:\n");
     for (const RatioGoal& r : m_ratios) {
         const double measured = fSummary(values(r.measured, nullptr, false)).median;
-        const double baseline = fSummary(values(r.baseline, nullptr, false)).median;
+        const double baseline =
+            fSummary(values(r.baseline, nullptr, false)).median +
+            (r.alsoBaseline ? fSummary(values(r.alsoBaseline, nullptr, false)).median : 0.0);
         const double ratio = fRatio(measured, baseline);
         std::printf("  %-34s %9.1f / %9.1f = %.3f   goal <= %.2f   %s\n", r.what, measured,
                     baseline, ratio, r.goal, ratio > 0 && ratio <= r.goal ? "met" : "MISSED");

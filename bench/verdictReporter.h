@@ -14,6 +14,9 @@ struct RatioGoal {
     const char* measured; // benchmark function names
     const char* baseline;
     double goal; // the largest ratio allowed
+    // When set, its median is added to the baseline's: a floor that must do
+    // one more thing the measured step does, measured on its own.
+    const char* alsoBaseline = nullptr;
 };
 
 struct LimitGoal {

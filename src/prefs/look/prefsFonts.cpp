@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "prefs/look/prefsFontRules.h"
+#include "prefs/look/prefsInheritedLook.h"
 #include "prefs/pages/prefsControlKinds.h"
 #include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsHandlers.h"
@@ -33,11 +34,18 @@ void applyFont(QWidget& control, const QString& name, int size, bool italic) {
         font.setPointSize(size);
     }
     font.setItalic(italic);
-    control.setFont(font);
+    if (!fShowsSetFont(control, font)) {
+        control.setFont(font);
+    }
 }
 
 // Only the enabled groups: a disabled control keeps the greyed ink that says so.
 void applyColour(QWidget& control, const QColor& colour) {
+    const auto enabled = {QPalette::Active, QPalette::Inactive};
+    if (fShowsSetColour(control, enabled, QPalette::WindowText, colour) &&
+        fShowsSetColour(control, enabled, QPalette::Text, colour)) {
+        return;
+    }
     QPalette palette = control.palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, colour);

@@ -5,7 +5,10 @@
 #include "prefs/window/prefsTabs.h"
 #include "util/fileHelpers.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmapCache>
 
 namespace {
 
@@ -30,12 +33,37 @@ void loadIcon(PrefsControls& controls, PrefsIconCache& cache, const char* image,
     controls.get<QLabel>(fControlName(image)).setPixmap(picture);
 }
 
+// Read by the JPEG reader alone: a reader left to detect the format loads every
+// image plugin installed, and the libraries behind them, to ask each in turn;
+// in a process that has read no other picture that is a megabyte and more of
+// memory for pictures that are all JPEG. Kept in the application's pixmap
+// cache under the file's name, time and size, as a pixmap loaded from a file
+// is, so a window loaded again decodes nothing.
+QPixmap fDecodedIcon(const QString& path) {
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("prefsTabIcon:") + file.absoluteFilePath() +
+                        QLatin1Char(':') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) +
+                        QLatin1Char(':') + QString::number(file.size());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
+    }
+    QImageReader reader(path, "jpg");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull()) {
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
 } // namespace
 
 QPixmap PrefsIconCache::pixmap(const QString& path) {
     auto found = m_pixmaps.constFind(path);
     if (found == m_pixmaps.cend()) {
-        found = m_pixmaps.insert(path, QPixmap(path, "JPG"));
+        found = m_pixmaps.insert(path, fDecodedIcon(path));
     }
     return *found;
 }

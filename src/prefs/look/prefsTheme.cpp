@@ -2,6 +2,7 @@
 
 #include "framework/cTimer.h"
 #include "prefs/look/desktopTheme.h"
+#include "prefs/look/prefsInheritedLook.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsThemeRules.h"
 #include "prefs/pages/prefsControls.h"
@@ -56,7 +57,13 @@ bool fTakesShade(const QWidget& control) {
            control.metaObject() == &QFrame::staticMetaObject;
 }
 
+// A control that already shows the colour its window has set keeps the palette
+// it shares with its parent.
 void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
+    if (fShowsSetColour(control, {QPalette::Active, QPalette::Disabled, QPalette::Inactive}, role,
+                        colour)) {
+        return;
+    }
     QPalette palette = control.palette();
     palette.setColor(role, colour);
     control.setPalette(palette);

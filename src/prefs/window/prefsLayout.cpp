@@ -19,8 +19,14 @@ constexpr qint32 WINDOW_EXTRA = 75;
 constexpr qint32 COVER_FROM_RIGHT = 690;
 constexpr qint32 BUTTON_GAP = 50;
 
+// A frame told its shape again repaints and measures itself again all the
+// same: a tab switch changes two of the eight.
 void setBorder(QWidget& button, bool bordered) {
-    static_cast<QFrame&>(button).setFrameShape(bordered ? QFrame::Box : QFrame::NoFrame);
+    auto& frame = static_cast<QFrame&>(button);
+    const QFrame::Shape shape = bordered ? QFrame::Box : QFrame::NoFrame;
+    if (frame.frameShape() != shape) {
+        frame.setFrameShape(shape);
+    }
 }
 
 qint32 fAboutButtonRightEdge(PrefsControls& c) {
@@ -109,12 +115,10 @@ void setPagesToAboutSize(PrefsControls& c) {
 void showTabPage(PrefsControls& c, const PrefsTab& tab) {
     c.get<QLabel>(fControlName(tab.imageClicked)).setVisible(false);
     c.get<QLabel>(fControlName(tab.image)).setVisible(true);
-    QWidget* row[] = {&c.get<QPushButton>(QStringLiteral("btnSave")),
-                      &c.get<QPushButton>(QStringLiteral("btnCancel")),
-                      &c.get<QPushButton>(QStringLiteral("btnHelp"))};
-    for (QWidget* button : row) {
-        button->setVisible(false);
-    }
+    // The button row moves with the page; nothing is drawn before this
+    // returns, so it is moved where it stands instead of being hidden and
+    // shown again, which would hand its focus on and take every button
+    // through a hide and a show.
     clearBorderStyle(c);
     gblLastSelectedTab = fControlName(tab.key);
     sPutINISetting(PLANET_SECTION, QLatin1String(KEY_LAST_SELECTED_TAB), gblLastSelectedTab,
@@ -124,7 +128,4 @@ void showTabPage(PrefsControls& c, const PrefsTab& tab) {
     setBorder(c.get<QFrame>(fControlName(tab.button)), true);
     const TwipsRect pageAt = fTwipsOf(page);
     placeButtonRow(c, fButtonRowTop(pageAt.top, pageAt.height));
-    for (QWidget* button : row) {
-        button->setVisible(true);
-    }
 }
