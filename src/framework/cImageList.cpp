@@ -2,6 +2,7 @@
 
 #include "framework/alphaShape.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QTimer>
@@ -22,13 +23,16 @@ const QImage& nullImage() {
     return empty;
 }
 
+// Read by the reader of the format the file is named for: a reader left to
+// detect the format loads every image plugin installed, and the libraries
+// behind them, to ask each in turn, which is a megabyte and more of memory for
+// pictures that are PNG or JPEG.
 QImage decode(const QString& filePath) {
-    QImageReader reader(filePath);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        return {};
-    }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImageReader reader(filePath, QFileInfo(filePath).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    // Converted in place: a converted copy beside the decoded picture would
+    // hold both at once, some 5 MiB more at the peak for the planet.
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 } // namespace
 
@@ -40,18 +44,30 @@ cImageList::cImageList() {
 
 void cImageList::AddImage(const QString& key, const QString& filePath) {
     auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->path == filePath && !it->source.isNull()) {
+    if (it != m_entries.end() && it->path == filePath && !it->unreadable()) {
         return;
     }
     Entry entry;
     entry.path = filePath;
-    entry.source = decode(filePath);
     m_entries.emplace(key, std::move(entry));
+}
+
+// A picture is decoded when first drawn or measured: one that stays hidden (the
+// about panel's) costs no memory until it shows.
+const QImage& cImageList::Entry::source() const {
+    if (!decoded) {
+        decoded = decode(path);
+    }
+    return *decoded;
+}
+
+bool cImageList::Entry::unreadable() const {
+    return decoded && decoded->isNull();
 }
 
 bool cImageList::Exists(const QString& key) const {
     auto it = m_entries.constFind(key);
-    return it != m_entries.constEnd() && !it->source.isNull();
+    return it != m_entries.constEnd() && !it->source().isNull();
 }
 
 QSize cImageList::ImageSize(const QString& key) const {
@@ -64,16 +80,17 @@ void cImageList::Clear() {
 
 const QImage& cImageList::source(const QString& key) const {
     auto it = m_entries.constFind(key);
-    return it == m_entries.constEnd() ? nullImage() : it->source;
+    return it == m_entries.constEnd() ? nullImage() : it->source();
 }
 
 cImageList::Copy cImageList::makeCopy(const Entry& e, QSize deviceSize, double alpha, qreal dpr) {
     ++m_scalings;
     Copy copy;
     copy.alpha = alpha;
-    copy.image = e.source.size() == deviceSize
-                     ? e.source.copy()
-                     : e.source.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copy.image =
+        e.source().size() == deviceSize
+            ? e.source().copy()
+            : e.source().scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (alpha < 1.0) {
         // Premultiplied pixels: scaling every channel by alpha is the blend.
         QPainter p(&copy.image);
@@ -87,7 +104,7 @@ cImageList::Copy cImageList::makeCopy(const Entry& e, QSize deviceSize, double a
 const QImage& cImageList::scaled(const QString& key, QSizeF deviceSize, double alpha, qreal dpr) {
     auto it = m_entries.find(key);
     const QSize pixels = fPixels(deviceSize);
-    if (it == m_entries.end() || it->source.isNull() || pixels.isEmpty() || !(alpha > 0)) {
+    if (it == m_entries.end() || it->source().isNull() || pixels.isEmpty() || !(alpha > 0)) {
         return nullImage();
     }
     std::vector<Copy>& copies = it->copies;
@@ -111,7 +128,7 @@ const QImage& cImageList::scaled(const QString& key, QSizeF deviceSize, double a
         // A resize in progress: the next step most likely goes the same way
         // and as far. A jump (a size typed in) foresees nothing beyond the source.
         const QSize next = fPixels(deviceSize * 2 - it->asked);
-        if (!next.isEmpty() && next.boundedTo(it->source.size().expandedTo(pixels)) == next) {
+        if (!next.isEmpty() && next.boundedTo(it->source().size().expandedTo(pixels)) == next) {
             planAhead({key, next, alpha, dpr});
         }
     }
@@ -134,7 +151,7 @@ void cImageList::planAhead(const Ahead& next) {
 
 void cImageList::scaleAhead() {
     auto it = m_entries.find(m_ahead.key);
-    if (it == m_entries.end() || it->source.isNull() || m_ahead.size.isEmpty() ||
+    if (it == m_entries.end() || it->source().isNull() || m_ahead.size.isEmpty() ||
         it->copies.empty()) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Pictures by key. Each file is decoded once; what is drawn is a copy scaled to
-// the exact device size and blended with the alpha, kept until either changes,
-// so a repaint at an unchanged zoom is one plain blit.
+// Pictures by key. Each file is decoded once, when it is first drawn; what is
+// drawn is a copy scaled to the exact device size and blended with the alpha,
+// kept until either changes, so a repaint at an unchanged zoom is one plain blit.
 //
 // While a picture is being resized step by step (Ctrl + wheel), the last few
 // sizes are kept and the next size in the same direction is scaled ahead, once
@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QString>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -56,8 +57,11 @@ private:
         bool shapeKnown = false;
     };
     struct Entry {
+        const QImage& source() const;
+        bool unreadable() const; // decoded, and nothing came of it
+
         QString path;
-        QImage source;
+        mutable std::optional<QImage> decoded;
         // The copy drawn last first; all share one alpha and device pixel ratio.
         std::vector<Copy> copies;
         QSizeF asked; // the unrounded size of the copy drawn last
