@@ -11,6 +11,7 @@
 #include "floorScene.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -57,9 +58,12 @@ private:
     bool m_firstFrame = true;
 };
 
+// Read by the reader of the format the file is named for, as planet reads it:
+// guessing would load every image plugin and the libraries behind them.
 QImage fScaledPicture(const QString& path) {
-    const QImage source =
-        QImageReader(path).read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage source = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int side = bench::fPictureSide(bench::DEFAULT_ZOOM);
     return source.isNull()
                ? source

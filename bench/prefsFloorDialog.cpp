@@ -1,9 +1,16 @@
 #include "prefsFloorDialog.h"
 
+#include "prefs/look/prefsIconFiles.h"
+#include "prefs/look/prefsTabIcons.h"
 #include "prefs/pages/prefsControlBuilder.h"
 #include "prefs/window/prefsTabs.h"
+#include "settings/settingsKeyNames.h"
+#include "settings/settingsKeys.h"
 
 #include <QGroupBox>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +40,16 @@ void addWindowRows(QWidget& strip, PrefsControls& controls) {
     strip.setFixedHeight(fTwipsToPixelsY(bottom - top));
 }
 
+// The tab's picture as the window shows it at its designed size, read as a
+// plain program would read a JPEG it names: with the JPEG reader alone.
+QIcon fTabIcon(const PrefsTab& tab) {
+    QImageReader reader(fTabIconFile(fTabIconsFolder(), QLatin1String(tab.iconWord),
+                                     QStringLiteral("dark"), kTabIconSizeWords.front()),
+                        "jpg");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 PrefsFloorDialog::PrefsFloorDialog(const QFont& font) : m_tabs(new QTabWidget(this)) {
@@ -43,7 +60,7 @@ PrefsFloorDialog::PrefsFloorDialog(const QFont& font) : m_tabs(new QTabWidget(th
     for (const PrefsTab& tab : prefsTabs()) {
         auto* page = new QGroupBox(fText(tab.pageCaption));
         buildPrefsRows(tab.rows(), *page, m_controls);
-        m_tabs->addTab(page, fText(tab.label));
+        m_tabs->addTab(page, fTabIcon(tab), fText(tab.label));
     }
     auto* strip = new QWidget(this);
     addWindowRows(*strip, m_controls);
@@ -52,6 +69,10 @@ PrefsFloorDialog::PrefsFloorDialog(const QFont& font) : m_tabs(new QTabWidget(th
 
 QFont fDesignedPrefsFont() {
     QFont font;
+    if (const SettingKey* key = fFindSettingKey(QLatin1String(KEY_PREFS_FONT));
+        key && key->defaultValue) {
+        font.setFamily(QString::fromUtf8(key->defaultValue));
+    }
     font.setPointSize(DESIGNED_FONT_POINTS);
     return font;
 }

@@ -3,8 +3,8 @@
 // does to offer the same pages. A plain dialog with a QTabWidget of the same
 // pages, the rows of the page tables built as the window builds them (stock
 // Qt widgets with their captions, labels and notes at their designed places)
-// in the given font; no tab pictures, theme, icons, tooltips, scaling, values
-// loaded or handlers.
+// in the given font, each tab with the window's picture for it; no pressed
+// pictures, theme, tooltips, scaling, values loaded or handlers.
 #include "prefs/pages/prefsControls.h"
 
 #include <QDialog>
@@ -24,7 +24,8 @@ private:
     PrefsControls m_controls;
 };
 
-// The preferences window's font as it is designed, before any setting.
+// The preferences window's font before any setting: the family a first run
+// stores, at the designed size.
 QFont fDesignedPrefsFont();
 
 } // namespace bench
