@@ -12,10 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-build=${BUILD_DIR:-build/release}
+bash scripts/install-deps.sh bench
+build=${BUILD_DIR:-build/bench}
 if [ -z "${BUILD_DIR:-}" ]; then
-  cmake --preset release
+  cmake --preset bench
 elif [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANET_TESTS=OFF
 fi

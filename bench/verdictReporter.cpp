@@ -8,6 +8,20 @@
 
 namespace bench {
 
+namespace {
+
+// Google Benchmark 1.8 folded error_occurred into skipped (an error is one kind
+// of skip); a run that was skipped for either reason measured nothing.
+template <class BenchmarkRun> bool fRunMeasuredNothing(const BenchmarkRun& run) {
+    if constexpr (requires { run.skipped; }) {
+        return run.skipped != decltype(run.skipped){};
+    } else {
+        return run.error_occurred;
+    }
+}
+
+} // namespace
+
 std::vector<char*> fRepeatedArguments(int argc, char** argv) {
     static char repetitions[] = "--benchmark_repetitions=10";
     static char interleaving[] = "--benchmark_enable_random_interleaving=true";
@@ -28,7 +42,7 @@ VerdictReporter::VerdictReporter(std::vector<RatioGoal> ratios, std::vector<Limi
 void VerdictReporter::ReportRuns(const std::vector<Run>& runs) {
     std::vector<Run> shown;
     for (const Run& run : runs) {
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        if (run.run_type == Run::RT_Iteration && !fRunMeasuredNothing(run)) {
             m_runs[run.run_name.function_name].push_back(run);
         }
         // Repeated runs show their summaries only; a single run shows itself.

@@ -21,5 +21,21 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/planet.desktop
 install(FILES ${PLANET_STAGE_DIR}/resources/images/planet.png
   DESTINATION share/icons/hicolor/256x256/apps)
 
-# The licence the about panel states, where packagers and users look for it.
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION share/doc/planet)
+# The licence the about panel states, in Debian's machine-readable form where
+# packagers and users look for it, the changelog and the manual page, both
+# compressed the way Debian ships them (no name or time in the gzip header, so
+# two builds give the same bytes).
+install(FILES ${CMAKE_SOURCE_DIR}/resources/package/copyright DESTINATION share/doc/planet)
+set(PLANET_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
+file(MAKE_DIRECTORY ${PLANET_DOC_DIR})
+foreach(doc changelog planet.1)
+  add_custom_command(OUTPUT ${PLANET_DOC_DIR}/${doc}.gz
+    COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" gzip ${CMAKE_SOURCE_DIR}/resources/package/${doc}
+      ${PLANET_DOC_DIR}/${doc}.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/package/${doc}
+    VERBATIM)
+  list(APPEND PLANET_DOCS ${PLANET_DOC_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(planet_docs ALL DEPENDS ${PLANET_DOCS})
+install(FILES ${PLANET_DOC_DIR}/changelog.gz DESTINATION share/doc/planet)
+install(FILES ${PLANET_DOC_DIR}/planet.1.gz DESTINATION share/man/man1)

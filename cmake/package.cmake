@@ -18,14 +18,11 @@ configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/planet.metainfo.xml.in ${PL
   @ONLY)
 install(FILES ${PLANET_METAINFO} DESTINATION share/metainfo)
 install(FILES ${PLANET_SCREENSHOT} DESTINATION share/planet/screenshots RENAME planet.png)
-if(EXISTS ${CMAKE_SOURCE_DIR}/LICENSE)
-  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION share/doc/planet)
-endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME planet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A planet that floats on your desktop")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "large planet that floats on the desktop")
 set(CPACK_PACKAGE_CONTACT "planet developers <planet@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -34,7 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_PACKAGE_DESCRIPTION "A large, finely drawn planet in a frameless window that blends
 pixel by pixel with the desktop behind it. Drag it, resize it with Ctrl and
 the mouse wheel, and reach every command from its right-click menu.")
-# The libraries it links (Qt, libcanberra, xcb) become the package's dependencies.
+# The libraries it links (Qt, libcanberra, xcb) become the package's
+# dependencies. What it only starts or loads is named here: the openers for
+# help, links and files, and a sound server's backend for its sounds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

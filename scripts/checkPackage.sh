@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a user installs: builds the release, packs it with cpack -G DEB,
-# unpacks the .deb into a scratch root (dpkg -x), validates the launcher and
-# the AppStream metainfo it holds, and starts the unpacked program under Xvfb
-# until its first frame is on the screen.
+# checks it with lintian, unpacks the .deb into a scratch root (dpkg -x),
+# validates the launcher and the AppStream metainfo it holds, and starts the
+# unpacked program under Xvfb until its first frame is on the screen.
 #
 # Environment: PLANET_JOBS (default the number of cores) for the build,
 # PLANET_FRAME_SECONDS (default 60) for the first frame to show.
@@ -15,13 +15,22 @@ rm -rf build/package
 cpack --preset deb >/dev/null
 deb=$(echo build/package/planet_*.deb)
 echo "package: $deb"
+# Debian's own checker: no error and no warning.
+lintian --fail-on error,warning "$deb"
+# The copyright file states the licence the program ships with, word for word.
+if ! diff <(sed -n '/^Permission/,$p' LICENSE) \
+  <(sed -n '/^ Permission/,$p' resources/package/copyright | sed 's/^ \.\{0,1\}//'); then
+  echo "resources/package/copyright and LICENSE state different licences" >&2
+  exit 1
+fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/planet-package.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
 dpkg -x "$deb" "$root"
 
-for file in usr/bin/planet usr/lib/planet/planet usr/lib/planet/resources/images/ovra.png \
+for file in usr/bin/planet usr/lib/planet/planet usr/share/man/man1/planet.1.gz \
+  usr/share/doc/planet/copyright usr/share/doc/planet/changelog.gz usr/lib/planet/resources/images/ovra.png \
   usr/lib/planet/help/Help.chm usr/share/applications/planet.desktop \
   usr/share/icons/hicolor/256x256/apps/planet.png usr/share/planet/screenshots/planet.png; do
   if [ ! -e "$root/$file" ]; then

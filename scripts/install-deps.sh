@@ -1,27 +1,17 @@
 #!/usr/bin/env bash
-# Installs everything planet needs to build, run and test on Debian 12.
+# Installs the Debian packages of one set (scripts/packages.sh): "run" for
+# building and running the widget, "test" for everything the test command
+# runs, "bench" for the benchmarks. Debian 12 and 13 each get their own names.
 # Safe to run again: nothing is asked for when every package is there. Root
 # installs directly; anyone else through sudo, and only when a package is missing.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-private-dev libxkbcommon-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins
-  libgl-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev
-  libcanberra-dev libjpeg-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  fp-utils
-  xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick
-  mutter kwin-wayland sway xwayland dbus
-  fonts-dejavu-core xdg-utils ccache
-  desktop-file-utils appstream
-  dbus at-spi2-core python3-pyatspi
-  clang-format clang-tidy
-)
+planet_packages "${1:-test}"
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${planet_package_list[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh run
 source scripts/invokingUser.sh
 planet_continue_as_invoking_user run.sh scripts/run.sh "$@"
 

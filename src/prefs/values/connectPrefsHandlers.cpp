@@ -1,5 +1,6 @@
 #include "prefs/values/connectPrefsHandlers.h"
 
+#include "framework/checkBoxChange.h"
 #include "prefs/pages/prefsControls.h"
 #include "prefs/pages/prefsRows.h"
 #include "prefs/window/prefsTabs.h"
@@ -44,7 +45,7 @@ void connectChange(PrefsControls& controls, QWidget& control, const PrefsRow& ro
         guardProc(proc.c_str(), WHERE, [&] { row.handler(controls, row); });
     };
     if (auto* box = qobject_cast<QCheckBox*>(&control)) {
-        QObject::connect(box, &QCheckBox::stateChanged, box, run);
+        QObject::connect(box, fw::checkBoxChanged, box, run);
     } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
         QObject::connect(list, &QComboBox::currentIndexChanged, list, run);
     } else if (auto* text = qobject_cast<QLineEdit*>(&control)) {

@@ -1,5 +1,7 @@
 #include "prefs/values/prefsKeptValues.h"
 
+#include "framework/checkBoxChange.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +21,7 @@ void keepValueUntilChanged(QWidget& control, const QString& value) {
     const auto forget = [kept] { forgetKeptValue(*kept); };
     constexpr auto once = Qt::SingleShotConnection;
     if (auto* box = qobject_cast<QCheckBox*>(&control)) {
-        QObject::connect(box, &QCheckBox::stateChanged, box, forget, once);
+        QObject::connect(box, fw::checkBoxChanged, box, forget, once);
     } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
         QObject::connect(list, &QComboBox::currentIndexChanged, list, forget, once);
     } else if (auto* slider = qobject_cast<QSlider*>(&control)) {
