@@ -175,7 +175,7 @@ const LinkCase LINK_CASES[] = {
     {&MenuForm::mnuLatest, LINK_DOWNLOAD,
      QStringLiteral("Download latest version of the program from github - this button opens a "
                     "browser window and connects to the widget download page where you can "
-                    "check and download the latest SETUP.EXE file). Proceed?")},
+                    "check and download the latest .deb package for your system). Proceed?")},
     {&MenuForm::mnuSupport, LINK_SUPPORT,
      QStringLiteral("Visiting the support page - this button opens a browser window and "
                     "connects to our Github issues page where you can send us a support query. "
