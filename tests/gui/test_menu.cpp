@@ -20,6 +20,7 @@
 #include "widgets/mainTooltips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 using platform::MsgAnswer;
@@ -494,6 +496,7 @@ TEST_F(Menu, ThePlanetsTooltipFollowsTheSettingInThePreferencesFont) {
     QWidget* planet = fMain->planetForm()->window();
     gblPrefsFont = QStringLiteral("DejaVu Serif");
     gblPrefsFontSize = QStringLiteral("11");
+    const QFont everyOtherTooltip = QToolTip::font();
     for (const char* enabled : {"0", "1"}) {
         gblEnableTooltips = QLatin1String(enabled);
         setMainTooltips();
@@ -507,7 +510,15 @@ TEST_F(Menu, ThePlanetsTooltipFollowsTheSettingInThePreferencesFont) {
         EXPECT_EQ(QToolTip::isVisible(), on) << enabled;
         if (on) {
             EXPECT_EQ(QToolTip::text(), hint);
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const auto tip = std::find_if(windows.cbegin(), windows.cend(), [](QWidget* w) {
+                return w->isVisible() && w->inherits("QTipLabel");
+            });
+            ASSERT_NE(tip, windows.cend());
+            EXPECT_EQ((*tip)->font().family(), QStringLiteral("DejaVu Serif"));
+            EXPECT_DOUBLE_EQ((*tip)->font().pointSizeF(), 11.0);
         }
+        EXPECT_EQ(QToolTip::font(), everyOtherTooltip) << "the planet's font stays its own";
     }
     const fw::cWidgetBase& style = fw::Cairo().ToolTipWidget();
     EXPECT_EQ(style.FontName(), QStringLiteral("DejaVu Serif"));
