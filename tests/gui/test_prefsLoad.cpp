@@ -142,9 +142,11 @@ TEST_F(Prefs, TheSlidersActOnTheWidgetAtOnce) {
 
 TEST_F(Prefs, TheHidingBoxHidesStartsTheRevealAndWritesAtOnce) {
     load();
+    gblRevealTicks = 9; // left over from a hiding ended by hand
     control<QCheckBox>("chkWidgetHidden").setChecked(true);
     EXPECT_TRUE(planetWidget->Hidden());
     EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(gblRevealTicks, 0) << "each hiding counts afresh";
     EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
     prefsForm().btnCancel_Click(); // closing does not undo it

@@ -131,9 +131,13 @@ void chkWidgetHidden_Click(PrefsControls& controls) {
     guardProc("chkWidgetHidden_Click", WHERE, [&] {
         enableSave(controls);
         const bool hidden = fChecked(controls, "chkWidgetHidden");
-        fObject(planetWidget).setHidden(hidden);
-        frmTimer().revealWidgetTimer.setEnabled(hidden);
-        gblWidgetHidden = fFlag(hidden);
+        if (hidden) {
+            hideWidgetForAWhile({"chkWidgetHidden_Click", WHERE, true});
+            return;
+        }
+        fObject(planetWidget).setHidden(false);
+        frmTimer().revealWidgetTimer.setEnabled(false);
+        gblWidgetHidden = fFlag(false);
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_WIDGET_HIDDEN), gblWidgetHidden,
                        gblSettingsFile);
     });
