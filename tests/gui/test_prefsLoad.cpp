@@ -186,10 +186,11 @@ TEST_F(Prefs, TheAspectListHidesTheWidgetOnlyInItsOwnOrientation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.orientation) + " " + c.aspectHidden);
         gblAspectRatio = QString::fromUtf8(c.orientation);
-        planetWidget->setHidden(false);
+        planetWidget->setHiddenInOrientation(false);
         useSettings(QByteArray("aspectHidden=") + c.aspectHidden + "\r\n");
         load(); // set as the list is loaded
-        EXPECT_EQ(planetWidget->Hidden(), c.hidden);
+        EXPECT_EQ(planetWidget->HiddenInOrientation(), c.hidden);
+        EXPECT_FALSE(planetWidget->Hidden()) << "turning the screen can show it again";
         unloadPrefsForm();
     }
 }

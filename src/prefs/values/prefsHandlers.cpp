@@ -149,7 +149,7 @@ void cmbAspectHidden_Click(PrefsControls& controls) {
         const int index = controls.get<QComboBox>(QStringLiteral("cmbAspectHidden")).currentIndex();
         const bool hidden = (gblAspectRatio == QLatin1String("portrait") && index == 1) ||
                             (gblAspectRatio == QLatin1String("landscape") && index == 2);
-        fObject(planetWidget).setHidden(hidden);
+        fObject(planetWidget).setHiddenInOrientation(hidden);
     });
 }
 
