@@ -149,6 +149,8 @@ void handleUnhideMode(const QString& commandLine) {
     guardStep("handleUnhideMode", WHERE, [] {
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_UNHIDE), gblUnhide, gblSettingsFile);
     });
-    guardStep("handleUnhideMode", WHERE, [] { Form_Unload(); });
+    // This process only asks: the place of its own window, pulled back and
+    // turned by the screen rules, is not the user's and is not stored.
+    guardStep("handleUnhideMode", WHERE, [] { unloadAllForms(true); });
     endProgramNow();
 }

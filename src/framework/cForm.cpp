@@ -9,6 +9,7 @@
 #include "util/programHooks.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace fw {
@@ -39,6 +41,15 @@ cWidgetBase* widgetAt(const cWidgets& widgets, QPointF p) {
         return &base;
     }
     return nullptr;
+}
+
+// The label QToolTip shows its text in, while it shows one.
+QWidget* fShownTipLabel() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return window->isVisible() && window->inherits("QTipLabel");
+    });
+    return found == windows.cend() ? nullptr : *found;
 }
 
 // Qt flushes the backing store when a paint returns: the first frame that shows
@@ -134,6 +145,17 @@ protected:
         }
     }
 
+    // The window manager asks the window to close (Alt+F4, a taskbar's Close).
+    // A form that handles it decides; any other is hidden, as Qt does.
+    void closeEvent(QCloseEvent* e) override {
+        if (!m_form || !m_form->QueryUnload) {
+            QWidget::closeEvent(e);
+            return;
+        }
+        e->ignore();
+        m_form->QueryUnload();
+    }
+
     void wheelEvent(QWheelEvent* e) override {
         cWidgetBase* w = widgetAt(m_form->Widgets(), e->position());
         if (!w || !w->W_MouseWheel) {
@@ -186,8 +208,13 @@ private:
         if (style.FontSize() > 0) {
             font.setPointSizeF(style.FontSize());
         }
-        QToolTip::setFont(font);
         QToolTip::showText(e->globalPos(), w->ToolTip(), this);
+        // The font goes to this one tip label, not to QToolTip: that would be
+        // every tooltip of the program, the preferences window's too.
+        if (QWidget* tip = fShownTipLabel()) {
+            tip->setFont(font);
+            tip->adjustSize();
+        }
     }
 
     // Mouse input follows what was painted; the desktop is told only when it changes.

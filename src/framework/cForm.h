@@ -34,6 +34,9 @@ public:
     std::function<void(int KeyCode, int Shift)> KeyDown;
     // The window has moved, whoever moved it (the program or the window manager).
     std::function<void()> Moved;
+    // The window manager asked to close the window; with a handler set it
+    // stays unless the handler unloads it, without one it is hidden.
+    std::function<void()> QueryUnload;
 
     int Left() const;
     void setLeft(int left);

@@ -19,7 +19,7 @@ const QString WIDGETS_PROMPT = QStringLiteral(
 const QString DOWNLOAD_PROMPT = QStringLiteral(
     "Download latest version of the program from github - this button opens a browser window "
     "and connects to the widget download page where you can check and download the latest "
-    "SETUP.EXE file). Proceed?");
+    ".deb package for your system). Proceed?");
 const QString SUPPORT_PROMPT = QStringLiteral(
     "Visiting the support page - this button opens a browser window and connects to our Github "
     "issues page where you can send us a support query. Proceed?");

@@ -10,8 +10,9 @@ namespace {
 constexpr const char* WHERE = "Form menuForm";
 const QString CONFIRMATION_TITLE = QStringLiteral("planet Widget Confirmation Message");
 
-// Hands target to the desktop when it is there. A refused request, or a target
-// that is not there, is explained to the user.
+// Hands target to the desktop when it is there. A target that is not there is
+// explained at once; an opener that cannot be started, or that answers it could
+// not open the target, once it has answered: the widget goes on meanwhile.
 void openOrExplain(const QString& target, bool present, const QString& failedText,
                    const QString& absentText) {
     if (!present) {
@@ -19,9 +20,8 @@ void openOrExplain(const QString& target, bool present, const QString& failedTex
                 CONFIRMATION_TITLE);
         return;
     }
-    if (!platform::services().shell->open(target, QString())) {
-        fMsgBox(failedText);
-    }
+    platform::services().shell->openWatched(target, QString(),
+                                            [failedText] { fMsgBox(failedText); });
 }
 
 QString fNoWorkingFolderText(const QString& what, const QString& target) {

@@ -22,14 +22,6 @@ float fTwipsPerPixelOf(const char* procedure, int (platform::IScreenMetrics::*dp
     guardProc(procedure, WHERE, [&] { twips = fTwipsPerPixel((screenMetrics().*dpi)()); });
     return twips;
 }
-
-void hideInThisOrientation() {
-    cwPlanet& planet = fObject(planetWidget);
-    planet.setOpacity(0);
-    // The opacity setter leaves painting to its caller; without this a screen
-    // turned at run time would keep showing the planet until something repaints.
-    planet.Widget().Refresh();
-}
 } // namespace
 
 QSize fScreenSizePx() {
@@ -68,9 +60,7 @@ void mainScreen() {
         if (const std::optional<QPoint> placed = fOrientationPosition(rule)) {
             form.Move(placed->x(), placed->y());
         }
-        if (fHiddenInOrientation(rule)) {
-            hideInThisOrientation();
-        }
+        fObject(planetWidget).setHiddenInOrientation(fHiddenInOrientation(rule));
         const QPoint back =
             fKeptOnScreen(QPoint(form.Left(), form.Top()),
                           QSize(gblScreenWidthPx, gblScreenHeightPx), screenMetrics().monitorsPx());

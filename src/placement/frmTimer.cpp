@@ -144,8 +144,10 @@ void setHidingTime() {
 
 void hideWidgetForAWhile(const HidingCaller& caller) {
     using Step = void (*)();
-    constexpr std::array<Step, 3> steps{
+    constexpr std::array<Step, 4> steps{
         [] { fObject(planetWidget).setHidden(true); },
+        // Ticks left over from a hiding ended by hand would cut this one short.
+        [] { gblRevealTicks = 0; },
         [] { frmTimer().revealWidgetTimer.setEnabled(true); },
         [] { writeWidgetHidden(SETTING_ON); },
     };

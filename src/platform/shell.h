@@ -20,8 +20,10 @@ public:
     // open the target (or could not be started). Never runs on success.
     virtual void openWatched(const QString& target, const QString& workingFolder,
                              std::function<void()> refused) = 0;
-    // True when the desktop names a program that opens files of this MIME type.
-    virtual bool hasViewerFor(const QString& mimeType) = 0;
+    // Asks whether the desktop names a program that opens files of this MIME
+    // type; answer gets the reply later, from the event loop, which goes on
+    // meanwhile (or at once when the question cannot even be asked).
+    virtual void askViewerFor(const QString& mimeType, std::function<void(bool)> answer) = 0;
 };
 
 } // namespace platform

@@ -133,28 +133,37 @@ void cfMain::connectPlanetFormEvents() {
     form.MouseUp = [this](int b, int s, float x, float y) { planetForm_MouseUp(b, s, x, y); };
     form.KeyDown = [this](int key, int s) { planetForm_KeyDown(key, s); };
     form.Moved = [this] { planetForm_Moved(); };
+    // Closed through the window manager, the widget ends as Close Widget ends it.
+    form.QueryUnload = [] { callHook(programHooks().formUnload); };
     tmrSettle.Timer = [this] { tmrSettle_Timer(); };
 }
 
+namespace {
+bool fBlank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+} // namespace
+
+// Shift + double-click opens the file whether or not a command is set, and
+// never runs the command; a plain double-click runs the command.
 void cfMain::planetForm_DblClick() {
     constexpr const char* PROC = "planetForm_DblClick";
-    bool stop = false;
-    QString cmd;
-    guardStep(PROC, WHERE_CLASS, [&] {
-        stop = std::all_of(gblDblClickCommand.cbegin(), gblDblClickCommand.cend(),
-                           [](QChar c) { return c == QLatin1Char(' '); });
-    });
-    if (stop) {
-        return;
-    }
-    guardStep(PROC, WHERE_CLASS, [&] { cmd = fExpandCommandTokens(gblDblClickCommand); });
     if (gblShiftPressed) {
         guardStep(PROC, WHERE_CLASS, [&] {
             gblShiftPressed = false;
-            platform::services().shell->open(gblOpenFile, fProgramFolder());
+            if (!fBlank(gblOpenFile)) {
+                platform::services().shell->open(gblOpenFile, fProgramFolder());
+            }
         });
         return;
     }
+    bool stop = false;
+    guardStep(PROC, WHERE_CLASS, [&] { stop = fBlank(gblDblClickCommand); });
+    if (stop) {
+        return;
+    }
+    QString cmd;
+    guardStep(PROC, WHERE_CLASS, [&] { cmd = fExpandCommandTokens(gblDblClickCommand); });
     guardStep(PROC, WHERE_CLASS, [&] { platform::services().shell->runAs(cmd, fProgramFolder()); });
 }
 

@@ -107,6 +107,16 @@ void cwPlanet::setHidden(bool value) {
     });
 }
 
+void cwPlanet::setHiddenInOrientation(bool value) {
+    guardProc("HiddenInOrientation", WHERE, [&] {
+        if (value == m_hiddenInOrientation) {
+            return;
+        }
+        m_hiddenInOrientation = value;
+        W->Refresh();
+    });
+}
+
 QPointF cwPlanet::PictureCentre() const {
     return {(m_planetLeft + PICTURE_SIZE / 2) * m_zoom, (m_planetTop + PICTURE_SIZE / 2) * m_zoom};
 }
@@ -143,5 +153,6 @@ void cwPlanet::W_MouseDown(int Button, int, double, double) {
 
 void cwPlanet::W_Paint(fw::cDrawingContext& CC, double, double, double dx_Aligned,
                        double dy_Aligned) {
-    guardProc("W_Paint", WHERE, [&] { Draw(CC, dx_Aligned, dy_Aligned, m_opacity); });
+    guardProc("W_Paint", WHERE,
+              [&] { Draw(CC, dx_Aligned, dy_Aligned, m_hiddenInOrientation ? 0.0 : m_opacity); });
 }

@@ -32,6 +32,10 @@ public:
     void setLocked(bool value);
     bool Hidden() const { return m_hidden; }
     void setHidden(bool value);
+    // Invisible while the screen has the orientation the user hides it in;
+    // apart from Hidden, so turning the screen back shows it again.
+    bool HiddenInOrientation() const { return m_hiddenInOrientation; }
+    void setHiddenInOrientation(bool value);
 
     // The middle of the painted picture, in the widget's own pixels.
     QPointF PictureCentre() const;
@@ -54,6 +58,7 @@ private:
     QString m_zoomDirection;
     bool m_locked = false;
     bool m_hidden = false;
+    bool m_hiddenInOrientation = false;
     double m_opacity = 0.0;
     std::unique_ptr<fw::cWidgetBase> W;
 };

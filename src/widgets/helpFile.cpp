@@ -36,13 +36,15 @@ QString fHelpPagePath() {
 }
 
 void openHelpFile(const char* procedure, const char* where) {
-    if (!platform::services().shell->hasViewerFor(HELP_MIME_TYPE)) {
-        openHelpPage(procedure, where);
-        return;
-    }
-    platform::services().shell->openWatched(
-        fHelpFilePath(), fProgramFolder(),
-        [procedure = std::string(procedure), where = std::string(where)] {
-            openHelpPage(procedure.c_str(), where.c_str());
+    platform::services().shell->askViewerFor(
+        HELP_MIME_TYPE,
+        [procedure = std::string(procedure), where = std::string(where)](bool hasViewer) {
+            if (!hasViewer) {
+                openHelpPage(procedure.c_str(), where.c_str());
+                return;
+            }
+            platform::services().shell->openWatched(
+                fHelpFilePath(), fProgramFolder(),
+                [procedure, where] { openHelpPage(procedure.c_str(), where.c_str()); });
         });
 }

@@ -5,6 +5,7 @@
 #include "util/programHooks.h"
 
 namespace {
+constexpr int SHIFT_MASK = 1;
 constexpr int KEY_SHIFT = 16;
 constexpr int KEY_CTRL = 17;
 constexpr int KEY_F5 = 116;
@@ -12,10 +13,9 @@ constexpr int KEY_F5 = 116;
 
 void getkeypress(int KeyCode, int Shift) {
     guardProc("getkeypress", "Module module1", [&] {
-        gblShiftPressed = false;
-        if (Shift != 0) {
-            gblShiftPressed = true;
-        }
+        // Ctrl is the resize key and Alt belongs to the window manager: only
+        // Shift arms the file-opening double-click.
+        gblShiftPressed = (Shift & SHIFT_MASK) != 0;
         if (KeyCode == KEY_CTRL) {
             return;
         }

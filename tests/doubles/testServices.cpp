@@ -24,6 +24,10 @@ bool RecordingShell::open(const QString& target, const QString& workingFolder) {
 void RecordingShell::openWatched(const QString& target, const QString& workingFolder,
                                  std::function<void()> refused) {
     calls.append({QStringLiteral("open"), target, workingFolder});
+    if (!result) {
+        refused();
+        return;
+    }
     for (const QString& suffix : refusedSuffixes) {
         if (target.endsWith(suffix)) {
             refused();

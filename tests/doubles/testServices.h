@@ -39,11 +39,13 @@ class RecordingShell : public platform::IShell {
 public:
     bool open(const QString& target, const QString& workingFolder) override;
     bool runAs(const QString& program, const QString& workingFolder) override;
-    // Recorded as an "open" call; refused at once when the file name ends with
-    // one of the refused suffixes.
+    // Recorded as an "open" call; refused at once when result is false or the
+    // file name ends with one of the refused suffixes.
     void openWatched(const QString& target, const QString& workingFolder,
                      std::function<void()> refused) override;
-    bool hasViewerFor(const QString& mimeType) override { return viewers.contains(mimeType); }
+    void askViewerFor(const QString& mimeType, std::function<void(bool)> answer) override {
+        answer(viewers.contains(mimeType));
+    }
     bool result = true;
     QList<ShellCall> calls;
     QStringList refusedSuffixes;

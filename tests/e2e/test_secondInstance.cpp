@@ -16,7 +16,8 @@ TEST_F(SecondInstanceE2e, AnUnhideStartShowsTheRunningWidgetWithinOneSettingsTic
     ASSERT_TRUE(waitUntil([&] { return planetShows(session, testFile("before.png")); }));
     ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, testFile("hidden.png")));
 
-    // Off the screen: the second start pulls its own window back and stores that.
+    // Off the screen: the second start pulls its own window back, and leaves
+    // the stored place as it found it all the same.
     ASSERT_TRUE(writeSettingByHand(planet.settingsPath(), QStringLiteral("maximiseFormX"),
                                    QStringLiteral("-5")));
     ASSERT_TRUE(writeSettingByHand(planet.settingsPath(), QStringLiteral("maximiseFormY"),
@@ -26,8 +27,8 @@ TEST_F(SecondInstanceE2e, AnUnhideStartShowsTheRunningWidgetWithinOneSettingsTic
     ASSERT_TRUE(second->waitForFinished(15000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral(" 10"));
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 0"));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral("-5"));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral("-7"));
 
     // One settings tick is 6 s; allow for the moment the request landed in it.
     EXPECT_TRUE(planetShows(session, testFile("shown.png"), 8000));
@@ -48,5 +49,5 @@ TEST_F(SecondInstanceE2e, AnUnhideStartWithoutARunningWidgetLeavesTheRequestAndE
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("unhide=true"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("maximiseFormX= 0"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("maximiseForm"))) << text.toStdString();
 }

@@ -397,6 +397,15 @@ bool XSession::moveMouse(QPoint to) const {
     return xdotool({QStringLiteral("mousemove"), fPoint(to.x()), fPoint(to.y())}).exitCode == 0;
 }
 
+bool XSession::focusWindow(const QString& windowId, int timeoutMs) const {
+    return waitUntil(
+        [&] {
+            xdotool({QStringLiteral("windowactivate"), windowId});
+            return xdotool({QStringLiteral("getwindowfocus")}).out.trimmed() == windowId;
+        },
+        timeoutMs);
+}
+
 bool XSession::click(QPoint at, int button) const {
     return xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()),
                     QStringLiteral("click"), QString::number(button)})

@@ -86,6 +86,10 @@ public:
     // bottom; empty while it has not said.
     QList<int> frameExtents(const QString& windowId) const;
 
+    // Asks the window manager to give the window the focus, until it has it
+    // (at most timeoutMs); false when it never did.
+    bool focusWindow(const QString& windowId, int timeoutMs = 5000) const;
+
     // Real pointer input. Buttons as X numbers: 1 left, 2 middle, 3 right.
     bool moveMouse(QPoint to) const;
     bool click(QPoint at, int button = 1) const;

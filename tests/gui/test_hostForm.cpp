@@ -231,23 +231,39 @@ TEST_F(HostForm, DoubleClickRunsTheWholeExpandedCommandElevated) {
     EXPECT_EQ(doubles.shell->calls[0].workingFolder, fProgramFolder());
 }
 
-TEST_F(HostForm, ShiftDoubleClickOpensTheFileAndDisarms) {
-    gblDblClickCommand = QStringLiteral("run");
-    gblOpenFile = QStringLiteral("/home/ann/notes.txt");
-    gblShiftPressed = true;
-    fMain->planetForm_DblClick();
-    ASSERT_EQ(doubles.shell->calls.size(), 1);
-    EXPECT_EQ(doubles.shell->calls[0].verb, QStringLiteral("open"));
-    EXPECT_EQ(doubles.shell->calls[0].target, gblOpenFile);
-    EXPECT_FALSE(gblShiftPressed);
+TEST_F(HostForm, ShiftDoubleClickOpensTheFileWithOrWithoutACommandAndDisarms) {
+    const struct {
+        const char* command;
+        const char* openFile;
+        QStringList opened;
+    } cases[] = {
+        {"run", "/home/ann/notes.txt", {"/home/ann/notes.txt"}},
+        {"", "/home/ann/notes.txt", {"/home/ann/notes.txt"}},
+        {"   ", "/home/ann/notes.txt", {"/home/ann/notes.txt"}},
+        {"run", "", {}}, // no file: nothing opens, and the command does not run
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " / " + c.openFile);
+        doubles.shell->calls.clear();
+        gblDblClickCommand = QLatin1String(c.command);
+        gblOpenFile = QLatin1String(c.openFile);
+        gblShiftPressed = true;
+        fMain->planetForm_DblClick();
+        QStringList opened;
+        for (const auto& call : doubles.shell->calls) {
+            EXPECT_EQ(call.verb, QStringLiteral("open"));
+            opened << call.target;
+        }
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_FALSE(gblShiftPressed);
+    }
 }
 
-TEST_F(HostForm, DoubleClickWithABlankCommandDoesNothingAndLeavesShiftArmed) {
+TEST_F(HostForm, DoubleClickWithABlankCommandDoesNothing) {
     gblDblClickCommand = QStringLiteral("   ");
-    gblShiftPressed = true;
+    gblOpenFile = QStringLiteral("/home/ann/notes.txt");
     fMain->planetForm_DblClick();
     EXPECT_TRUE(doubles.shell->calls.isEmpty());
-    EXPECT_TRUE(gblShiftPressed);
 }
 
 TEST_F(HostForm, KeysArmAndDisarmTheFileOpeningDoubleClick) {
@@ -259,10 +275,12 @@ TEST_F(HostForm, KeysArmAndDisarmTheFileOpeningDoubleClick) {
         bool armed;
         int reloads;
     } cases[] = {
-        {17, 2, true, 0},                      // Ctrl alone
         {16, 1, true, 0},                      // Shift alone
+        {17, 2, false, 0},                     // Ctrl, the resize key, disarms
         {16, 0, true, 0},   {65, 0, false, 0}, // a plain key disarms
-        {65, 4, true, 0},                      // any key with Alt arms
+        {65, 1, true, 0},                      // any key with Shift held arms
+        {65, 4, false, 0},                     // Alt does not arm
+        {17, 3, true, 0},                      // Ctrl with Shift held arms
         {116, 0, false, 1},                    // F5 reloads
     };
     for (const auto& c : cases) {
@@ -270,4 +288,19 @@ TEST_F(HostForm, KeysArmAndDisarmTheFileOpeningDoubleClick) {
         EXPECT_EQ(gblShiftPressed, c.armed) << c.key << " " << c.shift;
         EXPECT_EQ(reloads, c.reloads) << c.key;
     }
+}
+
+TEST_F(HostForm, TheWindowManagersCloseEndsTheWidgetAsCloseWidgetDoes) {
+    int unloads = 0;
+    programHooks().formUnload = [&] { ++unloads; };
+    form().Show();
+    EXPECT_FALSE(form().window()->close()) << "Close Widget, not Qt, takes the window away";
+    EXPECT_EQ(unloads, 1);
+    EXPECT_TRUE(form().Visible());
+
+    // The about panel, which has nothing to save, is only put away.
+    fMain->aboutForm()->Show();
+    EXPECT_TRUE(fMain->aboutForm()->window()->close());
+    EXPECT_FALSE(fMain->aboutForm()->Visible());
+    EXPECT_EQ(unloads, 1);
 }

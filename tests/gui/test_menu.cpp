@@ -20,6 +20,7 @@
 #include "widgets/mainTooltips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 using platform::MsgAnswer;
@@ -175,7 +177,7 @@ const LinkCase LINK_CASES[] = {
     {&MenuForm::mnuLatest, LINK_DOWNLOAD,
      QStringLiteral("Download latest version of the program from github - this button opens a "
                     "browser window and connects to the widget download page where you can "
-                    "check and download the latest SETUP.EXE file). Proceed?")},
+                    "check and download the latest .deb package for your system). Proceed?")},
     {&MenuForm::mnuSupport, LINK_SUPPORT,
      QStringLiteral("Visiting the support page - this button opens a browser window and "
                     "connects to our Github issues page where you can send us a support query. "
@@ -494,6 +496,7 @@ TEST_F(Menu, ThePlanetsTooltipFollowsTheSettingInThePreferencesFont) {
     QWidget* planet = fMain->planetForm()->window();
     gblPrefsFont = QStringLiteral("DejaVu Serif");
     gblPrefsFontSize = QStringLiteral("11");
+    const QFont everyOtherTooltip = QToolTip::font();
     for (const char* enabled : {"0", "1"}) {
         gblEnableTooltips = QLatin1String(enabled);
         setMainTooltips();
@@ -507,7 +510,15 @@ TEST_F(Menu, ThePlanetsTooltipFollowsTheSettingInThePreferencesFont) {
         EXPECT_EQ(QToolTip::isVisible(), on) << enabled;
         if (on) {
             EXPECT_EQ(QToolTip::text(), hint);
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const auto tip = std::find_if(windows.cbegin(), windows.cend(), [](QWidget* w) {
+                return w->isVisible() && w->inherits("QTipLabel");
+            });
+            ASSERT_NE(tip, windows.cend());
+            EXPECT_EQ((*tip)->font().family(), QStringLiteral("DejaVu Serif"));
+            EXPECT_DOUBLE_EQ((*tip)->font().pointSizeF(), 11.0);
         }
+        EXPECT_EQ(QToolTip::font(), everyOtherTooltip) << "the planet's font stays its own";
     }
     const fw::cWidgetBase& style = fw::Cairo().ToolTipWidget();
     EXPECT_EQ(style.FontName(), QStringLiteral("DejaVu Serif"));

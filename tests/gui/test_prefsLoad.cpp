@@ -142,9 +142,11 @@ TEST_F(Prefs, TheSlidersActOnTheWidgetAtOnce) {
 
 TEST_F(Prefs, TheHidingBoxHidesStartsTheRevealAndWritesAtOnce) {
     load();
+    gblRevealTicks = 9; // left over from a hiding ended by hand
     control<QCheckBox>("chkWidgetHidden").setChecked(true);
     EXPECT_TRUE(planetWidget->Hidden());
     EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(gblRevealTicks, 0) << "each hiding counts afresh";
     EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
     prefsForm().btnCancel_Click(); // closing does not undo it
@@ -184,10 +186,11 @@ TEST_F(Prefs, TheAspectListHidesTheWidgetOnlyInItsOwnOrientation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.orientation) + " " + c.aspectHidden);
         gblAspectRatio = QString::fromUtf8(c.orientation);
-        planetWidget->setHidden(false);
+        planetWidget->setHiddenInOrientation(false);
         useSettings(QByteArray("aspectHidden=") + c.aspectHidden + "\r\n");
         load(); // set as the list is loaded
-        EXPECT_EQ(planetWidget->Hidden(), c.hidden);
+        EXPECT_EQ(planetWidget->HiddenInOrientation(), c.hidden);
+        EXPECT_FALSE(planetWidget->Hidden()) << "turning the screen can show it again";
         unloadPrefsForm();
     }
 }

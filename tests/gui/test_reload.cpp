@@ -2,6 +2,7 @@
 // end, and a reload that rebuilds everything inside the one running message
 // loop, from F5 on the planet window as a user presses it.
 #include "placementFixture.h"
+#include "stepsAsEvents.h"
 
 #include "core/Module1.h"
 #include "core/startupSteps.h"
@@ -23,40 +24,6 @@
 
 namespace {
 const QString PLANET_CAPTION = QStringLiteral("planet Widget");
-
-// Runs each step as an event of its own in the framework's message loop, the
-// way input arrives, and leaves the loop after the last. False when a step
-// never came back and the watchdog had to stop the loop.
-bool runAsEvents(const std::vector<std::function<void()>>& steps) {
-    std::size_t next = 0;
-    bool finished = false;
-    bool timedOut = false;
-    std::function<void()> postNext = [&] {
-        QTimer::singleShot(0, [&] {
-            if (finished) {
-                return;
-            }
-            if (next == steps.size()) {
-                finished = true;
-                QCoreApplication::exit(0);
-                return;
-            }
-            steps[next++]();
-            postNext();
-        });
-    };
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        finished = timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(120'000);
-    postNext();
-    fw::Cairo().Forms().Run();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !timedOut;
-}
 
 struct WindowCount {
     int planetWindows = 0; // top-level windows carrying the program's caption

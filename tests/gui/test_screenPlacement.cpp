@@ -109,19 +109,29 @@ TEST_F(ScreenPlacement, TheScreenRulesNameTheOrientationAndMoveThePlanetForm) {
     }
 }
 
-TEST_F(ScreenPlacement, TheHiddenOrientationStaysInvisibleAfterTurningAway) {
+TEST_F(ScreenPlacement, HiddenInOneOrientationTheWidgetShowsAgainWhenItEnds) {
     gblOpacity = QStringLiteral("80");
-    gblAspectHidden = QStringLiteral("2");
+    gblAspectHidden = QStringLiteral("2"); // hidden in landscape
     planetWidget->setOpacity(0.8);
+    useSolidPicture(QStringLiteral("planet"), Qt::red);
+    const auto painted = [this] {
+        return qAlpha(renderPlanetForm().pixel(planetWidget->PictureCentre().toPoint()));
+    };
+    ASSERT_GT(painted(), 0);
     const int paintsBefore = planetWidget->Widget().refreshCount();
     mainScreen();
-    EXPECT_EQ(planetWidget->opacity(), 0.0);
+    EXPECT_EQ(painted(), 0);
     EXPECT_GT(planetWidget->Widget().refreshCount(), paintsBefore);
-    EXPECT_FALSE(planetWidget->Hidden());
+    EXPECT_FALSE(planetWidget->Hidden()) << "not hidden as by Hide Widget";
     EXPECT_EQ(fMain->planetForm()->Widgets().Item(QStringLiteral("planet widget")), planetWidget);
 
     turnScreen({1080, 1920});
     frmTimer().rotationTimer_Timer();
     EXPECT_EQ(gblAspectRatio, QStringLiteral("portrait"));
-    EXPECT_EQ(planetWidget->opacity(), 0.0);
+    EXPECT_GT(painted(), 0) << "shown again in portrait";
+    EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.8);
+
+    turnScreen({1920, 1080});
+    frmTimer().rotationTimer_Timer();
+    EXPECT_EQ(painted(), 0) << "hidden again in landscape";
 }

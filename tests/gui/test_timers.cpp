@@ -79,7 +79,7 @@ TEST_F(Timers, HidingHidesStartsTheRevealTimerAndStoresIt) {
     EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
     EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
-    EXPECT_EQ(gblRevealTicks, 4) << "hiding does not reset the count";
+    EXPECT_EQ(gblRevealTicks, 0) << "each hiding counts afresh";
 }
 
 TEST_F(Timers, TheWidgetComesBackAtTheTickThatEndsItsHidingTime) {
@@ -104,17 +104,16 @@ TEST_F(Timers, TheWidgetComesBackAtTheTickThatEndsItsHidingTime) {
     }
 }
 
-TEST_F(Timers, UnhidingByHandKeepsTheCountSoTheNextHidingEndsEarly) {
+TEST_F(Timers, AfterUnhidingByHandTheNextHidingLastsItsWholeTime) {
     gblHidingTime = QStringLiteral("0");
     setHidingTime();
     hideWidgetForAWhile();
-    for (int tick = 0; tick < 6; ++tick) {
+    for (int tick = 0; tick < 9; ++tick) {
         frmTimer().revealWidgetTimer_Timer();
     }
     unhideByHand();
     hideWidgetForAWhile();
-    EXPECT_EQ(gblRevealTicks, 6);
-    EXPECT_EQ(ticksUntilRevealed(12), 6) << "30 seconds early";
+    EXPECT_EQ(ticksUntilRevealed(13), 12) << "a whole minute again";
 }
 
 TEST_F(Timers, ATurnedScreenRunsTheScreenRulesOnceAtTheNextRotationTick) {

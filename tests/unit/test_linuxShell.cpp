@@ -8,23 +8,29 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
+
+// Writes an executable shell script running body.
+void writeScript(const QString& path, const QByteArray& body) {
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + body);
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
 
 // Writes an executable that records its working folder and each argument on a
 // line of its own.
 void writeRecorder(const QString& path, const QString& logPath) {
-    QFile script(path);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\n"
-                                "{ pwd; printf '%s\\n' \"$#\" \"$@\"; } > '%1.tmp'\n"
-                                "mv '%1.tmp' '%1'\n")
-                     .arg(logPath)
-                     .toUtf8());
-    script.close();
-    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    writeScript(path, QStringLiteral("{ pwd; printf '%s\\n' \"$#\" \"$@\"; } > '%1.tmp'\n"
+                                     "mv '%1.tmp' '%1'\n")
+                          .arg(logPath)
+                          .toUtf8());
 }
 
 // The recorded lines, once the detached program has written them (at most 5 s).
@@ -54,6 +60,10 @@ protected:
     QString logPath() const { return bin.filePath(QStringLiteral("calls.log")); }
     void installRecorder(const char* name) {
         writeRecorder(bin.filePath(QLatin1String(name)), logPath());
+    }
+    // An executable name on PATH running body.
+    void writeStandIn(const char* name, const QByteArray& body) {
+        writeScript(bin.filePath(QLatin1String(name)), body);
     }
 
     QTemporaryDir bin;
@@ -100,4 +110,46 @@ TEST_F(LinuxShell, RequestsThatCannotStartReportFalse) {
     EXPECT_FALSE(shell.open(QStringLiteral("/tmp"), work.filePath(QStringLiteral("missing"))));
     EXPECT_FALSE(shell.open(QStringLiteral("/tmp/") + QChar(u'\xD800'), work.path())); // no file
     EXPECT_FALSE(QFile::exists(logPath()));
+}
+
+// The question what reads a MIME type is answered from the event loop: the
+// call returns while the query still runs, so a slow desktop never freezes the
+// widget, and every way the query ends gives one answer.
+TEST_F(LinuxShell, TheViewerQueryAnswersLaterWithoutBlocking) {
+    const QString release = bin.filePath(QStringLiteral("release"));
+    const struct {
+        const char* desktop;
+        QByteArray afterRelease; // what the stand-in does once released
+        bool hasViewer;
+    } cases[] = {
+        {"names a reader", "echo chm-reader.desktop\n", true},
+        {"names nothing", "exit 0\n", false},
+        {"fails", "echo chm-reader.desktop\nexit 1\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        QFile::remove(release);
+        writeStandIn("xdg-mime", "while [ ! -e '" + QFile::encodeName(release) +
+                                     "' ]; do sleep 0.05; done\n" + c.afterRelease);
+        std::optional<bool> answer;
+        shell.askViewerFor(QStringLiteral("application/vnd.ms-htmlhelp"),
+                           [&](bool found) { answer = found; });
+        EXPECT_FALSE(answer.has_value()) << "answered before the query ended";
+        QFile(release).open(QIODevice::WriteOnly);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+        EXPECT_EQ(answer, c.hasViewer);
+    }
+}
+
+TEST_F(LinuxShell, AViewerQueryThatNeverEndsOrCannotStartAnswersNo) {
+    writeStandIn("xdg-mime", "exec sleep 30\n");
+    std::optional<bool> answer;
+    shell.askViewerFor(QStringLiteral("text/plain"), [&](bool found) { answer = found; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 6000)) << "no deadline";
+    EXPECT_EQ(answer, false);
+
+    qputenv("PATH", QFile::encodeName(bin.path() + QStringLiteral("/none")));
+    answer.reset();
+    shell.askViewerFor(QStringLiteral("text/plain"), [&](bool found) { answer = found; });
+    EXPECT_EQ(answer, false) << "answered at once";
 }

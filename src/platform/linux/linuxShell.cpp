@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -69,21 +72,43 @@ void LinuxShell::openWatched(const QString& target, const QString& workingFolder
     });
 }
 
-bool LinuxShell::hasViewerFor(const QString& mimeType) {
-    return quietly(false, [&] {
+void LinuxShell::askViewerFor(const QString& mimeType, std::function<void(bool)> answer) {
+    quietly([&] {
         const ProcessRequest request = fViewerQueryArgs(mimeType);
         const QString program = QStandardPaths::findExecutable(request.program);
-        if (program.isEmpty()) {
-            return false;
+        if (program.isEmpty() || !QCoreApplication::instance()) {
+            answer(false);
+            return;
         }
-        QProcess query;
-        query.start(program, request.args);
-        if (!query.waitForFinished(VIEWER_QUERY_MS) || query.exitCode() != 0) {
-            query.kill();
-            query.waitForFinished(VIEWER_QUERY_MS);
-            return false;
-        }
-        return !query.readAllStandardOutput().trimmed().isEmpty();
+        auto* query = new QProcess(QCoreApplication::instance());
+        query->setStandardErrorFile(QProcess::nullDevice());
+        // The answer is given once: by the query's end, its failure to start or
+        // the deadline, whichever comes first.
+        auto reply = [query, answer, answered = false](bool found) mutable {
+            if (std::exchange(answered, true)) {
+                return;
+            }
+            query->disconnect();
+            if (query->state() != QProcess::NotRunning) {
+                query->kill();
+            }
+            query->deleteLater();
+            quietly([&] { answer(found); });
+        };
+        auto shared = std::make_shared<decltype(reply)>(std::move(reply));
+        QObject::connect(query, &QProcess::finished, query,
+                         [query, shared](int exitCode, QProcess::ExitStatus status) {
+                             (*shared)(status == QProcess::NormalExit && exitCode == 0 &&
+                                       !query->readAllStandardOutput().trimmed().isEmpty());
+                         });
+        QObject::connect(query, &QProcess::errorOccurred, query,
+                         [shared](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart) {
+                                 (*shared)(false);
+                             }
+                         });
+        QTimer::singleShot(VIEWER_QUERY_MS, query, [shared] { (*shared)(false); });
+        query->start(program, request.args);
     });
 }
 

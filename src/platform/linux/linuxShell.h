@@ -12,7 +12,7 @@ public:
     bool runAs(const QString& program, const QString& workingFolder) override;
     void openWatched(const QString& target, const QString& workingFolder,
                      std::function<void()> refused) override;
-    bool hasViewerFor(const QString& mimeType) override;
+    void askViewerFor(const QString& mimeType, std::function<void(bool)> answer) override;
 };
 
 } // namespace platform

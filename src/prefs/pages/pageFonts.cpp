@@ -9,7 +9,7 @@
 namespace {
 using K = ControlKind;
 constexpr const char* SUGGESTED_FONT =
-    "We suggest Centurion Light SF at 8 points, a font shipped in the program's folder.";
+    "We suggest Centurion Light SF at 8 points, if it is installed on this computer.";
 constexpr const char* FONT_SIZE = "Choose a font size that fits the text boxes";
 constexpr const char* CURRENT_SIZE =
     "Disabled for manual input. Shows the current font size when form resizing is enabled.";

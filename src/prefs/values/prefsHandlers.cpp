@@ -131,9 +131,13 @@ void chkWidgetHidden_Click(PrefsControls& controls) {
     guardProc("chkWidgetHidden_Click", WHERE, [&] {
         enableSave(controls);
         const bool hidden = fChecked(controls, "chkWidgetHidden");
-        fObject(planetWidget).setHidden(hidden);
-        frmTimer().revealWidgetTimer.setEnabled(hidden);
-        gblWidgetHidden = fFlag(hidden);
+        if (hidden) {
+            hideWidgetForAWhile({"chkWidgetHidden_Click", WHERE, true});
+            return;
+        }
+        fObject(planetWidget).setHidden(false);
+        frmTimer().revealWidgetTimer.setEnabled(false);
+        gblWidgetHidden = fFlag(false);
         sPutINISetting(PLANET_SECTION, QLatin1String(KEY_WIDGET_HIDDEN), gblWidgetHidden,
                        gblSettingsFile);
     });
@@ -145,7 +149,7 @@ void cmbAspectHidden_Click(PrefsControls& controls) {
         const int index = controls.get<QComboBox>(QStringLiteral("cmbAspectHidden")).currentIndex();
         const bool hidden = (gblAspectRatio == QLatin1String("portrait") && index == 1) ||
                             (gblAspectRatio == QLatin1String("landscape") && index == 2);
-        fObject(planetWidget).setHidden(hidden);
+        fObject(planetWidget).setHiddenInOrientation(hidden);
     });
 }
 

@@ -20,7 +20,7 @@ constexpr const char* DEVELOPMENT_HELP =
     "further. ";
 constexpr const char* FONTS_HELP =
     "The font chosen here applies to the preferences window only, as the widget itself shows no "
-    "text. We suggest Centurion Light SF at 8 points, which ships in the program's folder. "
+    "text. We suggest Centurion Light SF at 8 points, if it is installed on this computer. "
     "Choose a small font of about 8 points.";
 constexpr const char* GENERAL_HELP =
     "The General Panel contains the most important user-configurable items required for the "
