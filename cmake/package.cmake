@@ -36,6 +36,10 @@ the mouse wheel, and reach every command from its right-click menu.")
 # help, links and files, and a sound server's backend for its sounds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")
+# The layer-shell route runs on Qt's Wayland platform plugin, which it loads.
+if(PLANET_LAYER_SHELL_BUILT)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-wayland")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

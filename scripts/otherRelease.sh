@@ -50,11 +50,13 @@ planet_in_root "$root" --bind "$ccache_dir" /ccache -- \
     set -euo pipefail
     cd /src
     echo "== Debian '"$release"': debug build and tests"
-    cmake --preset debug
+    layerShell=OFF
+    (('"$release"' >= 13)) && layerShell=ON
+    cmake --preset debug -DPLANET_LAYER_SHELL=$layerShell
     cmake --build --preset debug -j "$PLANET_JOBS"
     ctest --preset debug -j "$PLANET_JOBS"
     echo "== Debian '"$release"': package"
-    cmake --preset release >/dev/null
+    cmake --preset release -DPLANET_LAYER_SHELL=$layerShell >/dev/null
     cmake --build --preset release -j "$PLANET_JOBS"
     rm -rf build/package
     cpack --preset deb >/dev/null

@@ -49,6 +49,14 @@ planet_packages() {
   # What the benchmarks add: the benchmark library and an X server with a
   # window manager.
   local bench=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick)
+  # From Debian 13 on, Qt 6 has LayerShellQt: the widget's native route on
+  # Wayland desktops, tested on headless compositors through a virtual pointer
+  # and keyboard (pywayland, whose package leaves out the cffi backend it
+  # imports) and screenshots (grim).
+  if ((release >= 13)); then
+    run+=(liblayershellqtinterface-dev qt6-wayland-dev qt6-wayland libwayland-dev)
+    test+=(python3-pywayland python3-cffi-backend grim)
+  fi
 
   case $set in
     run) planet_package_list=("${run[@]}") ;;
