@@ -1,7 +1,15 @@
 #include "core/beforeStart.h"
 
 #include "planetVersion.h"
+#include "platform/linux/waylandSession.h"
 #include "platform/linux/x11Reachable.h"
+#include "platform/programRestart.h"
+#include "platform/windowRoute.h"
+#include "settings/globals.h"
+#include "settings/iniFile.h"
+#include "settings/settingNumbers.h"
+#include "settings/settingsFile.h"
+#include "settings/settingsKeyNames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +46,29 @@ std::string_view fPlatform(const std::vector<char*>& arguments) {
 }
 } // namespace
 
+namespace {
+// The stored window level, read before anything else of the settings: it
+// decides the window system. An unset or unreadable level is the default, normal.
+int fStoredWindowLevel() {
+    const QString level =
+        fGetINISetting(PLANET_SECTION, QLatin1String(KEY_WINDOW_LEVEL), fSettingsFilePath())
+            .trimmed();
+    return level.isEmpty() ? 1 : static_cast<int>(fSettingNumber(level));
+}
+} // namespace
+
 std::vector<char*> fApplicationArguments(int argc, char** argv) {
+    platform::rememberStartArguments(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (!chosen || *chosen == '\0') {
+    const bool platformChosen = !fPlatform(arguments).empty();
+    platform::RouteChoice choice;
+    choice.facts = platform::fSessionFacts(platformChosen);
+    choice.route = platform::fRouteFor(choice.facts, platformChosen ? 1 : fStoredWindowLevel());
+    platform::setChosenRoute(choice);
+    if (!platformChosen) {
         arguments.push_back(fLiteral("-platform"));
-        arguments.push_back(fLiteral("xcb"));
+        arguments.push_back(
+            fLiteral(choice.route == platform::WindowRoute::LayerShell ? "wayland" : "xcb"));
     }
     arguments.push_back(nullptr); // argv ends with a null pointer
     return arguments;

@@ -6,9 +6,12 @@
 #include <vector>
 
 // The arguments the application object is built with: the program's own, and
-// the X11 platform asked for unless the user chose one in QT_QPA_PLATFORM
-// (the widget places its own window, which a Wayland client may not do, so
-// inside a Wayland session it runs through XWayland).
+// the window system chosen for them unless the user chose one (-platform,
+// QT_QPA_PLATFORM). The widget places its own window, which an ordinary
+// Wayland client may not do: it is a layer-shell surface where the build, the
+// compositor and the stored level (below or above) allow one, else an X11
+// window (through Xwayland inside a Wayland session). The choice is kept for
+// the program (platform::chosenRoute).
 std::vector<char*> fApplicationArguments(int argc, char** argv);
 
 // The exit status when the process should end before it starts: after

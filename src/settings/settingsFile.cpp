@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -37,10 +38,14 @@ QString fReadValue(const SettingKey& key, const QByteArray& content, const QStri
 
 } // namespace
 
+QString fSettingsFilePath() {
+    return fSpecialFolder(CSIDL_APPDATA) + QStringLiteral("/planet/settings.ini");
+}
+
 void getToolSettingsFile() {
     guardProc("getToolSettingsFile", "Form modMain", [] {
-        gblSettingsDir = fSpecialFolder(CSIDL_APPDATA) + QStringLiteral("/planet");
-        gblSettingsFile = gblSettingsDir + QStringLiteral("/settings.ini");
+        gblSettingsFile = fSettingsFilePath();
+        gblSettingsDir = QFileInfo(gblSettingsFile).path();
         if (!fDirExists(gblSettingsDir)) {
             createFolder(gblSettingsDir);
         }

@@ -2,6 +2,9 @@
 // Locating, reading and validating the settings file at start-up.
 #include <QString>
 
+// Where the settings file is: planet/settings.ini in the user's config folder.
+QString fSettingsFilePath();
+
 // Sets gblSettingsDir and gblSettingsFile, creating the folder and an empty
 // file when they are missing.
 void getToolSettingsFile();

@@ -1,0 +1,70 @@
+#include "platform/linux/waylandSession.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <cstdlib>
+
+#ifdef PLANET_LAYER_SHELL
+#include <cstring>
+#include <wayland-client.h>
+#endif
+
+namespace platform {
+
+namespace {
+// Without the plugin Qt would abort at start, so the route needs it on disk.
+bool fWaylandPluginInstalled() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty();
+}
+
+#ifdef PLANET_LAYER_SHELL
+void addGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+    static_cast<QStringList*>(data)->append(QString::fromLatin1(interface));
+}
+
+void removeGlobal(void*, wl_registry*, uint32_t) {}
+
+// The names of the compositor's globals: one round trip on a connection of
+// our own, closed again before Qt opens its own.
+QStringList fCompositorGlobals() {
+    QStringList globals;
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) {
+        return globals;
+    }
+    static const wl_registry_listener listener{addGlobal, removeGlobal};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &globals);
+    if (wl_display_roundtrip(display) < 0) {
+        globals.clear();
+    }
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return globals;
+}
+#endif
+} // namespace
+
+RouteFacts fSessionFacts(bool platformChosen) {
+    RouteFacts facts;
+    facts.platformChosen = platformChosen;
+    facts.layerShellBuilt = fLayerShellBuilt();
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    facts.waylandSession = waylandDisplay && *waylandDisplay;
+    if (platformChosen || !facts.layerShellBuilt || !facts.waylandSession) {
+        return facts;
+    }
+    facts.waylandPlugin = fWaylandPluginInstalled();
+#ifdef PLANET_LAYER_SHELL
+    if (facts.waylandPlugin) {
+        const QStringList globals = fCompositorGlobals();
+        facts.layerShellOffered = globals.contains(QStringLiteral("zwlr_layer_shell_v1"));
+        facts.pressFrame = fPressFrameOf(globals);
+    }
+#endif
+    return facts;
+}
+
+} // namespace platform
