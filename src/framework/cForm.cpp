@@ -123,11 +123,17 @@ protected:
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (m_form->MouseMove) {
-            m_form->MouseMove(fButtonMask(e->buttons()), fShiftMask(e->modifiers()),
-                              static_cast<float>(e->position().x()),
-                              static_cast<float>(e->position().y()));
+        if (!m_form->MouseMove) {
+            return;
         }
+        // A drag moves the window under the pointer: positions are taken
+        // against where the window is now, however the server reports them.
+        const QPointF p =
+            e->buttons() == Qt::NoButton
+                ? e->position()
+                : platform::services().desktopWindows->pointerInWindow(this, e->position());
+        m_form->MouseMove(fButtonMask(e->buttons()), fShiftMask(e->modifiers()),
+                          static_cast<float>(p.x()), static_cast<float>(p.y()));
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {

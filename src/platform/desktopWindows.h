@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QPointF>
 #include <QRegion>
 #include <optional>
 
@@ -31,6 +32,13 @@ public:
     // Whether the window manager keeps windows above or below all others
     // (true when there is no way to ask).
     virtual bool supportsWindowLevels() = 0;
+    // Where the pointer is against the window's place now, from a position
+    // the display server reported while a button is held on it (some report
+    // it against where the window was when the button went down).
+    virtual QPointF pointerInWindow(QWidget* window, QPointF reported) {
+        (void)window;
+        return reported;
+    }
 };
 
 } // namespace platform

@@ -8,6 +8,11 @@
 #include "platform/linux/x11DesktopWindows.h"
 #include "platform/linux/xdgStartAtLogin.h"
 #include "platform/services.h"
+#include "platform/windowRoute.h"
+
+#ifdef PLANET_LAYER_SHELL
+#include "platform/linux/layerShell/layerShellDesktopWindows.h"
+#endif
 
 namespace platform {
 
@@ -16,7 +21,16 @@ Services linuxServices() {
     s.messageBox = std::make_unique<LinuxMessageBox>();
     s.shell = std::make_unique<LinuxShell>();
     s.screenMetrics = std::make_unique<LinuxScreenMetrics>();
+#ifdef PLANET_LAYER_SHELL
+    if (chosenRoute().route == WindowRoute::LayerShell) {
+        s.desktopWindows =
+            std::make_unique<LayerShellDesktopWindows>(chosenRoute().facts.pressFrame);
+    } else {
+        s.desktopWindows = std::make_unique<X11DesktopWindows>();
+    }
+#else
     s.desktopWindows = std::make_unique<X11DesktopWindows>();
+#endif
     s.sound = std::make_unique<CanberraSound>();
     s.startAtLogin = std::make_unique<XdgStartAtLogin>();
     s.fileDialog = std::make_unique<QtFileDialog>();

@@ -1,0 +1,49 @@
+#pragma once
+// The planet's window as a Wayland layer-shell surface: anchored at the top
+// left corner of its output, placed by margins, in the bottom layer (below)
+// or the top layer (above). The program's moves become margins; the input
+// region is the painted shape. Built only where LayerShellQt is.
+#include "platform/desktopWindows.h"
+#include "platform/windowRoute.h"
+
+#include <QHash>
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+
+namespace platform {
+
+class LayerShellDesktopWindows : public QObject, public IDesktopWindows {
+public:
+    explicit LayerShellDesktopWindows(PressFrame pressFrame) : m_pressFrame(pressFrame) {}
+
+    // Makes the window a layer surface (before it is first shown) or moves it
+    // to the other layer; a normal level is not a layer and changes nothing.
+    void setWindowLevel(QWidget* window, int level) override;
+    // A layer surface is never in a taskbar.
+    void setShowInTaskbar(QWidget*, bool) override {}
+    void setInputShape(QWidget* window, const QRegion& shape) override;
+    // Dialogs are ordinary Wayland windows; the compositor decides.
+    void setDialogType(QWidget*) override {}
+    std::optional<QPoint> realPosition(QWidget* window) override;
+    bool startSystemMove(QWidget*) override { return false; }
+    bool supportsWindowLevels() override { return true; }
+    QPointF pointerInWindow(QWidget* window, QPointF reported) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Where each layer surface is, in margins from its output's corner.
+    struct Place {
+        QMargins margins;
+        QPoint pressed;   // the window's place when a button went down
+        QPoint committed; // the place the last frame carried to the compositor
+    };
+    void placeAt(QWidget* window, Place& place);
+
+    PressFrame m_pressFrame;
+    QHash<QWidget*, Place> m_places;
+};
+
+} // namespace platform
