@@ -237,11 +237,13 @@ bool CompositorSession::waitForDisplays() {
             }
             const QStringList wayland = QDir(m_runtime).entryList({QStringLiteral("wayland-*")},
                                                                   QDir::System | QDir::Hidden);
-            if (!std::any_of(wayland.cbegin(), wayland.cend(), [](const QString& n) {
-                    return !n.endsWith(QLatin1String(".lock"));
-                })) {
+            const auto waylandSocket =
+                std::find_if(wayland.cbegin(), wayland.cend(),
+                             [](const QString& n) { return !n.endsWith(QLatin1String(".lock")); });
+            if (waylandSocket == wayland.cend()) {
                 return false;
             }
+            m_waylandSocket = QDir(m_runtime).filePath(*waylandSocket);
             const QStringList sockets = QDir(QStringLiteral("/tmp/.X11-unix"))
                                             .entryList({QStringLiteral("X*")}, QDir::System);
             int lowest = -1;

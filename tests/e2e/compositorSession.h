@@ -36,6 +36,9 @@ public:
     bool unavailable() const { return m_unavailable; }
     // The session on the compositor's Xwayland display.
     XSession& x() { return *m_x; }
+    // The compositor's Wayland socket, a full path a client run as root can
+    // give as WAYLAND_DISPLAY.
+    const QString& waylandSocket() const { return m_waylandSocket; }
 
 private:
     bool addUser();
@@ -55,6 +58,7 @@ private:
     QTemporaryDir m_home;
     QString m_runtime;
     QString m_display; // ":N"
+    QString m_waylandSocket;
     QString m_xauthority;
     QProcess m_compositor;
     std::unique_ptr<XSession> m_x;

@@ -1,0 +1,258 @@
+// The widget as a native Wayland layer-shell surface on headless sway, driven
+// by a virtual pointer and keyboard and checked by screenshots and the
+// settings file: its place, its layer against an ordinary window, clicks on
+// its transparent parts, a drag and Ctrl + wheel.
+#include "compositorSession.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace e2e;
+
+namespace {
+
+constexpr int OUTPUT_WIDTH = 1920;
+constexpr int OUTPUT_HEIGHT = 1080;
+const QPoint STORED(700, 200);
+// A point on the painted planet and one of the window's transparent corner,
+// from the window's corner, at gaugeSize 50.
+const QPoint ON_THE_PLANET(150, 150);
+const QPoint TRANSPARENT_CORNER(6, 6);
+// The ordinary window behind or above the planet fills the output, in this colour.
+const QColor PROBE_COLOUR(0, 160, 0);
+
+class LayerShell : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (PLANET_LAYER_SHELL_BUILT) {
+            sway = std::make_unique<CompositorSession>(Compositor::Sway);
+        }
+    }
+    static void TearDownTestSuite() { sway.reset(); }
+
+    void SetUp() override {
+        if (!PLANET_LAYER_SHELL_BUILT) {
+            GTEST_SKIP() << "this build has no layer-shell route (LayerShellQt 6 needs Qt 6.8's "
+                            "Debian 13 or later)";
+        }
+        ASSERT_TRUE(sway->isReady()) << sway->error().toStdString();
+        ASSERT_TRUE(m_folder.isValid());
+    }
+
+    // What a Wayland client run by the test (as root) needs to reach sway.
+    QProcessEnvironment waylandEnvironment() const {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway->waylandSocket());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        return env;
+    }
+
+    QProcessEnvironment systemWith(const QProcessEnvironment& more) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(more);
+        return env;
+    }
+
+    // The planet with its own settings file; the level decides the route.
+    QProcess* startPlanet(int level, int gaugeSize = 50) {
+        QDir(m_folder.path()).mkpath(QStringLiteral("config/planet"));
+        QFile file(settingsPath());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Software\\planet]\nfirstTimeRun=false\ngaugeSize=%1\n"
+                                  "windowLevel=%2\nmaximiseFormX=%3\nmaximiseFormY=%4\n")
+                       .arg(gaugeSize)
+                       .arg(level)
+                       .arg(STORED.x())
+                       .arg(STORED.y())
+                       .toUtf8());
+        file.close();
+        QProcessEnvironment env = waylandEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        return sway->x().start(QStringLiteral(PLANET_EXE), {}, env,
+                               m_folder.filePath(QStringLiteral("planet.err")));
+    }
+
+    // An ordinary Wayland window, which sway tiles over the whole output.
+    QProcess* startNormalWindow() {
+        QProcessEnvironment env = waylandEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        QProcess* probe = sway->x().start(
+            QStringLiteral(PLANET_PROBE_EXE),
+            {QStringLiteral("--log"), probeLog(), QStringLiteral("--color"), PROBE_COLOUR.name()},
+            env);
+        const bool shown =
+            waitUntil([&] { return screenshot().pixelColor(100, 500) == PROBE_COLOUR; }, 15000);
+        EXPECT_TRUE(shown) << "the ordinary window never filled the output";
+        return probe;
+    }
+
+    QString settingsPath() const {
+        return m_folder.filePath(QStringLiteral("config/planet/settings.ini"));
+    }
+    QString probeLog() const { return m_folder.filePath(QStringLiteral("probe.log")); }
+
+    QString stored(const QString& key) const {
+        QFile file(settingsPath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(key),
+                                      QRegularExpression::MultilineOption);
+        return line.match(QString::fromUtf8(file.readAll())).captured(1).trimmed();
+    }
+
+    QImage screenshot() const {
+        const QString path = m_folder.filePath(QStringLiteral("shot.png"));
+        QFile::remove(path);
+        runProgram(QStringLiteral("grim"), {path}, systemWith(waylandEnvironment()), 10000);
+        return QImage(path);
+    }
+
+    // Steps of tests/e2e/wayland/virtualInput.py, each taken before it returns.
+    bool input(const QStringList& steps) const {
+        const CommandResult done = runProgram(
+            QStringLiteral("python3"),
+            QStringList{QStringLiteral(PLANET_SOURCE_DIR "/tests/e2e/wayland/virtualInput.py"),
+                        QString::number(OUTPUT_WIDTH), QString::number(OUTPUT_HEIGHT)} +
+                steps,
+            systemWith(waylandEnvironment()), 20000);
+        EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+        return done.finished && done.exitCode == 0;
+    }
+
+    static QString at(const char* verb, QPoint p) {
+        return QStringLiteral("%1:%2,%3").arg(QLatin1String(verb)).arg(p.x()).arg(p.y());
+    }
+
+    // The area of a screenshot that is not the background colour found at a
+    // point, once it shows the planet (bounded).
+    QRect planetArea(QPoint background, const std::function<bool(QRect)>& wanted) {
+        QRect area;
+        waitUntil(
+            [&] {
+                const QImage shot = screenshot();
+                area = shot.isNull() ? QRect() : changedArea(shot, shot.pixelColor(background));
+                return !area.isEmpty() && wanted(area);
+            },
+            15000);
+        return area;
+    }
+
+    static QRect changedArea(const QImage& shot, const QColor& background) {
+        QRect area;
+        for (int y = 0; y < shot.height(); y += 2) {
+            for (int x = 0; x < shot.width(); x += 2) {
+                if (shot.pixelColor(x, y) != background) {
+                    area |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return area;
+    }
+
+    static std::unique_ptr<CompositorSession> sway;
+    QTemporaryDir m_folder;
+};
+
+std::unique_ptr<CompositorSession> LayerShell::sway;
+
+// The bounding box of the planet must start inside the window, close to its corner.
+bool fNearStored(QRect area, QPoint place) {
+    const QPoint offset = area.topLeft() - place;
+    return offset.x() >= 0 && offset.y() >= 0 && offset.x() < ON_THE_PLANET.x() &&
+           offset.y() < ON_THE_PLANET.y();
+}
+
+TEST_F(LayerShell, AboveAnOrdinaryWindowAtTheStoredPlaceAndTransparentPartsLetClicksThrough) {
+    startNormalWindow();
+    startPlanet(2);
+    const QRect area = planetArea(QPoint(100, 500), [](QRect a) { return fNearStored(a, STORED); });
+    EXPECT_TRUE(fNearStored(area, STORED)) << "planet drawn at " << area.x() << "," << area.y()
+                                           << " for a stored " << STORED.x() << "," << STORED.y();
+    const QImage shot = screenshot();
+    EXPECT_NE(shot.pixelColor(STORED + ON_THE_PLANET), PROBE_COLOUR) << "not above the window";
+    EXPECT_EQ(shot.pixelColor(STORED + TRANSPARENT_CORNER), PROBE_COLOUR)
+        << "the transparent corner is not see-through";
+
+    // A click on the painted planet stays with it; one on its transparent
+    // corner reaches the window below.
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                       QStringLiteral("release:left"), at("move", STORED + TRANSPARENT_CORNER),
+                       QStringLiteral("press:left"), QStringLiteral("release:left")}));
+    const QStringList presses = waitForLines(probeLog(), 1, 5000);
+    EXPECT_EQ(presses.size(), 1) << presses.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(LayerShell, BelowAnOrdinaryWindowAndShownWhenItCloses) {
+    QProcess* window = startNormalWindow();
+    startPlanet(0);
+    // The planet is there, under the window: it shows as soon as the window goes.
+    EXPECT_TRUE(holdsFor(
+        [&] { return screenshot().pixelColor(STORED + ON_THE_PLANET) == PROBE_COLOUR; }, 3000))
+        << "the planet shows above an ordinary window at level below";
+    window->kill();
+    window->waitForFinished(5000);
+    const QRect area =
+        planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+    EXPECT_TRUE(fNearStored(area, STORED)) << "planet drawn at " << area.x() << "," << area.y();
+}
+
+TEST_F(LayerShell, DragMovesThePlanetAndStoresTheDrop) {
+    startPlanet(2);
+    const QRect before =
+        planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED));
+    const QPoint by(240, 120);
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                       QStringLiteral("glide:%1,%2,12")
+                           .arg((STORED + ON_THE_PLANET + by).x())
+                           .arg((STORED + ON_THE_PLANET + by).y()),
+                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    const QPoint dropped = STORED + by;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return stored(QStringLiteral("maximiseFormX")) == QString::number(dropped.x()) &&
+                   stored(QStringLiteral("maximiseFormY")) == QString::number(dropped.y());
+        },
+        5000))
+        << "stored " << stored(QStringLiteral("maximiseFormX")).toStdString() << ","
+        << stored(QStringLiteral("maximiseFormY")).toStdString();
+    const QRect after = planetArea(QPoint(100, 1000),
+                                   [&](QRect a) { return a.topLeft() == before.topLeft() + by; });
+    EXPECT_EQ(after.topLeft(), before.topLeft() + by) << "the planet is not where it was dropped";
+}
+
+TEST_F(LayerShell, CtrlWheelAfterAClickResizesThePlanet) {
+    startPlanet(2);
+    const QRect before =
+        planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED));
+    // The click gives the planet the keyboard, which brings it the modifiers.
+    ASSERT_TRUE(
+        input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+               QStringLiteral("release:left"), QStringLiteral("pause:200"),
+               QStringLiteral("ctrl:1"), QStringLiteral("wheel:-3"), QStringLiteral("ctrl:0")}));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return stored(QStringLiteral("gaugeSize")) != QString() &&
+                   stored(QStringLiteral("gaugeSize")) != QLatin1String("50");
+        },
+        5000))
+        << "gaugeSize stayed " << stored(QStringLiteral("gaugeSize")).toStdString();
+    const QRect after =
+        planetArea(QPoint(100, 1000), [&](QRect a) { return a.size() != before.size(); });
+    EXPECT_NE(after.size(), before.size()) << "the planet was not drawn at another size";
+}
+
+} // namespace
