@@ -256,10 +256,10 @@ QWidget* cForm::window() const {
 }
 
 int cForm::Left() const {
-    return m_window ? m_window->x() : 0;
+    return m_window ? platform::services().desktopWindows->placedPosition(m_window.get()).x() : 0;
 }
 int cForm::Top() const {
-    return m_window ? m_window->y() : 0;
+    return m_window ? platform::services().desktopWindows->placedPosition(m_window.get()).y() : 0;
 }
 int cForm::Width() const {
     return m_window ? m_window->width() : 0;
@@ -276,7 +276,7 @@ void cForm::setTop(int top) {
 
 void cForm::Move(int left, int top) {
     if (m_window) {
-        m_window->move(left, top);
+        platform::services().desktopWindows->moveWindow(m_window.get(), QPoint(left, top));
     }
 }
 

@@ -32,6 +32,10 @@ public:
     // Whether the window manager keeps windows above or below all others
     // (true when there is no way to ask).
     virtual bool supportsWindowLevels() = 0;
+    // Puts the window's top-left corner at a place of the desktop, and tells
+    // where the program put it last; by default the window system's own move.
+    virtual void moveWindow(QWidget* window, QPoint to);
+    virtual QPoint placedPosition(const QWidget* window);
     // Where the pointer is against the window's place now, from a position
     // the display server reported while a button is held on it (some report
     // it against where the window was when the button went down).

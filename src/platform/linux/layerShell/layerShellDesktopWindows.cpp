@@ -21,13 +21,20 @@ QPoint fOrigin(const QWidget* window) {
 }
 } // namespace
 
+LayerShellDesktopWindows::Place& LayerShellDesktopWindows::placeOf(QWidget* window) {
+    if (!m_places.contains(window)) {
+        m_places.insert(window, Place{window->pos(), false, {}, {}});
+        connect(window, &QObject::destroyed, this, [this, window] { m_places.remove(window); });
+    }
+    return m_places[window];
+}
+
 void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int level) {
     if (!window || (level != 0 && level != 2)) {
         return;
     }
-    const auto layer =
-        level == 0 ? LayerShellQt::Window::LayerBottom : LayerShellQt::Window::LayerTop;
-    if (!m_places.contains(window)) {
+    Place& place = placeOf(window);
+    if (!place.layered) {
         window->winId(); // the layer surface is set up on the native window before it shows
         LayerShellQt::Window* surface = LayerShellQt::Window::get(window->windowHandle());
         surface->setScope(QStringLiteral("planet"));
@@ -38,15 +45,16 @@ void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int level) {
         // Modifiers reach a Wayland client only with the keyboard focus: with
         // "on demand" the compositor gives the planet the keyboard when it is
         // clicked (so Ctrl + wheel, the Menu key and Shift + F10 work after a
-        // click, as on X11) and takes it away when another window is clicked.
-        // "Exclusive" would take the keyboard from every other window.
+        // click) and takes it away when another window is clicked. "Exclusive"
+        // would take the keyboard from every other window; "none" would leave
+        // the planet without Ctrl.
         surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
-        m_places.insert(window, Place{});
+        place.layered = true;
         window->installEventFilter(this);
-        connect(window, &QObject::destroyed, this, [this, window] { m_places.remove(window); });
-        placeAt(window, m_places[window]);
+        applyMargins(window, place);
     }
-    LayerShellQt::Window::get(window->windowHandle())->setLayer(layer);
+    LayerShellQt::Window::get(window->windowHandle())
+        ->setLayer(level == 0 ? LayerShellQt::Window::LayerBottom : LayerShellQt::Window::LayerTop);
 }
 
 void LayerShellDesktopWindows::setInputShape(QWidget* window, const QRegion& shape) {
@@ -58,21 +66,39 @@ void LayerShellDesktopWindows::setInputShape(QWidget* window, const QRegion& sha
 
 std::optional<QPoint> LayerShellDesktopWindows::realPosition(QWidget* window) {
     const auto found = m_places.constFind(window);
-    if (found == m_places.constEnd() || !window->isVisible()) {
+    if (found == m_places.constEnd() || !found->layered || !window->isVisible()) {
         return std::nullopt;
     }
-    return fOrigin(window) + QPoint(found->margins.left(), found->margins.top());
+    return found->at;
+}
+
+void LayerShellDesktopWindows::moveWindow(QWidget* window, QPoint to) {
+    Place& place = placeOf(window);
+    if (!place.layered) {
+        place.at = to;
+        window->move(to);
+        return;
+    }
+    if (place.at == to) {
+        return;
+    }
+    place.at = to;
+    applyMargins(window, place);
+}
+
+QPoint LayerShellDesktopWindows::placedPosition(const QWidget* window) {
+    const auto found = m_places.constFind(window);
+    return found == m_places.constEnd() ? window->pos() : found->at;
 }
 
 QPointF LayerShellDesktopWindows::pointerInWindow(QWidget* window, QPointF reported) {
     const auto found = m_places.constFind(window);
-    if (found == m_places.constEnd()) {
+    if (found == m_places.constEnd() || !found->layered) {
         return reported;
     }
-    const QPoint now(found->margins.left(), found->margins.top());
     const QPoint reference =
         m_pressFrame == PressFrame::WhereItWas ? found->pressed : found->committed;
-    return reported + QPointF(reference - now);
+    return reported + QPointF(reference - found->at);
 }
 
 bool LayerShellDesktopWindows::eventFilter(QObject* watched, QEvent* event) {
@@ -81,42 +107,29 @@ bool LayerShellDesktopWindows::eventFilter(QObject* watched, QEvent* event) {
     if (found == m_places.end()) {
         return false;
     }
-    switch (event->type()) {
-    case QEvent::Move:
-        placeAt(window, *found);
-        break;
-    case QEvent::MouseButtonPress:
-        found->pressed = QPoint(found->margins.left(), found->margins.top());
-        break;
-    case QEvent::UpdateRequest:
-        found->committed = QPoint(found->margins.left(), found->margins.top());
-        break;
-    default:
-        break;
+    if (event->type() == QEvent::MouseButtonPress) {
+        found->pressed = found->at;
+    } else if (event->type() == QEvent::UpdateRequest) {
+        found->committed = found->at;
     }
     return false;
 }
 
-// The program's own coordinates are the desktop's; a layer surface knows only
-// margins from the corner of its output. Before the first show the output is
-// the one that holds the place; once shown the surface stays on its output.
-void LayerShellDesktopWindows::placeAt(QWidget* window, Place& place) {
+// The program's places are the desktop's; a layer surface knows only margins
+// from the corner of its output. Before the first show the output is the one
+// that holds the place; once shown the surface stays on its output.
+void LayerShellDesktopWindows::applyMargins(QWidget* window, const Place& place) {
     QWindow* handle = window->windowHandle();
     if (!handle) {
         return;
     }
     if (!window->isVisible()) {
-        if (QScreen* screen = QGuiApplication::screenAt(window->pos())) {
+        if (QScreen* screen = QGuiApplication::screenAt(place.at)) {
             handle->setScreen(screen);
         }
     }
-    const QPoint margin = window->pos() - fOrigin(window);
-    const QMargins margins(margin.x(), margin.y(), 0, 0);
-    if (margins == place.margins && window->isVisible()) {
-        return;
-    }
-    place.margins = margins;
-    LayerShellQt::Window::get(handle)->setMargins(margins);
+    const QPoint margin = place.at - fOrigin(window);
+    LayerShellQt::Window::get(handle)->setMargins(QMargins(margin.x(), margin.y(), 0, 0));
     // New margins reach the compositor with the next frame.
     window->update();
 }

@@ -28,22 +28,28 @@ public:
     std::optional<QPoint> realPosition(QWidget* window) override;
     bool startSystemMove(QWidget*) override { return false; }
     bool supportsWindowLevels() override { return true; }
+    // A layer surface's place is its margins: Qt keeps a Wayland window's
+    // own position at its output's corner, whatever the program asks.
+    void moveWindow(QWidget* window, QPoint to) override;
+    QPoint placedPosition(const QWidget* window) override;
     QPointF pointerInWindow(QWidget* window, QPointF reported) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where each layer surface is, in margins from its output's corner.
+    // A window the program has placed, in desktop coordinates.
     struct Place {
-        QMargins margins;
-        QPoint pressed;   // the window's place when a button went down
-        QPoint committed; // the place the last frame carried to the compositor
+        QPoint at;
+        bool layered = false; // a layer surface, placed by margins
+        QPoint pressed;       // where it was when a button went down
+        QPoint committed;     // where the last frame carried it to the compositor
     };
-    void placeAt(QWidget* window, Place& place);
+    Place& placeOf(QWidget* window);
+    void applyMargins(QWidget* window, const Place& place);
 
     PressFrame m_pressFrame;
-    QHash<QWidget*, Place> m_places;
+    QHash<const QWidget*, Place> m_places;
 };
 
 } // namespace platform
