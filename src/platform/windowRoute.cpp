@@ -1,7 +1,5 @@
 #include "platform/windowRoute.h"
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -20,12 +18,11 @@ WindowRoute fRouteFor(const RouteFacts& facts, int level) {
 
 // KWin reports the pointer against the surface's place at the moment of each
 // event; the wlroots compositors keep the place the press was made on until
-// the button goes up. KWin is the one that announces its own org_kde_kwin_*
-// globals.
+// the button goes up. KWin is known by globals of Plasma's own, which it alone
+// offers (others, sway among them, offer some org_kde_kwin_* ones too).
 PressFrame fPressFrameOf(const QStringList& globals) {
-    const bool kwin = std::any_of(globals.cbegin(), globals.cend(), [](const QString& name) {
-        return name.startsWith(QLatin1String("org_kde_kwin_"));
-    });
+    const bool kwin = globals.contains(QStringLiteral("org_kde_plasma_shell")) ||
+                      globals.contains(QStringLiteral("kde_output_device_v2"));
     return kwin ? PressFrame::WhereItIs : PressFrame::WhereItWas;
 }
 

@@ -55,9 +55,11 @@ TEST(WindowRoute, KwinReportsAgainstTheSurfaceNowOthersAgainstThePress) {
         QStringList globals;
         PressFrame expected;
     } cases[] = {
-        {{"wl_compositor", "zwlr_layer_shell_v1", "org_kde_kwin_blur_manager"},
-         PressFrame::WhereItIs},
-        {{"wl_compositor", "zwlr_layer_shell_v1", "zwlr_virtual_pointer_manager_v1"},
+        {{"wl_compositor", "zwlr_layer_shell_v1", "org_kde_plasma_shell"}, PressFrame::WhereItIs},
+        {{"zwlr_layer_shell_v1", "kde_output_device_v2"}, PressFrame::WhereItIs},
+        // sway offers KDE's server-side decoration protocol too.
+        {{"wl_compositor", "zwlr_layer_shell_v1", "org_kde_kwin_server_decoration_manager",
+          "zwlr_virtual_pointer_manager_v1"},
          PressFrame::WhereItWas},
         {{}, PressFrame::WhereItWas},
     };
