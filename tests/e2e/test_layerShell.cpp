@@ -12,8 +12,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
+#include <vector>
 
 using namespace e2e;
 
@@ -47,12 +50,23 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
     }
 
+    // A failure leaves its screenshot, the planet's errors and settings for a look.
+    void TearDown() override {
+        for (const auto& program : m_programs) {
+            program->kill();
+            program->waitForFinished(5000);
+        }
+        if (HasFailure()) {
+            m_folder.setAutoRemove(false);
+            std::cerr << "kept " << m_folder.path().toStdString() << '\n';
+        }
+    }
+
     // What a Wayland client run by the test (as root) needs to reach sway.
     QProcessEnvironment waylandEnvironment() const {
         QProcessEnvironment env;
         env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway->waylandSocket());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         return env;
     }
 
@@ -62,6 +76,20 @@ protected:
         env.remove(QStringLiteral("DISPLAY"));
         env.insert(more);
         return env;
+    }
+
+    // A program of the test on sway alone: no X display, no platform named
+    // unless env names one. Ended by its pid when the test ends.
+    QProcess* start(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                    const QString& errorFile = {}) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(systemWith(env));
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(errorFile.isEmpty() ? QProcess::nullDevice() : errorFile);
+        process->start(program, args);
+        EXPECT_TRUE(process->waitForStarted(5000)) << program.toStdString();
+        m_programs.push_back(std::move(process));
+        return m_programs.back().get();
     }
 
     // The planet with its own settings file; the level decides the route.
@@ -79,15 +107,15 @@ protected:
         file.close();
         QProcessEnvironment env = waylandEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
-        return sway->x().start(QStringLiteral(PLANET_EXE), {}, env,
-                               m_folder.filePath(QStringLiteral("planet.err")));
+        return start(QStringLiteral(PLANET_EXE), {}, env,
+                     m_folder.filePath(QStringLiteral("planet.err")));
     }
 
     // An ordinary Wayland window, which sway tiles over the whole output.
     QProcess* startNormalWindow() {
         QProcessEnvironment env = waylandEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        QProcess* probe = sway->x().start(
+        QProcess* probe = start(
             QStringLiteral(PLANET_PROBE_EXE),
             {QStringLiteral("--log"), probeLog(), QStringLiteral("--color"), PROBE_COLOUR.name()},
             env);
@@ -149,10 +177,12 @@ protected:
         return area;
     }
 
+    // Within the output less the tiled window's title bar and borders.
     static QRect changedArea(const QImage& shot, const QColor& background) {
+        const QRect searched = QRect(10, 40, OUTPUT_WIDTH - 20, OUTPUT_HEIGHT - 50) & shot.rect();
         QRect area;
-        for (int y = 0; y < shot.height(); y += 2) {
-            for (int x = 0; x < shot.width(); x += 2) {
+        for (int y = searched.top(); y <= searched.bottom(); y += 2) {
+            for (int x = searched.left(); x <= searched.right(); x += 2) {
                 if (shot.pixelColor(x, y) != background) {
                     area |= QRect(x, y, 1, 1);
                 }
@@ -163,6 +193,7 @@ protected:
 
     static std::unique_ptr<CompositorSession> sway;
     QTemporaryDir m_folder;
+    std::vector<std::unique_ptr<QProcess>> m_programs;
 };
 
 std::unique_ptr<CompositorSession> LayerShell::sway;
@@ -233,26 +264,27 @@ TEST_F(LayerShell, DragMovesThePlanetAndStoresTheDrop) {
     EXPECT_EQ(after.topLeft(), before.topLeft() + by) << "the planet is not where it was dropped";
 }
 
-TEST_F(LayerShell, CtrlWheelAfterAClickResizesThePlanet) {
+TEST_F(LayerShell, CtrlWheelAfterAClickResizesThePlanetAndAPlainWheelDoesNot) {
     startPlanet(2);
-    const QRect before =
-        planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+    const QPoint background(100, 1000);
+    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
     ASSERT_TRUE(fNearStored(before, STORED));
     // The click gives the planet the keyboard, which brings it the modifiers.
-    ASSERT_TRUE(
-        input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
-               QStringLiteral("release:left"), QStringLiteral("pause:200"),
-               QStringLiteral("ctrl:1"), QStringLiteral("wheel:-3"), QStringLiteral("ctrl:0")}));
-    EXPECT_TRUE(waitUntil(
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                       QStringLiteral("release:left"), QStringLiteral("wheel:-3")}));
+    EXPECT_TRUE(holdsFor(
         [&] {
-            return stored(QStringLiteral("gaugeSize")) != QString() &&
-                   stored(QStringLiteral("gaugeSize")) != QLatin1String("50");
+            const QImage shot = screenshot();
+            return changedArea(shot, shot.pixelColor(background)) == before;
         },
-        5000))
-        << "gaugeSize stayed " << stored(QStringLiteral("gaugeSize")).toStdString();
+        1000))
+        << "a wheel without Ctrl resized the planet";
+    ASSERT_TRUE(
+        input({QStringLiteral("ctrl:1"), QStringLiteral("wheel:-3"), QStringLiteral("ctrl:0")}));
     const QRect after =
-        planetArea(QPoint(100, 1000), [&](QRect a) { return a.size() != before.size(); });
-    EXPECT_NE(after.size(), before.size()) << "the planet was not drawn at another size";
+        planetArea(background, [&](QRect a) { return std::abs(a.width() - before.width()) > 40; });
+    EXPECT_GT(std::abs(after.width() - before.width()), 40)
+        << "the planet stayed " << before.width() << " wide (now " << after.width() << ")";
 }
 
 } // namespace

@@ -36,12 +36,16 @@ KEYMAP = b"""xkb_keymap {
 
 
 def load_protocols(folder):
+    """The bindings, made by pywayland's scanner into one package, whose
+    modules import each other relative to it."""
+    package = os.path.join(folder, "protocols")
     subprocess.run(
-        [sys.executable, "-m", "pywayland.scanner", "-o", folder, "-i",
+        [sys.executable, "-m", "pywayland.scanner", "-o", package, "-i",
          "/usr/share/wayland/wayland.xml",
          os.path.join(HERE, "virtual-pointer.xml"),
          os.path.join(HERE, "virtual-keyboard.xml")],
-        check=True)
+        check=True, capture_output=True)
+    open(os.path.join(package, "__init__.py"), "w").close()
     sys.path.insert(0, folder)
 
 
@@ -51,9 +55,9 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         load_protocols(folder)
         from pywayland.client import Display
-        from wayland import WlSeat
-        from wlr_virtual_pointer_unstable_v1 import ZwlrVirtualPointerManagerV1
-        from virtual_keyboard_unstable_v1 import ZwpVirtualKeyboardManagerV1
+        from protocols.wayland import WlSeat
+        from protocols.wlr_virtual_pointer_unstable_v1 import ZwlrVirtualPointerManagerV1
+        from protocols.virtual_keyboard_unstable_v1 import ZwpVirtualKeyboardManagerV1
 
         display = Display()
         display.connect()
@@ -76,6 +80,10 @@ def main():
             return 2
         seat = found["wl_seat"]
         pointer = found["zwlr_virtual_pointer_manager_v1"].create_virtual_pointer(seat)
+        # A new pointer device is set up by the compositor after it is made:
+        # motion sent at once may be lost.
+        display.roundtrip()
+        time.sleep(0.2)
         keyboard = None
         where = [0, 0]
         clock = [0]
