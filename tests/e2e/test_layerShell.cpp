@@ -50,13 +50,14 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
     }
 
-    // A failure leaves its screenshot, the planet's errors and settings for a look.
+    // A failure (or PLANET_E2E_KEEP in the environment) leaves the last
+    // screenshot, the planet's errors and its settings for a look.
     void TearDown() override {
         for (const auto& program : m_programs) {
             program->kill();
             program->waitForFinished(5000);
         }
-        if (HasFailure()) {
+        if (HasFailure() || qEnvironmentVariableIsSet("PLANET_E2E_KEEP")) {
             m_folder.setAutoRemove(false);
             std::cerr << "kept " << m_folder.path().toStdString() << '\n';
         }
@@ -285,6 +286,24 @@ TEST_F(LayerShell, CtrlWheelAfterAClickResizesThePlanetAndAPlainWheelDoesNot) {
         planetArea(background, [&](QRect a) { return std::abs(a.width() - before.width()) > 40; });
     EXPECT_GT(std::abs(after.width() - before.width()), 40)
         << "the planet stayed " << before.width() << " wide (now " << after.width() << ")";
+}
+
+TEST_F(LayerShell, RightClickOpensTheMenuAtThePointer) {
+    startPlanet(2);
+    const QPoint background(100, 1000);
+    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED));
+    const QPoint click = STORED + ON_THE_PLANET;
+    ASSERT_TRUE(
+        input({at("move", click), QStringLiteral("press:right"), QStringLiteral("release:right")}));
+    // The menu hangs from the pointer, out beyond the planet's right edge.
+    const QPoint beside(before.right() + 20, click.y() + 20);
+    const QRect shown = planetArea(background, [&](QRect a) { return a.contains(beside); });
+    EXPECT_TRUE(shown.contains(beside)) << "no menu beside the planet";
+    const QImage shot = screenshot();
+    EXPECT_NE(shot.pixelColor(beside), shot.pixelColor(background));
+    EXPECT_EQ(shot.pixelColor(click.x() - 40, before.bottom() + 40), shot.pixelColor(background))
+        << "something drawn where the menu should not be";
 }
 
 } // namespace
