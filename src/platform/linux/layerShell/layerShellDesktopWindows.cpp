@@ -23,7 +23,7 @@ QPoint fOrigin(const QWidget* window) {
 
 LayerShellDesktopWindows::Place& LayerShellDesktopWindows::placeOf(QWidget* window) {
     if (!m_places.contains(window)) {
-        m_places.insert(window, Place{window->pos(), false, {}, {}});
+        m_places.insert(window, Place{window->pos(), false, {}});
         connect(window, &QObject::destroyed, this, [this, window] { m_places.remove(window); });
     }
     return m_places[window];
@@ -96,9 +96,13 @@ QPointF LayerShellDesktopWindows::pointerInWindow(QWidget* window, QPointF repor
     if (found == m_places.constEnd() || !found->layered) {
         return reported;
     }
-    const QPoint reference =
-        m_pressFrame == PressFrame::WhereItWas ? found->pressed : found->committed;
-    return reported + QPointF(reference - found->at);
+    // KWin takes new margins as they are sent (LayerShellQt commits them at
+    // once) and reports against them from its next event on; sway keeps the
+    // place of the press for the whole drag.
+    if (m_pressFrame == PressFrame::WhereItIs) {
+        return reported;
+    }
+    return reported + QPointF(found->pressed - found->at);
 }
 
 bool LayerShellDesktopWindows::eventFilter(QObject* watched, QEvent* event) {
@@ -109,8 +113,6 @@ bool LayerShellDesktopWindows::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress) {
         found->pressed = found->at;
-    } else if (event->type() == QEvent::UpdateRequest) {
-        found->committed = found->at;
     }
     return false;
 }

@@ -43,7 +43,6 @@ private:
         QPoint at;
         bool layered = false; // a layer surface, placed by margins
         QPoint pressed;       // where it was when a button went down
-        QPoint committed;     // where the last frame carried it to the compositor
     };
     Place& placeOf(QWidget* window);
     void applyMargins(QWidget* window, const Place& place);
