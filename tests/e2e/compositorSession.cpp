@@ -142,6 +142,7 @@ CompositorSession::~CompositorSession() {
     }
     endUserProcesses();
     m_compositor.waitForFinished(kEndMs);
+    m_nested.waitForFinished(kEndMs);
     removeLeftovers();
     runProgram(QStringLiteral("userdel"), {m_user}, QProcessEnvironment::systemEnvironment());
 }
@@ -193,16 +194,50 @@ CommandResult CompositorSession::runAsUser(const QStringList& command, int timeo
                       QProcessEnvironment::systemEnvironment(), timeoutMs);
 }
 
+bool CompositorSession::copyKwin() {
+    const QString copy = userFile(QStringLiteral("kwin_wayland"));
+    if (QFile::exists(copy)) {
+        return true;
+    }
+    if (!QFile::copy(QStandardPaths::findExecutable(QStringLiteral("kwin_wayland")), copy)) {
+        m_error = QStringLiteral("kwin_wayland could not be copied");
+        return false;
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadOther | QFile::ExeOther);
+    return true;
+}
+
+QString CompositorSession::startNestedKwin() {
+    if (!isReady() || m_waylandSocket.isEmpty() || !copyKwin()) {
+        return {};
+    }
+    const QString socket = QStringLiteral("wayland-nested-kwin");
+    QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
+                     QStringLiteral("-i")};
+    args << userEnvironment().toStringList()
+         << QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName()
+         << QStringLiteral("dbus-run-session") << QStringLiteral("--")
+         << userFile(QStringLiteral("kwin_wayland")) << QStringLiteral("--wayland-display")
+         << QFileInfo(m_waylandSocket).fileName() << QStringLiteral("--socket") << socket;
+    m_nested.setStandardOutputFile(QProcess::nullDevice());
+    m_nested.setStandardErrorFile(userFile(QStringLiteral("nested.log")));
+    m_nested.start(QStringLiteral("runuser"), args);
+    const QString path = QDir(m_runtime).filePath(socket);
+    if (!m_nested.waitForStarted(kEndMs) ||
+        !waitUntil([&] { return QFileInfo::exists(path); }, kComeUpMs)) {
+        m_error = QStringLiteral("nested kwin did not come up; see ") +
+                  userFile(QStringLiteral("nested.log"));
+        m_home.setAutoRemove(false);
+        return {};
+    }
+    return path;
+}
+
 bool CompositorSession::startCompositor(Compositor compositor) {
     const CompositorLaunch& launch = fLaunch(compositor);
-    if (compositor == Compositor::Kwin) {
-        const QString copy = userFile(QStringLiteral("kwin_wayland"));
-        if (!QFile::copy(QStandardPaths::findExecutable(QLatin1String(launch.program)), copy)) {
-            m_error = QStringLiteral("kwin_wayland could not be copied");
-            return false;
-        }
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                        QFile::ReadOther | QFile::ExeOther);
+    if (compositor == Compositor::Kwin && !copyKwin()) {
+        return false;
     }
     if (compositor == Compositor::Sway) {
         QFile config(userFile(QStringLiteral("sway.config")));

@@ -39,10 +39,18 @@ public:
     // The compositor's Wayland socket, a full path a client run as root can
     // give as WAYLAND_DISPLAY.
     const QString& waylandSocket() const { return m_waylandSocket; }
+    // kwin run as a window of this compositor (sway), at the size of the
+    // window sway gives it: a second compositor whose output a screenshot of
+    // the first shows, and which takes the first one's pointer. Its Wayland
+    // socket as a full path; empty, with the reason in error(), when it did
+    // not come up. Ended with the session.
+    QString startNestedKwin();
 
 private:
     bool addUser();
     bool startCompositor(Compositor compositor);
+    // A copy of kwin_wayland in the user's home (see kwinCommand).
+    bool copyKwin();
     bool waitForDisplays();
     bool openDisplayToRoot();
     CommandResult runAsUser(const QStringList& command, int timeoutMs = 10000) const;
@@ -61,6 +69,7 @@ private:
     QString m_waylandSocket;
     QString m_xauthority;
     QProcess m_compositor;
+    QProcess m_nested;
     std::unique_ptr<XSession> m_x;
 };
 

@@ -32,6 +32,13 @@ const QPoint TRANSPARENT_CORNER(6, 6);
 // The ordinary window behind or above the planet fills the output, in this colour.
 const QColor PROBE_COLOUR(0, 160, 0);
 
+// The bounding box of the planet must start inside the window, close to its corner.
+bool fNearStored(QRect area, QPoint place) {
+    const QPoint offset = area.topLeft() - place;
+    return offset.x() >= 0 && offset.y() >= 0 && offset.x() < ON_THE_PLANET.x() &&
+           offset.y() < ON_THE_PLANET.y();
+}
+
 class LayerShell : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -63,12 +70,20 @@ protected:
         }
     }
 
-    // What a Wayland client run by the test (as root) needs to reach sway.
-    QProcessEnvironment waylandEnvironment() const {
+    // What a Wayland client run by the test (as root) needs to reach a
+    // compositor: sway itself, or the compositor the planet runs on.
+    QProcessEnvironment waylandEnvironment(const QString& socket) const {
         QProcessEnvironment env;
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway->waylandSocket());
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
         return env;
+    }
+    QProcessEnvironment swayEnvironment() const {
+        return waylandEnvironment(sway->waylandSocket());
+    }
+    QProcessEnvironment clientEnvironment() const {
+        return waylandEnvironment(m_clientSocket.isEmpty() ? sway->waylandSocket()
+                                                           : m_clientSocket);
     }
 
     QProcessEnvironment systemWith(const QProcessEnvironment& more) const {
@@ -106,7 +121,7 @@ protected:
                        .arg(STORED.y())
                        .toUtf8());
         file.close();
-        QProcessEnvironment env = waylandEnvironment();
+        QProcessEnvironment env = clientEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
         return start(QStringLiteral(PLANET_EXE), {}, env,
                      m_folder.filePath(QStringLiteral("planet.err")));
@@ -114,7 +129,7 @@ protected:
 
     // An ordinary Wayland window, which sway tiles over the whole output.
     QProcess* startNormalWindow() {
-        QProcessEnvironment env = waylandEnvironment();
+        QProcessEnvironment env = clientEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         QProcess* probe = start(
             QStringLiteral(PLANET_PROBE_EXE),
@@ -144,7 +159,7 @@ protected:
     QImage screenshot() const {
         const QString path = m_folder.filePath(QStringLiteral("shot.png"));
         QFile::remove(path);
-        runProgram(QStringLiteral("grim"), {path}, systemWith(waylandEnvironment()), 10000);
+        runProgram(QStringLiteral("grim"), {path}, systemWith(swayEnvironment()), 10000);
         return QImage(path);
     }
 
@@ -155,13 +170,15 @@ protected:
             QStringList{QStringLiteral(PLANET_SOURCE_DIR "/tests/e2e/wayland/virtualInput.py"),
                         QString::number(OUTPUT_WIDTH), QString::number(OUTPUT_HEIGHT)} +
                 steps,
-            systemWith(waylandEnvironment()), 20000);
+            systemWith(swayEnvironment()), 20000);
         EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
         return done.finished && done.exitCode == 0;
     }
 
-    static QString at(const char* verb, QPoint p) {
-        return QStringLiteral("%1:%2,%3").arg(QLatin1String(verb)).arg(p.x()).arg(p.y());
+    // A step at a point of the planet's output.
+    QString at(const char* verb, QPoint p) const {
+        const QPoint onSway = p + m_offset;
+        return QStringLiteral("%1:%2,%3").arg(QLatin1String(verb)).arg(onSway.x()).arg(onSway.y());
     }
 
     // The area of a screenshot that is not the background colour found at a
@@ -171,7 +188,9 @@ protected:
         waitUntil(
             [&] {
                 const QImage shot = screenshot();
-                area = shot.isNull() ? QRect() : changedArea(shot, shot.pixelColor(background));
+                area = shot.isNull() ? QRect()
+                                     : changedArea(shot, shot.pixelColor(background + m_offset))
+                                           .translated(-m_offset);
                 return !area.isEmpty() && wanted(area);
             },
             15000);
@@ -193,18 +212,41 @@ protected:
     }
 
     static std::unique_ptr<CompositorSession> sway;
+    // A drag of the planet by the pointer: stored where it was dropped, and
+    // drawn there.
+    void dragAndCheck() {
+        startPlanet(2);
+        const QRect before =
+            planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+        ASSERT_TRUE(fNearStored(before, STORED));
+        const QPoint by(240, 120);
+        ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                           at("glide", STORED + ON_THE_PLANET + by) + QStringLiteral(",12"),
+                           QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+        const QPoint dropped = STORED + by;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return stored(QStringLiteral("maximiseFormX")) == QString::number(dropped.x()) &&
+                       stored(QStringLiteral("maximiseFormY")) == QString::number(dropped.y());
+            },
+            5000))
+            << "stored " << stored(QStringLiteral("maximiseFormX")).toStdString() << ","
+            << stored(QStringLiteral("maximiseFormY")).toStdString();
+        const QRect after = planetArea(
+            QPoint(100, 1000), [&](QRect a) { return a.topLeft() == before.topLeft() + by; });
+        EXPECT_EQ(after.topLeft(), before.topLeft() + by)
+            << "the planet is not where it was dropped";
+    }
+
+    // Where the planet's output lies on sway's, and the socket the planet
+    // connects to, when it runs on a compositor nested in sway.
+    QPoint m_offset;
+    QString m_clientSocket;
     QTemporaryDir m_folder;
     std::vector<std::unique_ptr<QProcess>> m_programs;
 };
 
 std::unique_ptr<CompositorSession> LayerShell::sway;
-
-// The bounding box of the planet must start inside the window, close to its corner.
-bool fNearStored(QRect area, QPoint place) {
-    const QPoint offset = area.topLeft() - place;
-    return offset.x() >= 0 && offset.y() >= 0 && offset.x() < ON_THE_PLANET.x() &&
-           offset.y() < ON_THE_PLANET.y();
-}
 
 TEST_F(LayerShell, AboveAnOrdinaryWindowAtTheStoredPlaceAndTransparentPartsLetClicksThrough) {
     startNormalWindow();
@@ -241,28 +283,7 @@ TEST_F(LayerShell, BelowAnOrdinaryWindowAndShownWhenItCloses) {
 }
 
 TEST_F(LayerShell, DragMovesThePlanetAndStoresTheDrop) {
-    startPlanet(2);
-    const QRect before =
-        planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
-    ASSERT_TRUE(fNearStored(before, STORED));
-    const QPoint by(240, 120);
-    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
-                       QStringLiteral("glide:%1,%2,12")
-                           .arg((STORED + ON_THE_PLANET + by).x())
-                           .arg((STORED + ON_THE_PLANET + by).y()),
-                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
-    const QPoint dropped = STORED + by;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return stored(QStringLiteral("maximiseFormX")) == QString::number(dropped.x()) &&
-                   stored(QStringLiteral("maximiseFormY")) == QString::number(dropped.y());
-        },
-        5000))
-        << "stored " << stored(QStringLiteral("maximiseFormX")).toStdString() << ","
-        << stored(QStringLiteral("maximiseFormY")).toStdString();
-    const QRect after = planetArea(QPoint(100, 1000),
-                                   [&](QRect a) { return a.topLeft() == before.topLeft() + by; });
-    EXPECT_EQ(after.topLeft(), before.topLeft() + by) << "the planet is not where it was dropped";
+    dragAndCheck();
 }
 
 TEST_F(LayerShell, CtrlWheelAfterAClickResizesThePlanetAndAPlainWheelDoesNot) {
@@ -304,6 +325,50 @@ TEST_F(LayerShell, RightClickOpensTheMenuAtThePointer) {
     EXPECT_NE(shot.pixelColor(beside), shot.pixelColor(background));
     EXPECT_EQ(shot.pixelColor(click.x() - 40, before.bottom() + 40), shot.pixelColor(background))
         << "something drawn where the menu should not be";
+}
+
+// The same planet on kwin, which runs as a window of sway: kwin reports the
+// pointer against where the surface is now, sway against where it was when
+// the button went down, and the drag must come out the same on both.
+class LayerShellOnKwin : public LayerShell {
+protected:
+    void SetUp() override {
+        LayerShell::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        m_clientSocket = sway->startNestedKwin();
+        ASSERT_FALSE(m_clientSocket.isEmpty()) << sway->error().toStdString();
+        // kwin's output is the inside of its window, under sway's title bar.
+        const QPoint middle(OUTPUT_WIDTH / 2, OUTPUT_HEIGHT / 2);
+        QImage shot;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                shot = screenshot();
+                return !shot.isNull() && shot.pixelColor(middle) == QColor(Qt::black) &&
+                       shot.pixelColor(middle.x(), 0) != QColor(Qt::black);
+            },
+            15000))
+            << "kwin's window never showed";
+        while (m_offset.y() < middle.y() &&
+               shot.pixelColor(middle.x(), m_offset.y()) != QColor(Qt::black)) {
+            m_offset.ry() += 1;
+        }
+        while (m_offset.x() < middle.x() &&
+               shot.pixelColor(m_offset.x(), middle.y()) != QColor(Qt::black)) {
+            m_offset.rx() += 1;
+        }
+    }
+};
+
+// Fails today: the drop lands one pointer step short (920,310 for 940,320).
+// KWin reports the same spot on the surface once the surface has caught up
+// with the pointer, and Qt drops a pointer move whose position it has already
+// seen (it keeps the Wayland window at its output's corner, so the position it
+// compares is the one on the surface); the last step of the drag never
+// arrives. Enable it with the fix.
+TEST_F(LayerShellOnKwin, DISABLED_DragMovesThePlanetAndStoresTheDrop) {
+    dragAndCheck();
 }
 
 } // namespace
