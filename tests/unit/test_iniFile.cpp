@@ -11,7 +11,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -74,22 +73,42 @@ TEST_F(IniFile, ReplacingKeepsPermissionsAndSymlinks) {
                                             QFile::WriteUser | QFile::ReadGroup);
 }
 
-TEST_F(IniFile, AWriterWaitsForTheLockHolder) {
-    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+TEST_F(IniFile, AWriteMeetingABusyLockIsKeptAndMadeInOrderOnceTheLockIsFree) {
+    const QByteArray before = "[Software\\planet]\nopacity=80\n";
+    writeBytes(file, before);
     auto lock = std::make_unique<FileLock>(file + QStringLiteral(".lock"), 0);
     ASSERT_TRUE(lock->isHeld());
-    std::thread releaser([&lock] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        lock.reset();
-    });
+
     QElapsedTimer waited;
     waited.start();
     sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("50"), file);
-    const qint64 elapsed = waited.elapsed();
-    releaser.join();
-    EXPECT_GE(elapsed, 250);
-    EXPECT_LT(elapsed, INI_LOCK_TIMEOUT_MS);
-    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("opacity"), file), QStringLiteral("50"));
+    sPutINISettings(planet, {{QStringLiteral("gaugeSize"), QStringLiteral("30")}}, file);
+    sPutINISetting(planet, QStringLiteral("OPACITY"), QStringLiteral("40"), file);
+    EXPECT_LT(waited.elapsed(), 3 * INI_LOCK_WAIT_MS + 50);
+
+    // Never written without the lock, yet read back as written.
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("opacity"), file), QStringLiteral("40"));
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file), before);
+
+    lock.reset();
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nopacity=40\ngaugeSize=30\n"));
+    EXPECT_EQ(folderEntries(folder),
+              (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
+}
+
+TEST_F(IniFile, TheNextWriteAfterTheLockIsFreedMakesTheKeptOnesFirst) {
+    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+    auto lock = std::make_unique<FileLock>(file + QStringLiteral(".lock"), 0);
+    sPutINISetting(planet, QStringLiteral("maximiseFormX"), QStringLiteral("10"), file);
+    sPutINISetting(planet, QStringLiteral("opacity"), std::nullopt, file);
+    lock.reset();
+    sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("70"), file);
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nmaximiseFormX=10\nopacity=70\n"));
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nmaximiseFormX=10\nopacity=70\n"));
 }
 
 TEST_F(IniFile, WritesThatCannotHappenChangeNothing) {
