@@ -98,8 +98,12 @@ TEST_F(SettingsLockE2e, DropsWhileAnotherProgramHoldsTheLockNeitherFreezeNorLeak
             fdsAfterFirst = entriesOf(fds);
         }
     }
-    EXPECT_LE(entriesOf(tasks), threadsAfterFirst);
-    EXPECT_LE(entriesOf(fds), fdsAfterFirst);
+    // A retry opens the lock file for a moment: the counts must come back, not
+    // stay still at every sample.
+    EXPECT_TRUE(waitUntil([&] { return entriesOf(tasks) <= threadsAfterFirst; }, 2000))
+        << entriesOf(tasks) << " threads, " << threadsAfterFirst << " after the first drop";
+    EXPECT_TRUE(waitUntil([&] { return entriesOf(fds) <= fdsAfterFirst; }, 2000))
+        << entriesOf(fds) << " descriptors, " << fdsAfterFirst << " after the first drop";
 
     // Held long enough to be worth saying, said once; then let go.
     EXPECT_TRUE(waitUntil([&] { return noticeLines(errors) > 0; }, 10000));
