@@ -57,20 +57,44 @@ TEST_F(IniFile, NullRemovesTheKeyAndReadingItGivesEmptyText) {
     EXPECT_EQ(fGetINISetting(planet, QStringLiteral("unhide"), file), QString());
 }
 
-TEST_F(IniFile, ReplacingKeepsPermissionsAndSymlinks) {
+TEST_F(IniFile, ReplacingKeepsPermissionsAndEveryLinkOfAChain) {
     QDir(folder).mkdir(QStringLiteral("real"));
-    const QString real = folder + QStringLiteral("/real/settings.ini");
-    writeBytes(real, "[Software\\planet]\nopacity=80\n");
-    ASSERT_TRUE(
-        QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    ASSERT_TRUE(QFile::link(real, file));
+    const QString real = folder + QStringLiteral("/real/real.ini");
+    const QString mid = folder + QStringLiteral("/mid.ini");
+    const struct Case {
+        const char* name;
+        QStringList links; // each a link to the next, the last to real
+        QStringList targets;
+    } cases[] = {
+        {"one link", {file}, {real}},
+        {"two links", {file, mid}, {QStringLiteral("mid.ini"), real}},
+        {"relative links",
+         {file, mid},
+         {QStringLiteral("mid.ini"), QStringLiteral("real/real.ini")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& link : c.links) {
+            QFile::remove(link);
+        }
+        writeBytes(real, "[Software\\planet]\nopacity=80\n");
+        ASSERT_TRUE(
+            QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        for (qsizetype i = 0; i < c.links.size(); ++i) {
+            ASSERT_EQ(symlink(QFile::encodeName(c.targets[i]).constData(),
+                              QFile::encodeName(c.links[i]).constData()),
+                      0);
+        }
 
-    sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("60"), file);
+        sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("60"), file);
 
-    EXPECT_TRUE(QFileInfo(file).isSymLink());
-    EXPECT_EQ(readBytes(real), QByteArray("[Software\\planet]\nopacity=60\n"));
-    EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                            QFile::WriteUser | QFile::ReadGroup);
+        for (const QString& link : c.links) {
+            EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
+        }
+        EXPECT_EQ(readBytes(real), QByteArray("[Software\\planet]\nopacity=60\n"));
+        EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                QFile::WriteUser | QFile::ReadGroup);
+    }
 }
 
 TEST_F(IniFile, AWriteMeetingABusyLockIsKeptAndMadeInOrderOnceTheLockIsFree) {
