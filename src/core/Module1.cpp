@@ -28,6 +28,7 @@ constexpr const char* WHERE = "Module Module1";
 }
 
 void endProgramNow() {
+    flushKeptIniWrites(INI_LOCK_WAIT_AT_END_MS);
     std::fflush(nullptr);
     std::_Exit(0);
 }

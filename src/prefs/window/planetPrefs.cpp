@@ -11,6 +11,7 @@
 #include "prefs/values/connectPrefsHandlers.h"
 #include "prefs/values/loadPrefsAboutText.h"
 #include "prefs/values/prefsComboBoxes.h"
+#include "prefs/values/prefsSave.h"
 #include "prefs/window/prefsKeyboard.h"
 #include "prefs/window/prefsLayout.h"
 #include "prefs/window/prefsPopupMenu.h"
@@ -180,6 +181,7 @@ void PlanetPrefs::Form_Load() {
         setPrefsTooltips(m_controls);
         populatePrefsComboBoxes(m_controls);
         adjustPrefsControls(m_controls);
+        rememberPrefsSaveBase(m_controls);
         adjustPrefsTheme(scheme);
         positionPrefsFramesButtons();
         showLastTab();
