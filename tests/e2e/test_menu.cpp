@@ -106,23 +106,38 @@ TEST_F(MenuE2e, ChoosingLockWidgetStoresTheLockAtOnce) {
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }
 
+// Close Widget chosen as a user does: with the keys, and with the pointer (the
+// entry lit under it, then a left click), the last line of the menu.
 TEST_F(MenuE2e, ChoosingCloseWidgetStoresThePositionAndEnds) {
-    PlanetRun planet(session,
-                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
-                      QStringLiteral("maximiseFormX=40"), QStringLiteral("maximiseFormY=30")});
-    ASSERT_TRUE(planet.started());
-    const QImage before = settledPlanet(QStringLiteral("before-menu.png"));
-    ASSERT_TRUE(session.click({190, 180}, 3));
-    ASSERT_GT(changedFrom(before, QStringLiteral("menu.png"),
-                          [](const QRect& menu) { return menu.height() > 200; })
-                  .height(),
-              200);
-    choose("Up", 1);
-    ASSERT_TRUE(planet.process()->waitForFinished(10000));
-    EXPECT_EQ(planet.process()->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(planet.process()->exitCode(), 0);
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral(" 40"));
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 30"));
+    for (const bool withThePointer : {false, true}) {
+        SCOPED_TRACE(withThePointer ? "with the pointer" : "with the keys");
+        PlanetRun planet(session,
+                         {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
+                          QStringLiteral("maximiseFormX=40"), QStringLiteral("maximiseFormY=30")});
+        ASSERT_TRUE(planet.started());
+        const QImage before = settledPlanet(QStringLiteral("before-menu.png"));
+        ASSERT_TRUE(session.click({190, 180}, 3));
+        const QRect menu = changedFrom(before, QStringLiteral("menu.png"),
+                                       [](const QRect& area) { return area.height() > 200; });
+        ASSERT_GT(menu.height(), 200);
+        if (withThePointer) {
+            const QImage open = session.screenshot(dir.filePath(QStringLiteral("open.png")));
+            const QPoint closeLine(menu.center().x(), menu.bottom() - 8);
+            ASSERT_TRUE(session.moveMouse(closeLine));
+            // Lit: the line under the pointer changed colour.
+            ASSERT_FALSE(changedFrom(open, QStringLiteral("lit.png"), [&](const QRect& area) {
+                             return area.contains(closeLine);
+                         }).isNull());
+            ASSERT_TRUE(session.click(closeLine));
+        } else {
+            choose("Up", 1);
+        }
+        ASSERT_TRUE(planet.process()->waitForFinished(10000));
+        EXPECT_EQ(planet.process()->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(planet.process()->exitCode(), 0);
+        EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral(" 40"));
+        EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 30"));
+    }
 }
 
 TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
