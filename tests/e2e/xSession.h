@@ -149,17 +149,18 @@ private:
 
 // The lines of a text file once it has at least count of them (at most
 // timeoutMs); what is there at the deadline otherwise.
-QStringList waitForLines(const QString& path, int count, int timeoutMs = 5000);
+QStringList waitForLines(const QString& path, int count, int timeoutMs = SCREEN_DEADLINE_MS);
 
 // The window's level and taskbar states (above, below, skip taskbar, skip
 // pager), sorted, once they have been exactly expected (sorted) for holdMs in
 // a row, or when timeoutMs ran out: the window manager applies a request when
 // it gets to it, and an empty set is also what it shows before it has.
 QStringList waitForLevelStates(const XSession& session, const QString& windowId,
-                               const QStringList& expected, int holdMs = 0, int timeoutMs = 5000);
+                               const QStringList& expected, int holdMs = 0,
+                               int timeoutMs = SCREEN_DEADLINE_MS);
 
 // Polls check every 50 ms until it holds or timeoutMs ran out; its last result.
-bool waitUntil(const std::function<bool()>& check, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()>& check, int timeoutMs = SCREEN_DEADLINE_MS);
 // Polls check every 50 ms for forMs; true when it held every time.
 bool holdsFor(const std::function<bool()>& check, int forMs);
 // Polls check every 50 ms until it has held forMs in a row; false when that
