@@ -80,9 +80,11 @@ protected:
         });
     }
 
-    // Chooses an entry from the open menu with the keyboard: presses counts
-    // Up from the bottom (1 is Close Widget) or Down from the top (About).
-    void choose(const char* key, int presses) {
+    // Chooses an entry from the open menu with the keyboard, once the planet
+    // has the focus: presses counts Up from the bottom (1 is Close Widget) or
+    // Down from the top (About).
+    void choose(const PlanetRun& planet, const char* key, int presses) {
+        ASSERT_TRUE(session.waitForFocus(planet.process()->processId()));
         session.pressKeys(QStringList(presses, QLatin1String(key)) << QStringLiteral("Return"));
     }
 };
@@ -99,7 +101,7 @@ TEST_F(MenuE2e, ChoosingLockWidgetStoresTheLockAtOnce) {
     ASSERT_TRUE(planet.started());
     ASSERT_FALSE(openMenu().isNull());
     // From the bottom: Close Widget, Hide Widget, Lock Widget.
-    choose("Up", 3);
+    choose(planet, "Up", 3);
     EXPECT_TRUE(waitUntil([&] {
         return planet.storedValue(QStringLiteral("preventDragging")) == QStringLiteral("1");
     }));
@@ -130,7 +132,7 @@ TEST_F(MenuE2e, ChoosingCloseWidgetStoresThePositionAndEnds) {
                          }).isNull());
             ASSERT_TRUE(session.click(closeLine));
         } else {
-            choose("Up", 1);
+            choose(planet, "Up", 1);
         }
         ASSERT_TRUE(planet.process()->waitForFinished(10000));
         EXPECT_EQ(planet.process()->exitStatus(), QProcess::NormalExit);
@@ -145,7 +147,7 @@ TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
     ASSERT_TRUE(planet.started());
     const QImage desktop = settledPlanet(QStringLiteral("desktop.png"));
     ASSERT_FALSE(openMenu().isNull());
-    choose("Down", 1);
+    choose(planet, "Down", 1);
 
     // Shown: the panel's picture covers its centred area and, once its fade
     // is over, nothing else.

@@ -111,18 +111,24 @@ TEST_F(MonitorsE2e, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
         const QString window = otherWindowNamed(session, QLatin1String(c.name), planet.window());
         ASSERT_FALSE(window.isEmpty());
         QPoint at;
-        EXPECT_TRUE(waitUntil([&] {
-            at = session.innerOrigin(window);
-            const QPoint off = at - c.centredAt;
-            return off.x() >= 0 && off.x() <= 4 && off.y() >= 0 && off.y() <= 30;
-        })) << at.x()
-            << "," << at.y();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                at = session.innerOrigin(window);
+                const QPoint off = at - c.centredAt;
+                return off.x() >= 0 && off.x() <= 4 && off.y() >= 0 && off.y() <= 30;
+            },
+            SCREEN_DEADLINE_MS))
+            << at.x() << "," << at.y();
         // A click takes it away again, out of the way of the next right-click.
-        ASSERT_TRUE(session.click(at + QPoint(100, 100)));
-        EXPECT_TRUE(waitUntil([&] {
-            return !visibleWindows(session, {QStringLiteral("--name"), QLatin1String(c.name)})
-                        .contains(window);
-        }));
+        // The about panel is mapped before it paints and takes no input until
+        // its fade-in has drawn something: a click before that passes through.
+        ASSERT_TRUE(session.clickOn(window, at + QPoint(100, 100)));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return !visibleWindows(session, {QStringLiteral("--name"), QLatin1String(c.name)})
+                            .contains(window);
+            },
+            SCREEN_DEADLINE_MS));
     }
 }
 

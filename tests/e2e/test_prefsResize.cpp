@@ -57,6 +57,16 @@ protected:
     QString framedWindow(const PlanetRun& planet) const {
         return planet.started() ? session.waitForFramedWindowNamed(PREFS_TITLE) : QString();
     }
+    // The window manager lets the corner be dragged once the window no longer
+    // asks for a fixed size.
+    bool resizable(const QString& window) const {
+        const QString hints = session
+                                  .run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                                 QStringLiteral("WM_NORMAL_HINTS")})
+                                  .out;
+        return hints.contains(QStringLiteral("WM_NORMAL_HINTS")) &&
+               !hints.contains(QStringLiteral("program specified maximum size"));
+    }
     bool settledAt(const QString& window, QSize size) const {
         return waitUntil([&] { return inner(window).size() == size; }, 8000);
     }
@@ -81,7 +91,11 @@ TEST_F(PrefsResizeE2e, WithResizingOnTheWindowGrowsInItsShape) {
     const QString window = framedWindow(planet);
     ASSERT_FALSE(window.isEmpty());
     const QSize designed = inner(window).size();
-    ASSERT_TRUE(session.click(inner(window).topLeft() + RESIZE_BOX));
+    // Off at first, so the wait below can only end by the click.
+    ASSERT_TRUE(waitUntil([&] { return !resizable(window); }, SCREEN_DEADLINE_MS));
+    ASSERT_TRUE(session.clickOn(window, inner(window).topLeft() + RESIZE_BOX));
+    ASSERT_TRUE(waitUntil([&] { return resizable(window); }, SCREEN_DEADLINE_MS))
+        << "the corner-resize box did not turn resizing on";
 
     ASSERT_TRUE(dragCorner(window, {40, 240}));
     ASSERT_TRUE(waitUntil([&] { return inner(window).height() > designed.height() + 150; }, 8000))

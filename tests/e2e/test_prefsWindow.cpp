@@ -49,7 +49,7 @@ class PrefsE2e : public SessionTest {
 protected:
     QPoint innerOrigin(const QString& window) const { return session.innerOrigin(window); }
     bool clickIn(const QString& window, QPoint at) const {
-        return session.click(innerOrigin(window) + at);
+        return session.clickOn(window, innerOrigin(window) + at);
     }
     QString prefsWindow() const { return session.waitForFramedWindowNamed(PREFS_TITLE); }
     // Right-clicks the planet at a point, then takes the menu's second entry:
@@ -169,8 +169,10 @@ TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     ASSERT_TRUE(waitUntil([&] {
         return planet.storedValue(QStringLiteral("lastSelectedTab")) == QStringLiteral("config");
     }));
-    // A click gives the slider the focus; End takes it to its largest size.
+    // A click gives the slider the focus; End takes it to its largest size,
+    // once the window manager has handed the window the keyboard.
     ASSERT_TRUE(clickIn(window, SIZE_SLIDER_RIGHT));
+    ASSERT_TRUE(session.waitForFocus(planet.process()->processId()));
     session.xdotool({QStringLiteral("key"), QStringLiteral("End")});
     int after = 0;
     EXPECT_TRUE(waitUntil(

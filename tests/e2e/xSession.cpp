@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
 namespace e2e {
@@ -441,12 +442,88 @@ void XSession::pressKeys(const QStringList& keys) const {
 }
 
 bool XSession::chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys, int timeoutMs) const {
-    const qsizetype shown = windowsOf(pid).size();
-    if (!click(at, 3) || !waitUntil([&] { return windowsOf(pid).size() > shown; }, timeoutMs)) {
+    const QStringList before = windowsOf(pid);
+    const auto onOneOfThem = [&] {
+        const QString under = fWindowUnderPointer(at);
+        return std::any_of(before.begin(), before.end(),
+                           [&](const QString& window) { return fIsOrFrames(under, window); });
+    };
+    if (!waitUntil(onOneOfThem, timeoutMs) || !click(at, 3)) {
+        return false;
+    }
+    // A tooltip is a window of the process too, and keys pressed at it get lost.
+    const auto menuShown = [&] {
+        for (const QString& window : windowsOf(pid)) {
+            if (!before.contains(window) &&
+                !run(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                     .out.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLTIP"))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!waitUntil(menuShown, timeoutMs) || !waitForFocus(pid, timeoutMs)) {
         return false;
     }
     pressKeys(keys);
     return true;
+}
+
+QString XSession::fTopLevel(const QString& windowId) const {
+    // "Root window id: 0x50d (the root window) ...", "Parent window id: 0x200162 ..."
+    const QRegularExpression rootLine(QStringLiteral("Root window id: 0x([0-9a-f]+)"));
+    const QRegularExpression parentLine(QStringLiteral("Parent window id: 0x([0-9a-f]+)"));
+    QString window = windowId;
+    for (int depth = 0; depth < 8; ++depth) {
+        const QString tree = run(QStringLiteral("xwininfo"),
+                                 {QStringLiteral("-tree"), QStringLiteral("-id"), window})
+                                 .out;
+        const auto root = rootLine.match(tree);
+        const auto parent = parentLine.match(tree);
+        if (!root.hasMatch() || !parent.hasMatch()) {
+            return {};
+        }
+        if (parent.captured(1) == root.captured(1)) {
+            return window;
+        }
+        window = QString::number(parent.captured(1).toULongLong(nullptr, 16));
+    }
+    return {};
+}
+
+QString XSession::fWindowUnderPointer(QPoint at) const {
+    // "WINDOW=2097840" among its lines: the top-level window the pointer is
+    // in, the client or its frame.
+    const QString out = xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()),
+                                 QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
+                            .out;
+    return QRegularExpression(QStringLiteral("WINDOW=(\\d+)")).match(out).captured(1);
+}
+
+bool XSession::fIsOrFrames(const QString& under, const QString& windowId) const {
+    return !under.isEmpty() && (under == windowId || under == fTopLevel(windowId));
+}
+
+bool XSession::takesInputAt(const QString& windowId, QPoint at) const {
+    return fIsOrFrames(fWindowUnderPointer(at), windowId);
+}
+
+bool XSession::waitForInputAt(const QString& windowId, QPoint at, int timeoutMs) const {
+    return waitUntil([&] { return takesInputAt(windowId, at); }, timeoutMs);
+}
+
+bool XSession::clickOn(const QString& windowId, QPoint at, int button) const {
+    return waitForInputAt(windowId, at) && click(at, button);
+}
+
+bool XSession::waitForFocus(qint64 pid, int timeoutMs) const {
+    return waitUntil(
+        [&] {
+            const QString focused = xdotool({QStringLiteral("getwindowfocus")}).out.trimmed();
+            return !focused.isEmpty() && windowsOf(pid, false).contains(focused);
+        },
+        timeoutMs);
 }
 
 bool XSession::wheel(QPoint at, int lines, const QStringList& modifiers) const {
