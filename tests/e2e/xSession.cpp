@@ -276,16 +276,20 @@ QProcess* XSession::startPlanet(const QString& configDir, const QStringList& arg
 
 // xdotool's own --sync gives up for good when a window vanishes in the middle
 // of its search (BadWindow); searching again until the deadline does not.
-QString XSession::fFirstWindow(const QStringList& searchArgs, int timeoutMs) const {
+QString XSession::fFirstWindow(const QStringList& searchArgs, int timeoutMs,
+                               const std::function<bool(const QString&)>& accept) const {
     QString window;
     waitUntil(
         [&] {
-            window =
+            const QStringList found =
                 xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} +
                             searchArgs,
                         2000)
-                    .out.section(QLatin1Char('\n'), 0, 0)
-                    .trimmed();
+                    .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const auto first = std::find_if(found.begin(), found.end(), [&](const QString& id) {
+                return !accept || accept(id.trimmed());
+            });
+            window = first == found.end() ? QString() : first->trimmed();
             return !window.isEmpty();
         },
         timeoutMs);
@@ -306,9 +310,16 @@ QStringList XSession::windowsOf(qint64 pid, bool onlyVisible) const {
 }
 
 QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {
+    // Only the program's own windows: a window manager that draws its frames
+    // in a process of its own (mutter 44 and later) names each frame after the
+    // window inside it.
+    const auto isPlanets = [this](const QString& id) {
+        return run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_CLASS")})
+            .out.contains(QLatin1String("\"planet\""));
+    };
     return fFirstWindow({QStringLiteral("--name"),
                          QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$')},
-                        timeoutMs);
+                        timeoutMs, isPlanets);
 }
 
 QPoint XSession::innerOrigin(const QString& windowId) const {

@@ -65,8 +65,9 @@ public:
     // The planet executable with its settings in configDir ($XDG_CONFIG_HOME).
     QProcess* startPlanet(const QString& configDir, const QStringList& args = {});
 
-    // The id (decimal) of the first visible window of the process or of that
-    // name; empty when none appeared within timeoutMs.
+    // The id (decimal) of the first visible window of the process, or of the
+    // program's windows the one of that name; empty when none appeared within
+    // timeoutMs.
     QString waitForWindow(qint64 pid, int timeoutMs = 10000) const;
     QString waitForWindowNamed(const QString& name, int timeoutMs = 10000) const;
 
@@ -133,7 +134,9 @@ private:
     bool startServer();
     bool startAndWait(const QString& program, const QStringList& args, const QString& what,
                       const std::function<bool()>& isReady);
-    QString fFirstWindow(const QStringList& searchArgs, int timeoutMs) const;
+    // The first visible window the search finds (and accept takes, when given).
+    QString fFirstWindow(const QStringList& searchArgs, int timeoutMs,
+                         const std::function<bool(const QString&)>& accept = {}) const;
     // The window's ancestor that is a child of the root (its frame, or the
     // window itself when nothing framed it); empty when it is gone.
     QString fTopLevel(const QString& windowId) const;
