@@ -68,9 +68,11 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         {"formXPos=-300\r\nformYPos=-45\r\n", 100, 0, 0},
         {"formXPos=0\r\nformYPos=900\r\n", 100, 0, 900}, // fits right of the widget
         {"formXPos=0\r\nformYPos=900\r\n", 1500, BESIDE, 900},
-        // Off the screen: pulled back as the widget is, 150 pixels inside.
-        {"formXPos=60000\r\nformYPos=40000\r\n", 100, (1920 - 150) * 15, (1080 - 150) * 15},
-        {"formXPos=28000\r\nformYPos=3000\r\n", 100, 28000, 3000}, // on it: stays
+        // Off the screen or partly off it: wholly back on it, the frame it will
+        // get counted (606 x 352 inside, 614 x 388 with the frame assumed).
+        {"formXPos=60000\r\nformYPos=40000\r\n", 100, (1920 - 614) * 15, (1080 - 388) * 15},
+        {"formXPos=28000\r\nformYPos=3000\r\n", 100, (1920 - 614) * 15, 3000},
+        {"formXPos=19590\r\nformYPos=10380\r\n", 100, 19590, 10380}, // just on it: stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
