@@ -43,12 +43,6 @@ protected:
                 fNumberAfter(info, QStringLiteral("Width")),
                 fNumberAfter(info, QStringLiteral("Height"))};
     }
-    // The whole window, frame included; empty while the frame is not known.
-    QRect outer(const QString& window) const {
-        const QList<int> sides = session.frameExtents(window);
-        return sides.size() == 4 ? inner(window).adjusted(-sides[0], -sides[2], sides[1], sides[3])
-                                 : QRect();
-    }
     // Drags the frame's bottom-right corner by offset.
     bool dragCorner(const QString& window, QPoint offset) const {
         const QRect area = inner(window);
@@ -114,7 +108,7 @@ TEST_F(PrefsResizeE2e, AtTwiceTheScaleTheTallAboutTabStillFitsTheScreen) {
     const QRect screen(0, 0, 1920, 1080);
     QRect framed;
     const auto fOnScreen = [&] {
-        framed = outer(window);
+        framed = session.outerRect(window);
         return screen.contains(framed) && framed.height() > screen.height() / 2;
     };
     EXPECT_TRUE(holdsForWithin(fOnScreen, 1000, 10000))
@@ -141,7 +135,7 @@ TEST_F(PrefsResizeE2e, OnASmallScreenEveryTabChosenByKeyKeepsTheWindowOnIt) {
     const QRect screen(0, 0, 640, 480);
     QRect framed;
     const auto fOnScreen = [&] {
-        framed = outer(window);
+        framed = session.outerRect(window);
         return screen.contains(framed);
     };
     ASSERT_TRUE(holdsForWithin(fOnScreen, 500, 10000)) << "on General: " << fText(framed.size());

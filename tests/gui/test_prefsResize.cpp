@@ -268,6 +268,7 @@ TEST_F(PrefsResize, EveryTabChosenByKeyAfterOpeningKeepsTheButtonRowOnTheScreen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.area.height());
+        doubles.screenMetrics->size = c.area.size();
         doubles.screenMetrics->available = c.area;
         useSettings(QByteArray("firstTimeRun=false\r\nformXPos=300\r\nlastSelectedTab=general\r\n"
                                "formYPos=") +

@@ -4,9 +4,11 @@
 
 #include "core/modMain.h"
 #include "framework/cForm.h"
+#include "placement/displayGeometry.h"
 #include "prefs/values/saveOrders.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
+#include "prefs/window/prefsOnMonitors.h"
 #include "prefs/window/prefsTwips.h"
 #include "prefs/window/prefsWindow.h"
 #include "settings/globals.h"
@@ -90,6 +92,39 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         EXPECT_NEAR(prefs.Left(), left + 600, 15);
         unloadPrefsForm();
     }
+}
+
+// Four 960 x 540 monitors in a 2 x 2 layout, the top-left one primary; the
+// window across the point where they meet, which all four show. When the
+// bottom-right one goes, the window comes wholly onto one of the three left,
+// shown as it is and when it opens again from its stored place.
+TEST_F(PrefsWindow, AcrossTheMonitorsWhenOneGoesItComesWhollyOntoOneLeft) {
+    installLoadedPrefsWindow();
+    const QList<QRect> four{
+        {0, 0, 960, 540}, {960, 0, 960, 540}, {0, 540, 960, 540}, {960, 540, 960, 540}};
+    const QList<QRect> three = four.first(3);
+    const auto fOnOneOf = [](const QList<QRect>& monitors, const QRect& window) {
+        return std::any_of(monitors.begin(), monitors.end(),
+                           [&](const QRect& monitor) { return monitor.contains(window); });
+    };
+    doubles.screenMetrics->size = {960, 540};
+    doubles.screenMetrics->monitors = four;
+    determineScreenDimensions();
+    useSettings("firstTimeRun=false\r\nformXPos=10500\r\nformYPos=6000\r\n"); // 700, 400
+    makeProgramPreferencesAvailable();
+    PlanetPrefs& prefs = prefsForm();
+    ASSERT_EQ(prefs.frameGeometry().topLeft(), QPoint(700, 400)) << "every part shown: it stays";
+
+    doubles.screenMetrics->monitors = three;
+    prefsScreenChanged(); // what the rotation watch's hook runs
+    EXPECT_TRUE(fOnOneOf(three, prefs.frameGeometry()))
+        << prefs.frameGeometry().x() << "," << prefs.frameGeometry().y();
+
+    unloadPrefsForm();
+    useSettings("firstTimeRun=false\r\nformXPos=10500\r\nformYPos=6000\r\n");
+    makeProgramPreferencesAvailable();
+    EXPECT_TRUE(fOnOneOf(three, prefsForm().frameGeometry()))
+        << prefsForm().frameGeometry().x() << "," << prefsForm().frameGeometry().y();
 }
 
 TEST_F(PrefsWindow, TheLastTabOpensWithTheButtonRowFittedBelowItsPage) {

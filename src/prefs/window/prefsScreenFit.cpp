@@ -1,5 +1,6 @@
 #include "prefs/window/prefsScreenFit.h"
 
+#include "placement/screenRules.h"
 #include "platform/services.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/window/prefsTabs.h"
@@ -91,9 +92,11 @@ void fitPrefsToScreen(PrefsResizable& form) {
                 layOutForCornerResizing(form);
             }
             shrinkInto(form, area);
-        } else if (area.contains(window.frameGeometry().topLeft())) {
-            // Grown past the area's edge: moved back as far as it grew. A window
-            // that starts on another monitor is that monitor's business.
+        } else if (area.contains(window.frameGeometry().topLeft()) &&
+                   !fShownWhole(QRect(window.frameGeometry().topLeft(), fOuterSizePx(window)),
+                                platform::services().screenMetrics->monitorsPx())) {
+            // Grown past the edge of the monitors: moved back as far as it
+            // grew. Across a seam of two monitors that show it all it stays.
             placeInside(window, area, fOuterSizePx(window));
         }
     });
