@@ -7,6 +7,7 @@
 #include "placement/frmTimer.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/planetPrefs.h"
+#include "prefs/window/prefsOnMonitors.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -80,6 +81,7 @@ void installProgramHooks() {
     hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
     hooks.formUnload = Form_Unload;
     hooks.adjustMainControls = adjustMainControls;
+    hooks.screenChanged = prefsScreenChanged;
     installMenuHooks();
     installLoadedPrefsWindow();
 }

@@ -322,14 +322,33 @@ QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {
                         timeoutMs, isPlanets);
 }
 
-QPoint XSession::innerOrigin(const QString& windowId) const {
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}).out;
-    const auto after = [&](const char* label) {
+namespace {
+// The numbers xwininfo gives for a window, by their labels.
+std::function<int(const char*)> fWindowInfo(const XSession& session, const QString& windowId) {
+    const QString info =
+        session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}).out;
+    return [info](const char* label) {
         const QRegularExpression re(QRegularExpression::escape(QLatin1String(label)) +
                                     QStringLiteral(":\\s*(-?\\d+)"));
         return re.match(info).captured(1).toInt();
     };
+}
+} // namespace
+
+QPoint XSession::innerOrigin(const QString& windowId) const {
+    const auto after = fWindowInfo(*this, windowId);
     return {after("Absolute upper-left X"), after("Absolute upper-left Y")};
+}
+
+QRect XSession::outerRect(const QString& windowId) const {
+    const QList<int> sides = frameExtents(windowId);
+    if (sides.size() != 4) {
+        return {};
+    }
+    const auto after = fWindowInfo(*this, windowId);
+    const QRect inner(after("Absolute upper-left X"), after("Absolute upper-left Y"),
+                      after("Width"), after("Height"));
+    return inner.adjusted(-sides[0], -sides[2], sides[1], sides[3]);
 }
 
 QString XSession::waitForFramedWindowNamed(const QString& name, int timeoutMs) const {

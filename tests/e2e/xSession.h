@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -90,6 +91,9 @@ public:
     // The frame the window manager put around a window: left, right, top,
     // bottom; empty while it has not said.
     QList<int> frameExtents(const QString& windowId) const;
+    // The whole window on the screen, the window manager's frame included;
+    // empty while the frame is not known.
+    QRect outerRect(const QString& windowId) const;
 
     // Asks the window manager to give the window the focus, until it has it
     // (at most timeoutMs); false when it never did.
