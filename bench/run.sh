@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs every benchmark, each figure against its
+# Builds the bench preset and runs every benchmark, each figure against its
 # baseline from the same run: start-up and memory against the floor program,
 # with the preferences window loaded against the floor with a plain Qt dialog
 # of the same pages (Xvfb + openbox), idle cost beside the floor for 60 s, the

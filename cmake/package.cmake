@@ -9,6 +9,7 @@
 set(PLANET_APP_ID "org.example.planet" CACHE STRING "AppStream component id")
 set(PLANET_SCREENSHOT_URL "https://example.org/planet/screenshots/planet.png"
   CACHE STRING "Web address of the screenshot the metainfo names")
+set(PLANET_HOMEPAGE_URL "https://example.org/planet" CACHE STRING "The project's web page")
 
 # The day PROJECT_VERSION came out: change the two together.
 set(PLANET_RELEASE_DATE 2026-12-12)

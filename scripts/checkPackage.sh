@@ -15,8 +15,10 @@ rm -rf build/package
 cpack --preset deb >/dev/null
 deb=$(echo build/package/planet_*.deb)
 echo "package: $deb"
-# Debian's own checker: no error and no warning.
-lintian --fail-on error,warning "$deb"
+# Debian's own checker: no error and no warning. The web addresses the
+# metainfo names are a packager's to publish, so its validator does not fetch
+# them.
+AS_VALIDATE_NONET=1 lintian --fail-on error,warning "$deb"
 # The copyright file states the licence the program ships with, word for word.
 if ! diff <(sed -n '/^Permission/,$p' LICENSE) \
   <(sed -n '/^ Permission/,$p' resources/package/copyright | sed 's/^ \.\{0,1\}//'); then

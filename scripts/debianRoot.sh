@@ -96,6 +96,9 @@ planet_in_root() {
     mountIn -t devpts -o newinstance,ptmxmode=0666 devpts "$dir/dev/pts"
     mountIn -t tmpfs -o mode=1777 tmpfs "$dir/dev/shm"
     mountIn -t tmpfs -o mode=1777 tmpfs "$dir/tmp"
+    # What a booted system finds made for it: X servers that do not run as
+    # root (Xwayland under a compositor) cannot make their socket folder.
+    mkdir -m 1777 "$dir/tmp/.X11-unix" "$dir/tmp/.ICE-unix"
     while [ "${1:-}" = --bind ]; do
       mkdir -p "$dir$3"
       mountIn --bind "$2" "$dir$3"

@@ -60,7 +60,7 @@ planet_in_root "$root" --bind "$ccache_dir" /ccache -- \
     cmake --build --preset release -j "$PLANET_JOBS"
     rm -rf build/package
     cpack --preset deb >/dev/null
-    lintian --fail-on error,warning build/package/planet_*.deb
+    AS_VALIDATE_NONET=1 lintian --fail-on error,warning build/package/planet_*.deb
   '
 rm -rf "build/package-debian$release"
 cp -r "$root/src/build/package" "build/package-debian$release"

@@ -28,7 +28,7 @@ planet_packages() {
   # pictures are drawn with and the desktop's openers.
   local run=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev
     libqt6svg6 qt6-image-formats-plugins
     libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev
     libcanberra-dev libjpeg-dev

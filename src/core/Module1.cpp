@@ -7,6 +7,7 @@
 #include "placement/frmTimer.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/planetPrefs.h"
+#include "prefs/window/prefsOnMonitors.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -28,6 +29,7 @@ constexpr const char* WHERE = "Module Module1";
 }
 
 void endProgramNow() {
+    flushKeptIniWrites(INI_LOCK_WAIT_AT_END_MS);
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -79,6 +81,7 @@ void installProgramHooks() {
     hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
     hooks.formUnload = Form_Unload;
     hooks.adjustMainControls = adjustMainControls;
+    hooks.screenChanged = prefsScreenChanged;
     installMenuHooks();
     installLoadedPrefsWindow();
 }

@@ -28,6 +28,10 @@ QSize fScreenSizePx() {
     return screenMetrics().sizePx();
 }
 
+QList<QRect> fMonitorsPx() {
+    return screenMetrics().monitorsPx();
+}
+
 float fTwipsPerPixelX() {
     return fTwipsPerPixelOf("fTwipsPerPixelX", &platform::IScreenMetrics::logicalDpiX);
 }
@@ -61,10 +65,13 @@ void mainScreen() {
             form.Move(placed->x(), placed->y());
         }
         fObject(planetWidget).setHiddenInOrientation(fHiddenInOrientation(rule));
+        // The window is mostly clear: the picture painted in it is what has
+        // to be seen whole.
+        const QPoint at(form.Left(), form.Top());
         const QPoint back =
-            fKeptOnScreen(QPoint(form.Left(), form.Top()),
-                          QSize(gblScreenWidthPx, gblScreenHeightPx), screenMetrics().monitorsPx());
-        if (back != QPoint(form.Left(), form.Top())) {
+            fWhollyOnOneMonitor(at, fObject(planetWidget).PictureRect().toAlignedRect(),
+                                QSize(gblScreenWidthPx, gblScreenHeightPx), fMonitorsPx());
+        if (back != at) {
             form.Move(back.x(), back.y());
         }
     });

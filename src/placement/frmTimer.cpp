@@ -7,6 +7,7 @@
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
 #include "util/objectRef.h"
+#include "util/programHooks.h"
 #include "util/singleInstance.h"
 #include "widgets/cwPlanet.h"
 
@@ -50,6 +51,7 @@ void countRevealTick() {
 
 frmTimerForm::frmTimerForm() {
     ++liveTimerForms;
+    guardStep("Form_Load", WHERE_FORM, [this] { knownMonitors = fMonitorsPx(); });
     revealWidgetTimer.Timer = [this] { revealWidgetTimer_Timer(); };
     rotationTimer.Timer = [this] { rotationTimer_Timer(); };
     settingsTimer.Timer = [this] { settingsTimer_Timer(); };
@@ -102,13 +104,25 @@ void frmTimerForm::rotationTimer_Timer() {
         gblScreenHeightPx = screen.height();
         gblScreenWidthPx = screen.width();
     });
-    guardStep(PROC, WHERE_FORM, [] {
-        if (gblScreenHeightPx != gblOldScreenHeightPx || gblScreenWidthPx != gblOldScreenWidthPx) {
-            mainScreen();
-            gblOldScreenHeightPx = gblScreenHeightPx;
-            gblOldScreenWidthPx = gblScreenWidthPx;
-        }
+    bool changed = false;
+    guardStep(PROC, WHERE_FORM, [&] {
+        changed =
+            gblScreenHeightPx != gblOldScreenHeightPx || gblScreenWidthPx != gblOldScreenWidthPx;
     });
+    guardStep(PROC, WHERE_FORM, [&] {
+        const QList<QRect> monitors = fMonitorsPx();
+        changed = changed || monitors != knownMonitors;
+        knownMonitors = monitors;
+    });
+    if (!changed) {
+        return;
+    }
+    guardStep(PROC, WHERE_FORM, [] {
+        mainScreen();
+        gblOldScreenHeightPx = gblScreenHeightPx;
+        gblOldScreenWidthPx = gblScreenWidthPx;
+    });
+    callHook(programHooks().screenChanged);
 }
 
 void frmTimerForm::settingsTimer_Timer() {

@@ -5,6 +5,9 @@
 #include "framework/cTimer.h"
 #include "placement/settingsFolderWatch.h"
 
+#include <QList>
+#include <QRect>
+
 class frmTimerForm {
 public:
     static constexpr int REVEAL_INTERVAL_MS = 5000;
@@ -22,6 +25,9 @@ public:
     fw::cTimer settingsTimer{SETTINGS_INTERVAL_MS, false};
     // Runs the settings tick's check as soon as the settings folder changes.
     settingsFolderWatch settingsWatch;
+    // The monitors the rotation watch last saw: one can go while the screen's
+    // size stays (a monitor unplugged from a desktop that spans several).
+    QList<QRect> knownMonitors;
 
     // The ticks; each is a plain call, so tests tick without waiting.
     void revealWidgetTimer_Timer();

@@ -5,6 +5,8 @@
 #include "settings/settingNumbers.h"
 #include "util/numberText.h"
 
+#include <QRegion>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -97,4 +99,42 @@ QPoint fKeptOnScreen(QPoint position, QSize screenPx, const QList<QRect>& monito
     }
     const QPoint primary = monitors.first().topLeft();
     return primary + fPulledBackOnScreen(position - primary, screenPx);
+}
+
+namespace {
+QList<QRect> fMonitorsOr(QSize screenPx, const QList<QRect>& monitors) {
+    return monitors.size() < 2 ? QList<QRect>{QRect(QPoint(0, 0), screenPx)} : monitors;
+}
+
+const QRect& fMonitorHolding(QPoint corner, const QList<QRect>& monitors) {
+    const auto found = std::find_if(monitors.begin(), monitors.end(),
+                                    [&](const QRect& monitor) { return monitor.contains(corner); });
+    return found == monitors.end() ? monitors.first() : *found;
+}
+
+int fWithin(int edge, int length, int low, int span) {
+    return std::clamp(edge, low, std::max(low, low + span - length));
+}
+} // namespace
+
+bool fShownWhole(const QRect& rect, const QList<QRect>& monitors) {
+    QRegion hidden(rect);
+    for (const QRect& monitor : monitors) {
+        hidden -= monitor;
+    }
+    return hidden.isEmpty();
+}
+
+QPoint fWhollyOnOneMonitor(QPoint position, const QRect& seen, QSize screenPx,
+                           const QList<QRect>& monitors) {
+    const QPoint corner = fKeptOnScreen(position, screenPx, monitors);
+    const QList<QRect> shown = fMonitorsOr(screenPx, monitors);
+    const QRect placed = seen.translated(corner);
+    if (fShownWhole(placed, shown)) {
+        return corner;
+    }
+    const QRect& monitor = fMonitorHolding(corner, shown);
+    const QPoint whole(fWithin(placed.x(), placed.width(), monitor.left(), monitor.width()),
+                       fWithin(placed.y(), placed.height(), monitor.top(), monitor.height()));
+    return corner + (whole - placed.topLeft());
 }

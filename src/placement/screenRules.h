@@ -44,3 +44,16 @@ QPoint fPulledBackOnScreen(QPoint position, QSize screenPx);
 // several, a top-left corner that lies on a monitor (by the same tests against
 // its edges) stays, and any other is pulled back onto the primary screen.
 QPoint fKeptOnScreen(QPoint position, QSize screenPx, const QList<QRect>& monitors);
+
+// Every part of the rectangle lies on one monitor or another.
+bool fShownWhole(const QRect& rect, const QList<QRect>& monitors);
+
+// Where a window belongs whose part seen lies at seen in its own pixels (all
+// of an ordinary window; the picture in the planet's mostly clear one): its
+// position placed by fKeptOnScreen; then, unless the monitors show all of the
+// part seen, the window is moved the least distance that puts that part wholly
+// on the monitor holding the position (the primary when none does; the screen
+// of screenPx with one monitor). A part bigger than that monitor keeps its
+// top-left corner on it.
+QPoint fWhollyOnOneMonitor(QPoint position, const QRect& seen, QSize screenPx,
+                           const QList<QRect>& monitors);

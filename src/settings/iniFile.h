@@ -6,12 +6,15 @@
 #include <optional>
 #include <utility>
 
-// How long a writer waits for another process to finish its write.
-inline constexpr int INI_LOCK_TIMEOUT_MS = 2000;
+// How long a write tries for the lock before it is kept for later: well within
+// a frame, and far longer than another writer holds it.
+inline constexpr int INI_LOCK_WAIT_MS = 8;
+// How long the program's end waits for a busy lock to write what it kept.
+inline constexpr int INI_LOCK_WAIT_AT_END_MS = 2000;
 
-// The bytes of a settings file: empty when there is no file, nullopt when
-// something is there that cannot be read as one (a folder, an unreadable or
-// absurdly large file).
+// The bytes of a settings file, with the writes still kept for it made: empty
+// when there is no file, nullopt when something is there that cannot be read
+// as one (a folder, an unreadable or absurdly large file).
 std::optional<QByteArray> fReadIniFile(const QString& filePath);
 
 // The value of key in section of the file; "" when the file or key is missing.
@@ -20,8 +23,9 @@ QString fGetINISetting(const QString& section, const QString& key, const QString
 // Sets key in section of the file (created with the section when missing), or
 // removes the key when value is nullopt. The file is replaced atomically under
 // a lock file "<file>.lock", so concurrent writers lose nothing and a crash
-// leaves the old or the new file. When the file cannot be read or replaced the
-// write does nothing.
+// leaves the old or the new file. When another program holds the lock the
+// write is kept and made, after the writes kept before it, once the lock is
+// free. When the file cannot be read or replaced the write does nothing.
 void sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,
                     const QString& filePath);
 
@@ -30,3 +34,10 @@ void sPutINISetting(const QString& section, const QString& key, const std::optio
 // leave. A failure leaves the old file whole.
 void sPutINISettings(const QString& section, const QList<std::pair<QString, QString>>& values,
                      const QString& filePath);
+
+// Makes every kept write whose lock is free now.
+void retryKeptIniWrites();
+
+// At the program's end: waits up to waitMs per file for its lock to write what
+// is kept, and says on stderr what could not be written.
+void flushKeptIniWrites(int waitMs);

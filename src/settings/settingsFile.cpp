@@ -4,31 +4,18 @@
 #include "settings/iniFile.h"
 #include "settings/iniText.h"
 #include "settings/settingsKeys.h"
+#include "settings/settingsPlace.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 constexpr int CSIDL_APPDATA = 26;
 
-void createFolder(const QString& folder) {
-    // The config folder itself may be missing on a fresh account: make the whole path.
-    if (!QDir().mkpath(folder)) {
-        raiseError(75, QStringLiteral("Path/File access error"));
-    }
-}
-
-void createEmptyFile(const QString& path) {
-    // Append mode creates the file and can never empty one that only looked
-    // missing because it could not be read.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        raiseError(75, QStringLiteral("Path/File access error"));
-    }
+void raiseAccessError() {
+    raiseError(75, QStringLiteral("Path/File access error"));
 }
 
 QString fReadValue(const SettingKey& key, const QByteArray& content, const QString& section) {
@@ -44,14 +31,22 @@ QString fSettingsFilePath() {
 
 void getToolSettingsFile() {
     guardProc("getToolSettingsFile", "Form modMain", [] {
+        const QString configFolder = fSpecialFolder(CSIDL_APPDATA);
+        if (configFolder.isEmpty()) {
+            sayNoSettingsFolder(QStringLiteral("HOME is not set and the user has no home folder"));
+            raiseAccessError();
+        }
         gblSettingsFile = fSettingsFilePath();
         gblSettingsDir = QFileInfo(gblSettingsFile).path();
-        if (!fDirExists(gblSettingsDir)) {
-            createFolder(gblSettingsDir);
+        // The config folder itself may be missing on a fresh account: make the whole path.
+        if (!fDirExists(gblSettingsDir) && !fMakeSettingsFolder(gblSettingsDir)) {
+            raiseAccessError();
         }
-        if (!fFExists(gblSettingsFile)) {
-            createEmptyFile(gblSettingsFile);
+        if (!fFExists(gblSettingsFile) && !fMakeSettingsFile(gblSettingsFile)) {
+            raiseAccessError();
         }
+        warnIfOthersMayWrite(gblSettingsDir);
+        warnIfOthersMayWrite(gblSettingsFile);
     });
 }
 

@@ -19,8 +19,10 @@ int fCreateTemporary(const QString& path, QByteArray& tempPath) {
         const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
         tempPath = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                                      QLatin1Char('.') + suffix);
-        // 0666 lets the umask decide, as for any new file.
-        const int fd = open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Never writable by other users, whatever the umask: a new settings file
+        // holds the command a double-click runs. An existing file's mode is
+        // copied onto it afterwards.
+        const int fd = open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }

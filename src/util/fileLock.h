@@ -5,15 +5,17 @@
 
 class FileLock {
 public:
-    // Opens (creating when missing) lockPath and waits up to timeoutMs for the lock.
-    FileLock(const QString& lockPath, int timeoutMs);
+    // Opens (creating when missing) lockPath and tries for the lock for up to
+    // waitMs. The wait never blocks in the kernel: a holder that never lets go
+    // costs the caller waitMs and nothing else, no thread and no descriptor.
+    FileLock(const QString& lockPath, int waitMs);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
     // The lock file could be opened: its folder exists and is writable.
     bool isOpen() const { return fd >= 0; }
-    // The lock was obtained within the timeout.
+    // The lock was obtained within the wait.
     bool isHeld() const { return held; }
 
 private:

@@ -26,6 +26,11 @@ struct ProgramHooks {
     // Ctrl + wheel resized the planet: a loaded preferences window follows.
     std::function<void()> gaugeSizeChanged;
 
+    // Called by the rotation watch once it has put the planet back by the
+    // screen rules: a monitor came, went or changed, or the screen's size did;
+    // a shown preferences window comes back wholly onto one monitor too.
+    std::function<void()> screenChanged;
+
     // Called by the preferences window: applying the settings to the running
     // widget, the about panel and the menu's link commands.
     std::function<void()> adjustMainControls;

@@ -121,6 +121,11 @@ QPointF cwPlanet::PictureCentre() const {
     return {(m_planetLeft + PICTURE_SIZE / 2) * m_zoom, (m_planetTop + PICTURE_SIZE / 2) * m_zoom};
 }
 
+QRectF cwPlanet::PictureRect() const {
+    return {m_planetLeft * m_zoom, m_planetTop * m_zoom, PICTURE_SIZE * m_zoom,
+            PICTURE_SIZE * m_zoom};
+}
+
 void cwPlanet::Draw(fw::cDrawingContext& CC, double, double, double alpha) {
     guardProc("Draw", WHERE, [&] {
         CC.ScaleDrawings(m_zoom, m_zoom);

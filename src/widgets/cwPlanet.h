@@ -5,6 +5,7 @@
 #include "framework/cWidgetBase.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
@@ -39,6 +40,9 @@ public:
 
     // The middle of the painted picture, in the widget's own pixels.
     QPointF PictureCentre() const;
+    // The painted picture, in the widget's own pixels: what the user sees of
+    // the planet in its mostly clear window.
+    QRectF PictureRect() const;
 
     void Draw(fw::cDrawingContext& CC, double dx, double dy, double alpha);
 

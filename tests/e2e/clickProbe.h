@@ -17,11 +17,11 @@ public:
     // The probe's window id, empty when it never appeared.
     const QString& window() const { return m_window; }
     qint64 processId() const { return m_process->processId(); }
-    QStringList presses(int atLeast, int timeoutMs = 5000) const;
+    QStringList presses(int atLeast, int timeoutMs = SCREEN_DEADLINE_MS) const;
     // The first output line that starts with prefix, waiting at most timeoutMs.
-    QString outputLine(const QString& prefix, int timeoutMs = 5000);
+    QString outputLine(const QString& prefix, int timeoutMs = SCREEN_DEADLINE_MS);
     // Sends one command and waits until the probe has carried it out.
-    bool command(const QString& text, int timeoutMs = 5000);
+    bool command(const QString& text, int timeoutMs = SCREEN_DEADLINE_MS);
 
 private:
     QProcess* m_process;

@@ -11,9 +11,6 @@
 
 namespace e2e {
 
-// Long enough for a first paint on a loaded machine under the sanitizers.
-inline constexpr int SCREEN_DEADLINE_MS = 10000;
-
 // Shoots the screen to shotPath until check accepts a shot; false when none
 // did within timeoutMs.
 bool waitForScreen(const XSession& session, const QString& shotPath,

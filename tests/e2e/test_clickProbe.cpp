@@ -12,7 +12,7 @@ TEST_F(ClickProbeE2e, RecordsEachPressWithItsScreenPositionAndButton) {
     ClickProbe probe(session, testFile("presses"),
                      {QStringLiteral("--geometry"), QStringLiteral("320x240+500+400")});
     ASSERT_FALSE(probe.window().isEmpty());
-    ASSERT_TRUE(session.click({510, 420}, 1));
+    ASSERT_TRUE(session.clickOn(probe.window(), {510, 420}, 1));
     ASSERT_TRUE(session.click({810, 630}, 3));
     ASSERT_TRUE(session.click({300, 300}, 1)); // outside the probe
     const QStringList inside{QStringLiteral("510 420 1"), QStringLiteral("810 630 3")};

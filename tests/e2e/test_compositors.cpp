@@ -186,7 +186,10 @@ Seen clickThrough(XSession& x, const QTemporaryDir& dir) {
         return {false, QStringLiteral("a window did not show")};
     }
     const QPoint beside = fSettledPosition(planet) + QPoint(600, 600);
-    x.click(beside);
+    // Until the planet has painted, its whole window takes the clicks.
+    if (!x.clickOn(below.window(), beside)) {
+        return {false, QStringLiteral("the window below never took input at ") + fText(beside)};
+    }
     const QStringList presses = below.presses(1);
     const bool met =
         !presses.isEmpty() &&
@@ -203,6 +206,9 @@ Seen dragStoresTheRealPosition(XSession& x, const QTemporaryDir&) {
         return {false, QStringLiteral("no planet window")};
     }
     const QPoint from = fSettledPosition(planet) + ON_THE_PLANET;
+    if (!x.waitForInputAt(planet.window(), from)) {
+        return {false, QStringLiteral("the planet never took input at ") + fText(from)};
+    }
     x.drag(from, from + QPoint(300, 200));
     QPoint at;
     QString stored;
@@ -221,7 +227,10 @@ Seen clickKeepsTheStoredPosition(XSession& x, const QTemporaryDir&) {
         return {false, QStringLiteral("no planet window")};
     }
     const QPoint at = fSettledPosition(planet);
-    x.click(at + ON_THE_PLANET);
+    if (!x.clickOn(planet.window(), at + ON_THE_PLANET)) {
+        return {false,
+                QStringLiteral("the planet never took input at ") + fText(at + ON_THE_PLANET)};
+    }
     QString stored;
     const bool met = holdsFor(
         [&] {

@@ -198,6 +198,7 @@ TEST_F(FaultsE2e, TheDisplayServerDyingEndsTheProgramWithOneLineAndLosesNoSettin
                       QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50")},
                      {}, {}, errors);
     ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.waitForInputAt(planet.window(), {150, 150}));
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
     ASSERT_TRUE(waitUntil([&] {
         return planet.storedValue(QStringLiteral("maximiseFormX")) == QStringLiteral(" 300") &&

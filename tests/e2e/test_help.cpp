@@ -54,9 +54,9 @@ protected:
     // Clicks Help on the General page of the window a first run opened.
     void clickHelp(PlanetRun& planet) {
         ASSERT_TRUE(planet.started());
-        const QString window = session.waitForWindowNamed(PREFS_TITLE, 15000);
+        const QString window = session.waitForFramedWindowNamed(PREFS_TITLE);
         ASSERT_FALSE(window.isEmpty());
-        ASSERT_TRUE(session.click(session.innerOrigin(window) + GENERAL_HELP));
+        ASSERT_TRUE(session.clickOn(window, session.innerOrigin(window) + GENERAL_HELP));
     }
 };
 

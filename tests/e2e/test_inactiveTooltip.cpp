@@ -35,7 +35,7 @@ TEST_F(InactiveTooltipE2e, ResizingHintShowsOverThePlanetWhileAnotherWindowIsAct
     ClickProbe other(session, testFile("other.log"),
                      {QStringLiteral("--geometry"), QStringLiteral("300x200+1400+700")});
     ASSERT_FALSE(other.window().isEmpty());
-    ASSERT_TRUE(session.click({1550, 800}));
+    ASSERT_TRUE(session.clickOn(other.window(), {1550, 800}));
     ASSERT_TRUE(waitUntil([&] { return fActiveWindow(session) == other.window(); }))
         << fActiveWindow(session).toStdString();
 

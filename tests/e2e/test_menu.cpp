@@ -80,9 +80,11 @@ protected:
         });
     }
 
-    // Chooses an entry from the open menu with the keyboard: presses counts
-    // Up from the bottom (1 is Close Widget) or Down from the top (About).
-    void choose(const char* key, int presses) {
+    // Chooses an entry from the open menu with the keyboard, once the planet
+    // has the focus: presses counts Up from the bottom (1 is Close Widget) or
+    // Down from the top (About).
+    void choose(const PlanetRun& planet, const char* key, int presses) {
+        ASSERT_TRUE(session.waitForFocus(planet.process()->processId()));
         session.pressKeys(QStringList(presses, QLatin1String(key)) << QStringLiteral("Return"));
     }
 };
@@ -99,30 +101,45 @@ TEST_F(MenuE2e, ChoosingLockWidgetStoresTheLockAtOnce) {
     ASSERT_TRUE(planet.started());
     ASSERT_FALSE(openMenu().isNull());
     // From the bottom: Close Widget, Hide Widget, Lock Widget.
-    choose("Up", 3);
+    choose(planet, "Up", 3);
     EXPECT_TRUE(waitUntil([&] {
         return planet.storedValue(QStringLiteral("preventDragging")) == QStringLiteral("1");
     }));
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }
 
+// Close Widget chosen as a user does: with the keys, and with the pointer (the
+// entry lit under it, then a left click), the last line of the menu.
 TEST_F(MenuE2e, ChoosingCloseWidgetStoresThePositionAndEnds) {
-    PlanetRun planet(session,
-                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
-                      QStringLiteral("maximiseFormX=40"), QStringLiteral("maximiseFormY=30")});
-    ASSERT_TRUE(planet.started());
-    const QImage before = settledPlanet(QStringLiteral("before-menu.png"));
-    ASSERT_TRUE(session.click({190, 180}, 3));
-    ASSERT_GT(changedFrom(before, QStringLiteral("menu.png"),
-                          [](const QRect& menu) { return menu.height() > 200; })
-                  .height(),
-              200);
-    choose("Up", 1);
-    ASSERT_TRUE(planet.process()->waitForFinished(10000));
-    EXPECT_EQ(planet.process()->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(planet.process()->exitCode(), 0);
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral(" 40"));
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 30"));
+    for (const bool withThePointer : {false, true}) {
+        SCOPED_TRACE(withThePointer ? "with the pointer" : "with the keys");
+        PlanetRun planet(session,
+                         {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
+                          QStringLiteral("maximiseFormX=40"), QStringLiteral("maximiseFormY=30")});
+        ASSERT_TRUE(planet.started());
+        const QImage before = settledPlanet(QStringLiteral("before-menu.png"));
+        ASSERT_TRUE(session.click({190, 180}, 3));
+        const QRect menu = changedFrom(before, QStringLiteral("menu.png"),
+                                       [](const QRect& area) { return area.height() > 200; });
+        ASSERT_GT(menu.height(), 200);
+        if (withThePointer) {
+            const QImage open = session.screenshot(dir.filePath(QStringLiteral("open.png")));
+            const QPoint closeLine(menu.center().x(), menu.bottom() - 8);
+            ASSERT_TRUE(session.moveMouse(closeLine));
+            // Lit: the line under the pointer changed colour.
+            ASSERT_FALSE(changedFrom(open, QStringLiteral("lit.png"), [&](const QRect& area) {
+                             return area.contains(closeLine);
+                         }).isNull());
+            ASSERT_TRUE(session.click(closeLine));
+        } else {
+            choose(planet, "Up", 1);
+        }
+        ASSERT_TRUE(planet.process()->waitForFinished(10000));
+        EXPECT_EQ(planet.process()->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(planet.process()->exitCode(), 0);
+        EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral(" 40"));
+        EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral(" 30"));
+    }
 }
 
 TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
@@ -130,7 +147,7 @@ TEST_F(MenuE2e, AboutFadesInCentredAndAClickTakesItAway) {
     ASSERT_TRUE(planet.started());
     const QImage desktop = settledPlanet(QStringLiteral("desktop.png"));
     ASSERT_FALSE(openMenu().isNull());
-    choose("Down", 1);
+    choose(planet, "Down", 1);
 
     // Shown: the panel's picture covers its centred area and, once its fade
     // is over, nothing else.

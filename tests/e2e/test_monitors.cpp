@@ -4,6 +4,7 @@
 // opens on its monitor; the preferences window comes back like the planet.
 #include "planetRun.h"
 #include "prefsWindowPlaces.h"
+#include "screenWait.h"
 #include "sessionTest.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,50 @@ bool splitIntoTwoMonitors(const XSession& session) {
         session.run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")}).out;
     return left.exitCode == 0 && right.exitCode == 0 &&
            listed.startsWith(QStringLiteral("Monitors: 2"));
+}
+
+// The 1920 x 1080 screen as four 960 x 540 monitors, the top-left one primary.
+struct Quarter {
+    const char* name;
+    QRect place;
+};
+constexpr Quarter QUARTERS[] = {{"*TOPLEFT", {0, 0, 960, 540}},
+                                {"TOPRIGHT", {960, 0, 960, 540}},
+                                {"BOTTOMLEFT", {0, 540, 960, 540}},
+                                {"BOTTOMRIGHT", {960, 540, 960, 540}}};
+
+bool splitIntoFourMonitors(const XSession& session) {
+    for (const Quarter& q : QUARTERS) {
+        const QRect& r = q.place;
+        const QString geometry = QStringLiteral("%1/254x%2/143+%3+%4")
+                                     .arg(r.width())
+                                     .arg(r.height())
+                                     .arg(r.x())
+                                     .arg(r.y());
+        if (session
+                .run(QStringLiteral("xrandr"),
+                     {QStringLiteral("--setmonitor"), QLatin1String(q.name), geometry,
+                      QLatin1String(&q == QUARTERS ? "screen" : "none")})
+                .exitCode != 0) {
+            return false;
+        }
+    }
+    return session.run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")})
+        .out.startsWith(QStringLiteral("Monitors: 4"));
+}
+
+// The bottom-right monitor goes; the screen keeps its size.
+bool removeBottomRight(const XSession& session) {
+    return session
+               .run(QStringLiteral("xrandr"),
+                    {QStringLiteral("--delmonitor"), QLatin1String(QUARTERS[3].name)})
+               .exitCode == 0;
+}
+
+// Lies wholly on one of the three monitors left.
+bool fOnOneLeft(const QRect& r) {
+    return !r.isEmpty() && std::any_of(QUARTERS, QUARTERS + 3,
+                                       [&](const Quarter& q) { return q.place.contains(r); });
 }
 
 QStringList planetAt(int x, int y, const QStringList& more = {}) {
@@ -111,18 +156,24 @@ TEST_F(MonitorsE2e, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
         const QString window = otherWindowNamed(session, QLatin1String(c.name), planet.window());
         ASSERT_FALSE(window.isEmpty());
         QPoint at;
-        EXPECT_TRUE(waitUntil([&] {
-            at = session.innerOrigin(window);
-            const QPoint off = at - c.centredAt;
-            return off.x() >= 0 && off.x() <= 4 && off.y() >= 0 && off.y() <= 30;
-        })) << at.x()
-            << "," << at.y();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                at = session.innerOrigin(window);
+                const QPoint off = at - c.centredAt;
+                return off.x() >= 0 && off.x() <= 4 && off.y() >= 0 && off.y() <= 30;
+            },
+            SCREEN_DEADLINE_MS))
+            << at.x() << "," << at.y();
         // A click takes it away again, out of the way of the next right-click.
-        ASSERT_TRUE(session.click(at + QPoint(100, 100)));
-        EXPECT_TRUE(waitUntil([&] {
-            return !visibleWindows(session, {QStringLiteral("--name"), QLatin1String(c.name)})
-                        .contains(window);
-        }));
+        // The about panel is mapped before it paints and takes no input until
+        // its fade-in has drawn something: a click before that passes through.
+        ASSERT_TRUE(session.clickOn(window, at + QPoint(100, 100)));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return !visibleWindows(session, {QStringLiteral("--name"), QLatin1String(c.name)})
+                            .contains(window);
+            },
+            SCREEN_DEADLINE_MS));
     }
 }
 
@@ -154,4 +205,95 @@ TEST_F(MonitorsE2e, APreferencesWindowStoredOffTheMonitorsComesBack) {
         planet.process()->kill();
         planet.process()->waitForFinished(5000);
     }
+}
+
+// The planet stored on the bottom-right monitor of four, at a size wider than
+// the 150 pixels the pull-back keeps from an edge: when that monitor goes, the
+// picture comes wholly onto one of the three left, and the stored place stays.
+TEST_F(MonitorsE2e, APlanetOnAMonitorThatGoesComesWhollyOntoOneThatStays) {
+    ASSERT_TRUE(splitIntoFourMonitors(session));
+    PlanetRun planet(session,
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=1200"),
+                      QStringLiteral("maximiseFormY=700"), QStringLiteral("gaugeSize=30")});
+    ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(waitUntil([&] { return planet.windowPosition() == QPoint(1200, 700); }));
+    // Only the picture differs from the desktop; this corner never shows it.
+    const QPoint desktop(5, 1075);
+    QRect picture;
+    const auto fSeenOnOne = [&](const QImage& shot) {
+        picture = fChangedArea(shot, desktop);
+        return fOnOneLeft(picture);
+    };
+    ASSERT_TRUE(waitForScreen(session, testFile("before.png"),
+                              [&](const QImage& shot) {
+                                  picture = fChangedArea(shot, desktop);
+                                  return QUARTERS[3].place.contains(picture) && !picture.isEmpty();
+                              }))
+        << picture.x() << "," << picture.y() << " " << picture.width() << "x" << picture.height();
+    ASSERT_GT(picture.width(), 150);
+
+    ASSERT_TRUE(removeBottomRight(session));
+    // The rotation watch looks every 2.5 s; the planet must not come back
+    // partly where no monitor shows it.
+    EXPECT_TRUE(waitForScreen(
+        session, testFile("after.png"),
+        [&](const QImage& shot) {
+            return !QUARTERS[3].place.intersects(fChangedArea(shot, desktop)) && fSeenOnOne(shot);
+        }))
+        << picture.x() << "," << picture.y() << " " << picture.width() << "x" << picture.height();
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral("1200"));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral("700"));
+}
+
+// The preferences window moved across the point where the four monitors meet,
+// every part of it on one of them: when the bottom-right one goes, part of it
+// is where no monitor shows it, and it comes wholly onto one of those left (the
+// window manager leaves it, its corner being on a monitor); so it opens again
+// after Close.
+TEST_F(MonitorsE2e, APreferencesWindowOnAMonitorThatGoesComesWhollyOntoOneThatStays) {
+    ASSERT_TRUE(splitIntoFourMonitors(session));
+    PlanetRun planet(session, planetAt(100, 700,
+                                       {QStringLiteral("firstTimeRun=true"),
+                                        QStringLiteral("formXPos=%1").arg(100 * 15),
+                                        QStringLiteral("formYPos=%1").arg(100 * 15)}));
+    ASSERT_TRUE(planet.started());
+    QString prefs = session.waitForFramedWindowNamed(PREFS_TITLE);
+    ASSERT_FALSE(prefs.isEmpty());
+    QRect outer;
+    const auto fOuterOnOneLeft = [&] {
+        outer = session.outerRect(prefs);
+        return fOnOneLeft(outer);
+    };
+    // The window manager maps it wholly on one monitor; the user moves it
+    // across the point where the four meet.
+    ASSERT_EQ(session
+                  .xdotool({QStringLiteral("windowmove"), prefs, QStringLiteral("700"),
+                            QStringLiteral("400")})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(waitUntil([&] {
+        outer = session.outerRect(prefs);
+        return outer.contains(QRect(900, 480, 120, 120));
+    })) << outer.x()
+        << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+
+    ASSERT_TRUE(removeBottomRight(session));
+    EXPECT_TRUE(holdsForWithin(fOuterOnOneLeft, 1000, 10000))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+
+    ASSERT_TRUE(session.focusWindow(prefs));
+    session.pressKeys({QStringLiteral("Escape")});
+    ASSERT_TRUE(waitUntil([&] {
+        return visibleWindows(session, {QStringLiteral("--name"), PREFS_TITLE}).isEmpty();
+    }));
+    // Widget Preferences, the third entry of the planet's menu; the planet is
+    // on the bottom-left monitor, out of the window's way.
+    ASSERT_TRUE(session.chooseFromMenu(
+        planet.process()->processId(), {250, 850},
+        {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    prefs = session.waitForFramedWindowNamed(PREFS_TITLE);
+    ASSERT_FALSE(prefs.isEmpty());
+    EXPECT_TRUE(holdsForWithin(fOuterOnOneLeft, 1000, 10000))
+        << "reopened: " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+        << outer.height();
 }

@@ -51,6 +51,7 @@ using PlanetWindowE2e = SessionTest;
 TEST_F(PlanetWindowE2e, ADragMovesTheWindowAndStoresWhereItWasDropped) {
     PlanetRun planet(session, cornerPlanet(50));
     ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.waitForInputAt(planet.window(), {150, 150}));
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
     EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 300"), QStringLiteral(" 200")));
     EXPECT_TRUE(
@@ -66,7 +67,7 @@ TEST_F(PlanetWindowE2e, AClickWithoutMotionKeepsTheStoredPlaceAndADropStoresTheR
                       QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=50")});
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(waitUntil([&] { return planet.windowPosition() == QPoint(10, 0); }));
-    ASSERT_TRUE(session.click({160, 150}));
+    ASSERT_TRUE(session.clickOn(planet.window(), {160, 150}));
     EXPECT_TRUE(holdsFor(
         [&] {
             return planet.storedValue(QStringLiteral("maximiseFormX")) == QStringLiteral("-50");
@@ -82,6 +83,7 @@ TEST_F(PlanetWindowE2e, ALockedWidgetNeitherMovesNorStoresAPosition) {
     PlanetRun planet(session, {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
                                QStringLiteral("preventDragging=1")});
     ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.waitForInputAt(planet.window(), {150, 150}));
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
     EXPECT_TRUE(holdsFor(
         [&] {
@@ -95,6 +97,7 @@ TEST_F(PlanetWindowE2e, ALockedWidgetNeitherMovesNorStoresAPosition) {
 TEST_F(PlanetWindowE2e, IgnoringTheMouseKeepsTheWindowButTheReleaseStoresItsPlace) {
     PlanetRun planet(session, cornerPlanet(50, {QStringLiteral("ignoreMouse=1")}));
     ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.waitForInputAt(planet.window(), {150, 150}));
     ASSERT_TRUE(session.drag({150, 150}, {450, 350}));
     // The file held "0" before: the blank shows the program wrote it.
     EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 0"), QStringLiteral(" 0")));
@@ -145,9 +148,10 @@ TEST_F(PlanetWindowE2e, AClickBesideThePlanetReachesTheWindowBelow) {
         PlanetRun planet(own, cornerPlanet(25, {QStringLiteral("windowLevel=2")}));
         ASSERT_TRUE(planet.started());
         // On the planet: the planet takes it. Beside it, inside its 1200 x 1200
-        // window: the probe below gets it.
-        ASSERT_TRUE(own.click({75, 80}));
-        ASSERT_TRUE(own.click({600, 600}));
+        // window: the probe below gets it, once the planet has painted and so
+        // given its window the shape of the picture.
+        ASSERT_TRUE(own.clickOn(planet.window(), {75, 80}));
+        ASSERT_TRUE(own.clickOn(below.window(), {600, 600}));
         const QStringList presses = below.presses(1);
         ASSERT_EQ(presses.size(), 1) << presses.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(presses[0].startsWith(QStringLiteral("600 600"))) << presses[0].toStdString();

@@ -74,10 +74,11 @@ TEST_F(PrefsLookE2e, ABalloonShowsOverATabFrame) {
     const QString window = session.waitForFramedWindowNamed(PREFS_TITLE);
     ASSERT_FALSE(window.isEmpty());
     const QPoint at = session.innerOrigin(window) + GENERAL_INNER_BARE;
-    ASSERT_TRUE(session.moveMouse(at - QPoint(6, 6)));
+    // The moves must land in the window, not on the desktop before it is there.
+    ASSERT_TRUE(session.waitForInputAt(window, at - QPoint(6, 6)));
     ASSERT_TRUE(session.moveMouse(at));
     // The balloon by its title, so a menu or a plain tooltip does not pass for it.
-    const QString balloon = session.waitForWindowNamed(GENERAL_BALLOON_TITLE, 5000);
+    const QString balloon = session.waitForWindowNamed(GENERAL_BALLOON_TITLE, SCREEN_DEADLINE_MS);
     session.screenshot(testFile("balloon.png"));
     ASSERT_FALSE(balloon.isEmpty()) << "no balloon window appeared";
     EXPECT_TRUE(session.windowsOf(planet.process()->processId()).contains(balloon));

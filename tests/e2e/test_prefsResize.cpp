@@ -57,6 +57,16 @@ protected:
     QString framedWindow(const PlanetRun& planet) const {
         return planet.started() ? session.waitForFramedWindowNamed(PREFS_TITLE) : QString();
     }
+    // The window manager lets the corner be dragged once the window no longer
+    // asks for a fixed size.
+    bool resizable(const QString& window) const {
+        const QString hints = session
+                                  .run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                                 QStringLiteral("WM_NORMAL_HINTS")})
+                                  .out;
+        return hints.contains(QStringLiteral("WM_NORMAL_HINTS")) &&
+               !hints.contains(QStringLiteral("program specified maximum size"));
+    }
     bool settledAt(const QString& window, QSize size) const {
         return waitUntil([&] { return inner(window).size() == size; }, 8000);
     }
@@ -81,7 +91,11 @@ TEST_F(PrefsResizeE2e, WithResizingOnTheWindowGrowsInItsShape) {
     const QString window = framedWindow(planet);
     ASSERT_FALSE(window.isEmpty());
     const QSize designed = inner(window).size();
-    ASSERT_TRUE(session.click(inner(window).topLeft() + RESIZE_BOX));
+    // Off at first, so the wait below can only end by the click.
+    ASSERT_TRUE(waitUntil([&] { return !resizable(window); }, SCREEN_DEADLINE_MS));
+    ASSERT_TRUE(session.clickOn(window, inner(window).topLeft() + RESIZE_BOX));
+    ASSERT_TRUE(waitUntil([&] { return resizable(window); }, SCREEN_DEADLINE_MS))
+        << "the corner-resize box did not turn resizing on";
 
     ASSERT_TRUE(dragCorner(window, {40, 240}));
     ASSERT_TRUE(waitUntil([&] { return inner(window).height() > designed.height() + 150; }, 8000))
@@ -106,12 +120,46 @@ TEST_F(PrefsResizeE2e, AtTwiceTheScaleTheTallAboutTabStillFitsTheScreen) {
     ASSERT_FALSE(window.isEmpty());
     // Designed, the About tab's window would be about 1460 device pixels high.
     const QRect screen(0, 0, 1920, 1080);
-    QRect outer;
+    QRect framed;
     const auto fOnScreen = [&] {
-        const QList<int> sides = session.frameExtents(window);
-        outer = inner(window).adjusted(-sides[0], -sides[2], sides[1], sides[3]);
-        return screen.contains(outer) && outer.height() > screen.height() / 2;
+        framed = session.outerRect(window);
+        return screen.contains(framed) && framed.height() > screen.height() / 2;
     };
     EXPECT_TRUE(holdsForWithin(fOnScreen, 1000, 10000))
-        << outer.x() << "," << outer.y() << " " << fText(outer.size());
+        << framed.x() << "," << framed.y() << " " << fText(framed.size());
+}
+
+// On a 640 x 480 screen the window opens on General as designed (it fits);
+// each taller tab chosen with Ctrl+Tab afterwards must leave the whole window,
+// its button row included, on the screen.
+TEST_F(PrefsResizeE2e, OnASmallScreenEveryTabChosenByKeyKeepsTheWindowOnIt) {
+    ASSERT_EQ(session
+                  .run(QStringLiteral("xrandr"),
+                       {QStringLiteral("--setmonitor"), QStringLiteral("*SMALL"),
+                        QStringLiteral("640/169x480/127+0+0"), QStringLiteral("screen")})
+                  .exitCode,
+              0);
+    PlanetRun planet(session,
+                     {QStringLiteral("firstTimeRun=true"), QStringLiteral("maximiseFormX=0"),
+                      QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=20"),
+                      QStringLiteral("formXPos=300"), QStringLiteral("formYPos=300"),
+                      QStringLiteral("lastSelectedTab=general")});
+    const QString window = framedWindow(planet);
+    ASSERT_FALSE(window.isEmpty());
+    const QRect screen(0, 0, 640, 480);
+    QRect framed;
+    const auto fOnScreen = [&] {
+        framed = session.outerRect(window);
+        return screen.contains(framed);
+    };
+    ASSERT_TRUE(holdsForWithin(fOnScreen, 500, 10000)) << "on General: " << fText(framed.size());
+    for (const char* tab : {"config", "fonts", "sounds", "position", "development", "window"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(session.focusWindow(window));
+        session.pressKeys({QStringLiteral("ctrl+Tab")});
+        ASSERT_TRUE(waitUntil(
+            [&] { return planet.storedValue(QStringLiteral("lastSelectedTab")) == tab; }, 8000));
+        EXPECT_TRUE(holdsForWithin(fOnScreen, 500, 8000))
+            << framed.x() << "," << framed.y() << " " << fText(framed.size());
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -21,6 +22,8 @@ const QPoint GENERAL_CLOSE = fTwips(7350 + 660, 4722 + 180);
 const QPoint SOUNDS_ICON = fTwips(3315 + 460, -15 + 525);
 const QPoint CONFIG_ICON = fTwips(1215 + 465, -15 + 525);
 const QPoint GENERAL_ICON = fTwips(240 + 465, -15 + 525);
+// The box of "Run this widget at Login" on the General page.
+const QPoint STARTUP_BOX = fTwips(240 + 60 + 2700 + 120, 1150 + 270 + 1320 + 150);
 // The right of the size slider's track on the Configuration page.
 const QPoint SIZE_SLIDER_RIGHT = fTwips(240 + 60 + 2700 + 5150, 1150 + 270 + 120 + 210);
 
@@ -46,7 +49,7 @@ class PrefsE2e : public SessionTest {
 protected:
     QPoint innerOrigin(const QString& window) const { return session.innerOrigin(window); }
     bool clickIn(const QString& window, QPoint at) const {
-        return session.click(innerOrigin(window) + at);
+        return session.clickOn(window, innerOrigin(window) + at);
     }
     QString prefsWindow() const { return session.waitForFramedWindowNamed(PREFS_TITLE); }
     // Right-clicks the planet at a point, then takes the menu's second entry:
@@ -122,6 +125,34 @@ TEST_F(PrefsE2e, SaveWritesTheKeysAndTheAutostartEntryAndCloseStoresThePlace) {
     EXPECT_EQ(planet.process()->state(), QProcess::Running);
 }
 
+// Another program (a second planet, an editor, a sync tool) changes the file
+// while the window is open; the user changes one unrelated box and saves.
+TEST_F(PrefsE2e, SaveKeepsWhatAnotherProgramChangedInTheFileMeanwhile) {
+    PlanetRun planet(session, prefsFirstRun({QStringLiteral("startup=1")}));
+    ASSERT_TRUE(planet.started());
+    const QString window = prefsWindow();
+    ASSERT_FALSE(window.isEmpty());
+
+    const QString replacement = planet.settingsPath() + QStringLiteral(".other");
+    QFile other(replacement);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(fileBytes(planet.settingsPath()) +
+                "opacity=40\ndefaultEditor=/other/program/choice\n");
+    other.close();
+    // Replaced as an editor saves it, by a rename over it.
+    ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(),
+                          QFile::encodeName(planet.settingsPath()).constData()),
+              0);
+
+    ASSERT_TRUE(clickIn(window, STARTUP_BOX));
+    ASSERT_TRUE(clickIn(window, GENERAL_SAVE));
+    ASSERT_TRUE(waitUntil([&] { return planet.storedValue(QStringLiteral("startup")) == "0"; }));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("opacity")), QStringLiteral("40"));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("defaultEditor")),
+              QStringLiteral("/other/program/choice"));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("gaugeSize")), QStringLiteral("50"));
+}
+
 TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     PlanetRun planet(session, prefsFirstRun());
     ASSERT_TRUE(planet.started());
@@ -138,8 +169,10 @@ TEST_F(PrefsE2e, TheSizeSliderGrowsThePlanetAtOnce) {
     ASSERT_TRUE(waitUntil([&] {
         return planet.storedValue(QStringLiteral("lastSelectedTab")) == QStringLiteral("config");
     }));
-    // A click gives the slider the focus; End takes it to its largest size.
+    // A click gives the slider the focus; End takes it to its largest size,
+    // once the window manager has handed the window the keyboard.
     ASSERT_TRUE(clickIn(window, SIZE_SLIDER_RIGHT));
+    ASSERT_TRUE(session.waitForFocus(planet.process()->processId()));
     session.xdotool({QStringLiteral("key"), QStringLiteral("End")});
     int after = 0;
     EXPECT_TRUE(waitUntil(

@@ -7,11 +7,14 @@ using namespace e2e;
 
 class ReloadE2e : public SessionTest {
 protected:
-    // Presses F5 on the focused planet window; true once a new window has
-    // taken the old one's place.
+    // Presses F5 once a planet window has the focus; true once a new window
+    // has taken the old one's place.
     bool pressF5(const PlanetRun& planet) {
         const qint64 pid = planet.process()->processId();
         const QStringList before = session.windowsOf(pid, true);
+        if (!session.waitForFocus(pid)) {
+            return false;
+        }
         session.xdotool({QStringLiteral("key"), QStringLiteral("F5")});
         return waitUntil([&] {
             const QStringList now = session.windowsOf(pid, true);
@@ -32,7 +35,8 @@ TEST_F(ReloadE2e, F5TwiceLeavesOnePlanetWindowOnTheServer) {
     const qsizetype windowsAtStart = session.windowsOf(pid, false).size();
 
     for (int press = 1; press <= 2; ++press) {
-        ASSERT_TRUE(session.click(ON_CORNER_PLANET)); // the key goes to the focused window
+        const QString shown = session.windowsOf(pid, true).value(0);
+        ASSERT_TRUE(session.clickOn(shown, ON_CORNER_PLANET)); // the key goes to the focused window
         ASSERT_TRUE(pressF5(planet)) << "press " << press;
     }
     const auto windowsAsAtStart = [&] {
@@ -59,7 +63,7 @@ TEST_F(ReloadE2e, AReloadWhileHiddenShowsThePlanetAgain) {
 TEST_F(ReloadE2e, TheWatchesRunAgainAfterAReload) {
     PlanetRun planet(session, cornerPlanetSettings());
     ASSERT_TRUE(planet.started());
-    ASSERT_TRUE(session.click(ON_CORNER_PLANET));
+    ASSERT_TRUE(session.clickOn(planet.window(), ON_CORNER_PLANET));
     ASSERT_TRUE(pressF5(planet));
     ASSERT_TRUE(hideThroughTheMenu(session, planet, ON_CORNER_PLANET, testFile("hidden.png")));
     ASSERT_TRUE(writeSettingByHand(planet.settingsPath(), QStringLiteral("unhide"),

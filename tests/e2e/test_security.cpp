@@ -54,6 +54,7 @@ TEST_F(SecurityE2e, TheDoubleClickCommandReachesTheElevationPromptAsOneProgramPa
                       QStringLiteral("dblClickCommand=") + command},
                      {}, standInPath());
     ASSERT_TRUE(planet.started());
+    ASSERT_TRUE(session.waitForInputAt(planet.window(), {150, 150}));
     ASSERT_TRUE(session.doubleClick({150, 150}));
     // A leading '-' is made a path so the prompt cannot read it as an option.
     EXPECT_EQ(recordedArguments(pkexecLog()), QStringList{QStringLiteral("./") + command});
@@ -69,7 +70,8 @@ TEST_F(SecurityE2e, TheShiftDoubleClickFileReachesTheOpenerAsOneFileUrl) {
                      {}, standInPath());
     ASSERT_TRUE(planet.started());
     // Focus the planet, hold Shift (which arms the file opening), double-click.
-    ASSERT_TRUE(session.click({150, 150}));
+    ASSERT_TRUE(session.clickOn(planet.window(), {150, 150}));
+    ASSERT_TRUE(session.waitForFocus(planet.process()->processId()));
     ASSERT_EQ(session.xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}).exitCode, 0);
     ASSERT_TRUE(session.doubleClick({150, 150}));
     session.xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
 namespace e2e {
@@ -275,16 +276,20 @@ QProcess* XSession::startPlanet(const QString& configDir, const QStringList& arg
 
 // xdotool's own --sync gives up for good when a window vanishes in the middle
 // of its search (BadWindow); searching again until the deadline does not.
-QString XSession::fFirstWindow(const QStringList& searchArgs, int timeoutMs) const {
+QString XSession::fFirstWindow(const QStringList& searchArgs, int timeoutMs,
+                               const std::function<bool(const QString&)>& accept) const {
     QString window;
     waitUntil(
         [&] {
-            window =
+            const QStringList found =
                 xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} +
                             searchArgs,
                         2000)
-                    .out.section(QLatin1Char('\n'), 0, 0)
-                    .trimmed();
+                    .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const auto first = std::find_if(found.begin(), found.end(), [&](const QString& id) {
+                return !accept || accept(id.trimmed());
+            });
+            window = first == found.end() ? QString() : first->trimmed();
             return !window.isEmpty();
         },
         timeoutMs);
@@ -305,19 +310,45 @@ QStringList XSession::windowsOf(qint64 pid, bool onlyVisible) const {
 }
 
 QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {
+    // Only the program's own windows: a window manager that draws its frames
+    // in a process of its own (mutter 44 and later) names each frame after the
+    // window inside it.
+    const auto isPlanets = [this](const QString& id) {
+        return run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_CLASS")})
+            .out.contains(QLatin1String("\"planet\""));
+    };
     return fFirstWindow({QStringLiteral("--name"),
                          QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$')},
-                        timeoutMs);
+                        timeoutMs, isPlanets);
 }
 
-QPoint XSession::innerOrigin(const QString& windowId) const {
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}).out;
-    const auto after = [&](const char* label) {
+namespace {
+// The numbers xwininfo gives for a window, by their labels.
+std::function<int(const char*)> fWindowInfo(const XSession& session, const QString& windowId) {
+    const QString info =
+        session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}).out;
+    return [info](const char* label) {
         const QRegularExpression re(QRegularExpression::escape(QLatin1String(label)) +
                                     QStringLiteral(":\\s*(-?\\d+)"));
         return re.match(info).captured(1).toInt();
     };
+}
+} // namespace
+
+QPoint XSession::innerOrigin(const QString& windowId) const {
+    const auto after = fWindowInfo(*this, windowId);
     return {after("Absolute upper-left X"), after("Absolute upper-left Y")};
+}
+
+QRect XSession::outerRect(const QString& windowId) const {
+    const QList<int> sides = frameExtents(windowId);
+    if (sides.size() != 4) {
+        return {};
+    }
+    const auto after = fWindowInfo(*this, windowId);
+    const QRect inner(after("Absolute upper-left X"), after("Absolute upper-left Y"),
+                      after("Width"), after("Height"));
+    return inner.adjusted(-sides[0], -sides[2], sides[1], sides[3]);
 }
 
 QString XSession::waitForFramedWindowNamed(const QString& name, int timeoutMs) const {
@@ -441,12 +472,88 @@ void XSession::pressKeys(const QStringList& keys) const {
 }
 
 bool XSession::chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys, int timeoutMs) const {
-    const qsizetype shown = windowsOf(pid).size();
-    if (!click(at, 3) || !waitUntil([&] { return windowsOf(pid).size() > shown; }, timeoutMs)) {
+    const QStringList before = windowsOf(pid);
+    const auto onOneOfThem = [&] {
+        const QString under = fWindowUnderPointer(at);
+        return std::any_of(before.begin(), before.end(),
+                           [&](const QString& window) { return fIsOrFrames(under, window); });
+    };
+    if (!waitUntil(onOneOfThem, timeoutMs) || !click(at, 3)) {
+        return false;
+    }
+    // A tooltip is a window of the process too, and keys pressed at it get lost.
+    const auto menuShown = [&] {
+        for (const QString& window : windowsOf(pid)) {
+            if (!before.contains(window) &&
+                !run(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                     .out.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLTIP"))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!waitUntil(menuShown, timeoutMs) || !waitForFocus(pid, timeoutMs)) {
         return false;
     }
     pressKeys(keys);
     return true;
+}
+
+QString XSession::fTopLevel(const QString& windowId) const {
+    // "Root window id: 0x50d (the root window) ...", "Parent window id: 0x200162 ..."
+    const QRegularExpression rootLine(QStringLiteral("Root window id: 0x([0-9a-f]+)"));
+    const QRegularExpression parentLine(QStringLiteral("Parent window id: 0x([0-9a-f]+)"));
+    QString window = windowId;
+    for (int depth = 0; depth < 8; ++depth) {
+        const QString tree = run(QStringLiteral("xwininfo"),
+                                 {QStringLiteral("-tree"), QStringLiteral("-id"), window})
+                                 .out;
+        const auto root = rootLine.match(tree);
+        const auto parent = parentLine.match(tree);
+        if (!root.hasMatch() || !parent.hasMatch()) {
+            return {};
+        }
+        if (parent.captured(1) == root.captured(1)) {
+            return window;
+        }
+        window = QString::number(parent.captured(1).toULongLong(nullptr, 16));
+    }
+    return {};
+}
+
+QString XSession::fWindowUnderPointer(QPoint at) const {
+    // "WINDOW=2097840" among its lines: the top-level window the pointer is
+    // in, the client or its frame.
+    const QString out = xdotool({QStringLiteral("mousemove"), fPoint(at.x()), fPoint(at.y()),
+                                 QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
+                            .out;
+    return QRegularExpression(QStringLiteral("WINDOW=(\\d+)")).match(out).captured(1);
+}
+
+bool XSession::fIsOrFrames(const QString& under, const QString& windowId) const {
+    return !under.isEmpty() && (under == windowId || under == fTopLevel(windowId));
+}
+
+bool XSession::takesInputAt(const QString& windowId, QPoint at) const {
+    return fIsOrFrames(fWindowUnderPointer(at), windowId);
+}
+
+bool XSession::waitForInputAt(const QString& windowId, QPoint at, int timeoutMs) const {
+    return waitUntil([&] { return takesInputAt(windowId, at); }, timeoutMs);
+}
+
+bool XSession::clickOn(const QString& windowId, QPoint at, int button) const {
+    return waitForInputAt(windowId, at) && click(at, button);
+}
+
+bool XSession::waitForFocus(qint64 pid, int timeoutMs) const {
+    return waitUntil(
+        [&] {
+            const QString focused = xdotool({QStringLiteral("getwindowfocus")}).out.trimmed();
+            return !focused.isEmpty() && windowsOf(pid, false).contains(focused);
+        },
+        timeoutMs);
 }
 
 bool XSession::wheel(QPoint at, int lines, const QStringList& modifiers) const {

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace e2e {
+
+// Long enough for a first paint, or for a program's answer to input, on a
+// loaded machine under the sanitizers.
+inline constexpr int SCREEN_DEADLINE_MS = 10000;
 
 struct CommandResult {
     bool finished = false; // false when it could not start, timed out or crashed
@@ -61,8 +66,9 @@ public:
     // The planet executable with its settings in configDir ($XDG_CONFIG_HOME).
     QProcess* startPlanet(const QString& configDir, const QStringList& args = {});
 
-    // The id (decimal) of the first visible window of the process or of that
-    // name; empty when none appeared within timeoutMs.
+    // The id (decimal) of the first visible window of the process, or of the
+    // program's windows the one of that name; empty when none appeared within
+    // timeoutMs.
     QString waitForWindow(qint64 pid, int timeoutMs = 10000) const;
     QString waitForWindowNamed(const QString& name, int timeoutMs = 10000) const;
 
@@ -85,10 +91,27 @@ public:
     // The frame the window manager put around a window: left, right, top,
     // bottom; empty while it has not said.
     QList<int> frameExtents(const QString& windowId) const;
+    // The whole window on the screen, the window manager's frame included;
+    // empty while the frame is not known.
+    QRect outerRect(const QString& windowId) const;
 
     // Asks the window manager to give the window the focus, until it has it
     // (at most timeoutMs); false when it never did.
     bool focusWindow(const QString& windowId, int timeoutMs = 5000) const;
+    // Whether a press at a point would reach the window: the server puts the
+    // pointer, moved there, in it or in the frame around it. Until then the
+    // window may still be on its way (not mapped, not placed, covered) or
+    // take no input there (its input shape follows what it has painted).
+    bool takesInputAt(const QString& windowId, QPoint at) const;
+    // Waits (bounded) until takesInputAt holds; false when it never did.
+    bool waitForInputAt(const QString& windowId, QPoint at,
+                        int timeoutMs = SCREEN_DEADLINE_MS) const;
+    // A left (or other) click at a point once the window takes input there;
+    // false when it never did or the click failed.
+    bool clickOn(const QString& windowId, QPoint at, int button = 1) const;
+    // Waits (bounded) until a window of the process has the keyboard focus:
+    // keys pressed before that go to whichever window had it.
+    bool waitForFocus(qint64 pid, int timeoutMs = SCREEN_DEADLINE_MS) const;
 
     // Real pointer input. Buttons as X numbers: 1 left, 2 middle, 3 right.
     bool moveMouse(QPoint to) const;
@@ -97,11 +120,12 @@ public:
     bool drag(QPoint from, QPoint to, int button = 1) const;
     // Keys pressed in turn, named as xdotool names them ("Down", "Return").
     void pressKeys(const QStringList& keys) const;
-    // Right-clicks at a point of the process's window, waits until the process
-    // has mapped one more window (its menu) and then presses keys; false when
-    // no menu came within timeoutMs.
+    // Right-clicks at a point of the process's window once it takes input
+    // there, waits until the process has mapped one more window that is not a
+    // tooltip (its menu) and holds the keyboard focus, and then presses keys;
+    // false when that did not happen within timeoutMs.
     bool chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys,
-                        int timeoutMs = 10000) const;
+                        int timeoutMs = SCREEN_DEADLINE_MS) const;
     // Wheel lines at a point: positive away from the user (button 4), negative
     // towards (button 5); modifiers as xdotool names them ("ctrl", "shift").
     bool wheel(QPoint at, int lines, const QStringList& modifiers = {}) const;
@@ -114,7 +138,14 @@ private:
     bool startServer();
     bool startAndWait(const QString& program, const QStringList& args, const QString& what,
                       const std::function<bool()>& isReady);
-    QString fFirstWindow(const QStringList& searchArgs, int timeoutMs) const;
+    // The first visible window the search finds (and accept takes, when given).
+    QString fFirstWindow(const QStringList& searchArgs, int timeoutMs,
+                         const std::function<bool(const QString&)>& accept = {}) const;
+    // The window's ancestor that is a child of the root (its frame, or the
+    // window itself when nothing framed it); empty when it is gone.
+    QString fTopLevel(const QString& windowId) const;
+    QString fWindowUnderPointer(QPoint at) const;
+    bool fIsOrFrames(const QString& under, const QString& windowId) const;
     void logTo(QProcess& process, const QString& name);
     void stop(QProcess& process);
 
@@ -128,17 +159,18 @@ private:
 
 // The lines of a text file once it has at least count of them (at most
 // timeoutMs); what is there at the deadline otherwise.
-QStringList waitForLines(const QString& path, int count, int timeoutMs = 5000);
+QStringList waitForLines(const QString& path, int count, int timeoutMs = SCREEN_DEADLINE_MS);
 
 // The window's level and taskbar states (above, below, skip taskbar, skip
 // pager), sorted, once they have been exactly expected (sorted) for holdMs in
 // a row, or when timeoutMs ran out: the window manager applies a request when
 // it gets to it, and an empty set is also what it shows before it has.
 QStringList waitForLevelStates(const XSession& session, const QString& windowId,
-                               const QStringList& expected, int holdMs = 0, int timeoutMs = 5000);
+                               const QStringList& expected, int holdMs = 0,
+                               int timeoutMs = SCREEN_DEADLINE_MS);
 
 // Polls check every 50 ms until it holds or timeoutMs ran out; its last result.
-bool waitUntil(const std::function<bool()>& check, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()>& check, int timeoutMs = SCREEN_DEADLINE_MS);
 // Polls check every 50 ms for forMs; true when it held every time.
 bool holdsFor(const std::function<bool()>& check, int forMs);
 // Polls check every 50 ms until it has held forMs in a row; false when that

@@ -101,7 +101,10 @@ TEST_F(Menu, HasItsEntriesInOrderWithTheirCaptions) {
     EXPECT_FALSE(menuForm().mnuEditWidget->isVisible());
 }
 
-TEST_F(Menu, ARightClickOnThePlanetOpensItAtThePointerAndItsEntriesWork) {
+// Choosing an entry with the pointer is the end-to-end menu test's: from Qt
+// 6.8 on, a popup opened by a synthetic press on the offscreen platform no
+// longer takes QTest's synthetic clicks, while on a real X server it works.
+TEST_F(Menu, ARightClickOnThePlanetOpensItAtThePointer) {
     QCursor::setPos(300, 200);
     QWidget* planet = fMain->planetForm()->window();
     planetWidget->setLocked(true);
@@ -109,13 +112,6 @@ TEST_F(Menu, ARightClickOnThePlanetOpensItAtThePointerAndItsEntriesWork) {
     QMenu* popup = menuForm().mnuMainMenu();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->pos(), QPoint(300, 200));
-
-    const QRect lockLine = popup->actionGeometry(menuForm().mnuLockWidget);
-    gblPreventDragging = QStringLiteral("0");
-    QTest::mouseClick(popup, Qt::LeftButton, {}, lockLine.center());
-    EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(storedSetting(KEY_PREVENT_DRAGGING), QStringLiteral("1"));
-    EXPECT_TRUE(planetWidget->Locked());
 }
 
 TEST_F(Menu, LockWidgetTogglesTheLockTheTickAndTheStoredValue) {

@@ -7,14 +7,17 @@
 #include "prefs/look/prefsResize.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
+#include "prefs/window/prefsTabs.h"
 #include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 // Controls of every kind the window scales, and one list.
@@ -179,7 +182,7 @@ TEST_F(PrefsResize, UntickingRebuildsTheWindowWhereItWasWithItsDesignedSizes) {
     prefs.setLeft(3000);
     prefs.setTop(1500);
     tick();
-    dragTo(prefs.width() + 100, prefs.height() * 2);
+    dragTo(prefs.width() + 100, prefs.height() + 150); // still within the screen
     ASSERT_NE(twipsOf("btnUpdate"), designed);
     QPointer<PlanetPrefs> before(&prefs);
 
@@ -245,6 +248,50 @@ TEST_F(PrefsResize, AWindowTooBigForTheScreenOpensAsACornerDragToFitWouldShowIt)
                 << button;
         }
         EXPECT_LT(widget("lblVersion").font().pointSizeF(), designedPoints * 0.85);
+        unloadPrefsForm();
+    }
+}
+
+// Opened on a short tab the window fits the screen as designed; every taller
+// tab chosen by key afterwards must keep the button row on the screen, on a
+// screen too small for the tall tabs (the window shrinks) and on one where the
+// window only grows past the bottom edge (it moves up).
+TEST_F(PrefsResize, EveryTabChosenByKeyAfterOpeningKeepsTheButtonRowOnTheScreen) {
+    installLoadedPrefsWindow();
+    const struct {
+        QRect area;
+        const char* top; // formYPos
+        bool shrunk;
+    } cases[] = {
+        {QRect(0, 0, 640, 480), "300", true},
+        {QRect(0, 0, 1024, 768), "6000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area.height());
+        doubles.screenMetrics->size = c.area.size();
+        doubles.screenMetrics->available = c.area;
+        useSettings(QByteArray("firstTimeRun=false\r\nformXPos=300\r\nlastSelectedTab=general\r\n"
+                               "formYPos=") +
+                    c.top + "\r\n");
+        makeProgramPreferencesAvailable();
+        PlanetPrefs& prefs = prefsForm();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&prefs));
+        ASSERT_FALSE(prefs.resizing.prefsResizingEnabled) << "General fits as designed";
+        QStringList shown;
+        while (shown.size() < qsizetype(prefsTabs().size())) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            shown << gblLastSelectedTab;
+            SCOPED_TRACE(gblLastSelectedTab.toStdString());
+            EXPECT_TRUE(c.area.contains(prefs.frameGeometry()))
+                << prefs.frameGeometry().y() << " " << prefs.frameGeometry().height();
+            for (const char* button : {"btnHelp", "btnSave", "btnCancel"}) {
+                const QWidget& b = widget(button);
+                EXPECT_TRUE(c.area.contains(QRect(b.mapToGlobal(QPoint()), b.size()))) << button;
+            }
+        }
+        EXPECT_EQ(shown.join(QLatin1Char(' ')),
+                  QStringLiteral("config fonts sounds position development window about general"));
+        EXPECT_EQ(prefs.resizing.prefsResizingEnabled, c.shrunk);
         unloadPrefsForm();
     }
 }

@@ -4,9 +4,11 @@
 
 #include "core/modMain.h"
 #include "framework/cForm.h"
+#include "placement/displayGeometry.h"
 #include "prefs/values/saveOrders.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
+#include "prefs/window/prefsOnMonitors.h"
 #include "prefs/window/prefsTwips.h"
 #include "prefs/window/prefsWindow.h"
 #include "settings/globals.h"
@@ -68,9 +70,11 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         {"formXPos=-300\r\nformYPos=-45\r\n", 100, 0, 0},
         {"formXPos=0\r\nformYPos=900\r\n", 100, 0, 900}, // fits right of the widget
         {"formXPos=0\r\nformYPos=900\r\n", 1500, BESIDE, 900},
-        // Off the screen: pulled back as the widget is, 150 pixels inside.
-        {"formXPos=60000\r\nformYPos=40000\r\n", 100, (1920 - 150) * 15, (1080 - 150) * 15},
-        {"formXPos=28000\r\nformYPos=3000\r\n", 100, 28000, 3000}, // on it: stays
+        // Off the screen or partly off it: wholly back on it, the frame it will
+        // get counted (606 x 352 inside, 614 x 388 with the frame assumed).
+        {"formXPos=60000\r\nformYPos=40000\r\n", 100, (1920 - 614) * 15, (1080 - 388) * 15},
+        {"formXPos=28000\r\nformYPos=3000\r\n", 100, (1920 - 614) * 15, 3000},
+        {"formXPos=19590\r\nformYPos=10380\r\n", 100, 19590, 10380}, // just on it: stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
@@ -88,6 +92,39 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         EXPECT_NEAR(prefs.Left(), left + 600, 15);
         unloadPrefsForm();
     }
+}
+
+// Four 960 x 540 monitors in a 2 x 2 layout, the top-left one primary; the
+// window across the point where they meet, which all four show. When the
+// bottom-right one goes, the window comes wholly onto one of the three left,
+// shown as it is and when it opens again from its stored place.
+TEST_F(PrefsWindow, AcrossTheMonitorsWhenOneGoesItComesWhollyOntoOneLeft) {
+    installLoadedPrefsWindow();
+    const QList<QRect> four{
+        {0, 0, 960, 540}, {960, 0, 960, 540}, {0, 540, 960, 540}, {960, 540, 960, 540}};
+    const QList<QRect> three = four.first(3);
+    const auto fOnOneOf = [](const QList<QRect>& monitors, const QRect& window) {
+        return std::any_of(monitors.begin(), monitors.end(),
+                           [&](const QRect& monitor) { return monitor.contains(window); });
+    };
+    doubles.screenMetrics->size = {960, 540};
+    doubles.screenMetrics->monitors = four;
+    determineScreenDimensions();
+    useSettings("firstTimeRun=false\r\nformXPos=10500\r\nformYPos=6000\r\n"); // 700, 400
+    makeProgramPreferencesAvailable();
+    PlanetPrefs& prefs = prefsForm();
+    ASSERT_EQ(prefs.frameGeometry().topLeft(), QPoint(700, 400)) << "every part shown: it stays";
+
+    doubles.screenMetrics->monitors = three;
+    prefsScreenChanged(); // what the rotation watch's hook runs
+    EXPECT_TRUE(fOnOneOf(three, prefs.frameGeometry()))
+        << prefs.frameGeometry().x() << "," << prefs.frameGeometry().y();
+
+    unloadPrefsForm();
+    useSettings("firstTimeRun=false\r\nformXPos=10500\r\nformYPos=6000\r\n");
+    makeProgramPreferencesAvailable();
+    EXPECT_TRUE(fOnOneOf(three, prefsForm().frameGeometry()))
+        << prefsForm().frameGeometry().x() << "," << prefsForm().frameGeometry().y();
 }
 
 TEST_F(PrefsWindow, TheLastTabOpensWithTheButtonRowFittedBelowItsPage) {

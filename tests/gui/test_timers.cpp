@@ -8,6 +8,7 @@
 #include "placement/frmTimer.h"
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
+#include "util/programHooks.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
 
@@ -134,6 +135,65 @@ TEST_F(Timers, ATurnedScreenRunsTheScreenRulesOnceAtTheNextRotationTick) {
     placeForm({-5, -7});
     frmTimer().rotationTimer_Timer();
     EXPECT_EQ(formPosition(), QPoint(-5, -7)) << "once, not at every tick";
+}
+
+// Four monitors in a 2 x 2 layout on a screen whose size never changes: the
+// planet on the bottom-right one, which goes, and on a screen that shrinks
+// under it. At the next tick its picture lies wholly on one monitor, the
+// preferences window is told once, and the stored place stays.
+TEST_F(Timers, AMonitorGoneOrAShrunkScreenBringsThePlanetWhollyOntoOneMonitor) {
+    const QRect topLeft(0, 0, 960, 540);
+    const QList<QRect> four{topLeft, {960, 0, 960, 540}, {0, 540, 960, 540}, {960, 540, 960, 540}};
+    const struct {
+        const char* name;
+        QSize primaryBefore;
+        QList<QRect> before;
+        QSize primaryAfter;
+        QList<QRect> after;
+        QPoint saved;
+        QRect monitor; // where the picture is then wholly
+    } cases[] = {
+        {"bottom-right monitor gone",
+         {960, 540},
+         four,
+         {960, 540},
+         four.first(3),
+         {1200, 700},
+         topLeft},
+        {"stored where the three left meet",
+         {960, 540},
+         four,
+         {960, 540},
+         four.first(3),
+         {900, 480},
+         topLeft},
+        {"the screen shrank", {1920, 1080}, {}, {1280, 720}, {}, {1200, 650}, {0, 0, 1280, 720}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unloadFrmTimer();
+        doubles.screenMetrics->size = c.primaryBefore;
+        doubles.screenMetrics->monitors = c.before;
+        determineScreenDimensions();
+        planetWidget->setZoom(0.3); // a picture of 171 pixels, wider than the pull-back's 150
+        placeForm(c.saved);
+        storeSetting(KEY_MAXIMISE_FORM_X, QString::number(c.saved.x()));
+        int told = 0;
+        programHooks().screenChanged = [&] { ++told; };
+        frmTimer().rotationTimer_Timer();
+        ASSERT_EQ(formPosition(), c.saved) << "nothing changed yet";
+
+        doubles.screenMetrics->size = c.primaryAfter;
+        doubles.screenMetrics->monitors = c.after;
+        frmTimer().rotationTimer_Timer();
+        const QRect picture =
+            planetWidget->PictureRect().toAlignedRect().translated(formPosition());
+        EXPECT_TRUE(c.monitor.contains(picture))
+            << picture.x() << "," << picture.y() << " " << picture.width();
+        frmTimer().rotationTimer_Timer();
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(storedSetting(KEY_MAXIMISE_FORM_X), QString::number(c.saved.x()));
+    }
 }
 
 // The running timers, not their handlers called by hand: a turned screen is

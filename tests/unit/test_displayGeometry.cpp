@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 TEST(ScreenRules, TwipsPerPixelFollowsTheLogicalDpi) {
     const struct {
@@ -89,6 +90,45 @@ TEST(ScreenRules, OnSeveralMonitorsACornerOnAnyOfThemStaysAndOthersComeToThePrim
     for (const auto& c : cases) {
         EXPECT_EQ(fKeptOnScreen(c.saved, primary, c.monitors), c.placed)
             << c.saved.x() << "," << c.saved.y() << " on " << c.monitors.size() << " monitors";
+    }
+}
+
+TEST(ScreenRules, AWindowSomeOfWhichNoMonitorShowsComesWhollyOntoOne) {
+    // A 1920 x 1080 screen as four 960 x 540 monitors, the top-left one primary.
+    const QRect topLeft(0, 0, 960, 540);
+    const QRect topRight(960, 0, 960, 540);
+    const QRect bottomLeft(0, 540, 960, 540);
+    const QList<QRect> four{topLeft, topRight, bottomLeft, {960, 540, 960, 540}};
+    const QList<QRect> threeLeft{topLeft, topRight, bottomLeft};
+    const QSize planet(171, 171);
+    const struct {
+        const char* name;
+        QPoint saved;
+        QSize size;
+        QSize screen;
+        QList<QRect> monitors;
+        QPoint placed;
+    } cases[] = {
+        {"on one monitor", {1200, 700}, planet, {960, 540}, four, {1200, 700}},
+        {"across a seam, every part shown", {1200, 450}, planet, {960, 540}, four, {1200, 450}},
+        {"its monitor gone: the primary", {1200, 700}, planet, {960, 540}, threeLeft, {789, 369}},
+        {"where three remaining meet", {900, 480}, planet, {960, 540}, threeLeft, {789, 369}},
+        {"across a remaining seam", {1200, 300}, planet, {960, 540}, threeLeft, {1200, 300}},
+        {"the screen shrank under it", {1200, 650}, planet, {1280, 720}, {}, {1109, 549}},
+        {"pulled back, then wholly on", {1900, 1050}, planet, {1920, 1080}, {}, {1749, 909}},
+        {"whole after the pull-back", {-5, -7}, planet, {1920, 1080}, {}, {10, 0}},
+        {"bigger than its monitor", {100, 100}, {1000, 600}, {960, 540}, {}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fWhollyOnOneMonitor(c.saved, QRect(QPoint(), c.size), c.screen, c.monitors),
+                  c.placed)
+            << c.name;
+    }
+    // Only the part seen counts: a picture painted 10, 20 into a clear window.
+    const QRect picture(10, 20, 171, 171);
+    for (const auto& [saved, placed] : {std::pair{QPoint(1000, 400), QPoint(1000, 400)},
+                                        std::pair{QPoint(1800, 950), QPoint(1739, 889)}}) {
+        EXPECT_EQ(fWhollyOnOneMonitor(saved, picture, {1920, 1080}, {}), placed) << saved.x();
     }
 }
 

@@ -11,7 +11,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -58,38 +57,82 @@ TEST_F(IniFile, NullRemovesTheKeyAndReadingItGivesEmptyText) {
     EXPECT_EQ(fGetINISetting(planet, QStringLiteral("unhide"), file), QString());
 }
 
-TEST_F(IniFile, ReplacingKeepsPermissionsAndSymlinks) {
+TEST_F(IniFile, ReplacingKeepsPermissionsAndEveryLinkOfAChain) {
     QDir(folder).mkdir(QStringLiteral("real"));
-    const QString real = folder + QStringLiteral("/real/settings.ini");
-    writeBytes(real, "[Software\\planet]\nopacity=80\n");
-    ASSERT_TRUE(
-        QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    ASSERT_TRUE(QFile::link(real, file));
+    const QString real = folder + QStringLiteral("/real/real.ini");
+    const QString mid = folder + QStringLiteral("/mid.ini");
+    const struct Case {
+        const char* name;
+        QStringList links; // each a link to the next, the last to real
+        QStringList targets;
+    } cases[] = {
+        {"one link", {file}, {real}},
+        {"two links", {file, mid}, {QStringLiteral("mid.ini"), real}},
+        {"relative links",
+         {file, mid},
+         {QStringLiteral("mid.ini"), QStringLiteral("real/real.ini")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& link : c.links) {
+            QFile::remove(link);
+        }
+        writeBytes(real, "[Software\\planet]\nopacity=80\n");
+        ASSERT_TRUE(
+            QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        for (qsizetype i = 0; i < c.links.size(); ++i) {
+            ASSERT_EQ(symlink(QFile::encodeName(c.targets[i]).constData(),
+                              QFile::encodeName(c.links[i]).constData()),
+                      0);
+        }
 
-    sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("60"), file);
+        sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("60"), file);
 
-    EXPECT_TRUE(QFileInfo(file).isSymLink());
-    EXPECT_EQ(readBytes(real), QByteArray("[Software\\planet]\nopacity=60\n"));
-    EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                            QFile::WriteUser | QFile::ReadGroup);
+        for (const QString& link : c.links) {
+            EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
+        }
+        EXPECT_EQ(readBytes(real), QByteArray("[Software\\planet]\nopacity=60\n"));
+        EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                QFile::WriteUser | QFile::ReadGroup);
+    }
 }
 
-TEST_F(IniFile, AWriterWaitsForTheLockHolder) {
-    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+TEST_F(IniFile, AWriteMeetingABusyLockIsKeptAndMadeInOrderOnceTheLockIsFree) {
+    const QByteArray before = "[Software\\planet]\nopacity=80\n";
+    writeBytes(file, before);
     auto lock = std::make_unique<FileLock>(file + QStringLiteral(".lock"), 0);
     ASSERT_TRUE(lock->isHeld());
-    std::thread releaser([&lock] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        lock.reset();
-    });
+
     QElapsedTimer waited;
     waited.start();
     sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("50"), file);
-    const qint64 elapsed = waited.elapsed();
-    releaser.join();
-    EXPECT_GE(elapsed, 250);
-    EXPECT_LT(elapsed, INI_LOCK_TIMEOUT_MS);
-    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("opacity"), file), QStringLiteral("50"));
+    sPutINISettings(planet, {{QStringLiteral("gaugeSize"), QStringLiteral("30")}}, file);
+    sPutINISetting(planet, QStringLiteral("OPACITY"), QStringLiteral("40"), file);
+    EXPECT_LT(waited.elapsed(), 3 * INI_LOCK_WAIT_MS + 50);
+
+    // Never written without the lock, yet read back as written.
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(fGetINISetting(planet, QStringLiteral("opacity"), file), QStringLiteral("40"));
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file), before);
+
+    lock.reset();
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nopacity=40\ngaugeSize=30\n"));
+    EXPECT_EQ(folderEntries(folder),
+              (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
+}
+
+TEST_F(IniFile, TheNextWriteAfterTheLockIsFreedMakesTheKeptOnesFirst) {
+    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+    auto lock = std::make_unique<FileLock>(file + QStringLiteral(".lock"), 0);
+    sPutINISetting(planet, QStringLiteral("maximiseFormX"), QStringLiteral("10"), file);
+    sPutINISetting(planet, QStringLiteral("opacity"), std::nullopt, file);
+    lock.reset();
+    sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("70"), file);
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nmaximiseFormX=10\nopacity=70\n"));
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nmaximiseFormX=10\nopacity=70\n"));
 }
 
 TEST_F(IniFile, WritesThatCannotHappenChangeNothing) {

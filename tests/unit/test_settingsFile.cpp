@@ -6,6 +6,7 @@
 #include "settings/settingsKeys.h"
 #include "settingsFixture.h"
 
+#include <QDir>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -166,13 +167,72 @@ TEST_F(SettingsFile, AMissingFileLeavesTheSettingsAsTheyWere) {
     EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
 }
 
-TEST_F(SettingsFile, AFolderThatCannotBeMadeIsReported) {
-    writeBytes(configFolder(), "a file where the config folder should be");
+TEST_F(SettingsFile, NoUsableSettingsPlaceShowsTheBoxAndSaysOnStderrWhereAndWhy) {
+    const QString aFile = temp.path() + QStringLiteral("/a-file");
+    writeBytes(aFile, "a file where the config folder should be");
+    const QString dangling = temp.path() + QStringLiteral("/dangling");
+    ASSERT_TRUE(QFile::link(temp.path() + QStringLiteral("/gone"), dangling));
+    const struct Case {
+        const char* name;
+        std::optional<QByteArray> xdg;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"XDG_CONFIG_HOME a file", QFile::encodeName(aFile), aFile + QStringLiteral("/planet"),
+         QStringLiteral("Not a directory")},
+        {"XDG_CONFIG_HOME a dangling link", QFile::encodeName(dangling),
+         dangling + QStringLiteral("/planet"), QStringLiteral("which does not exist")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedEnv xdgNow("XDG_CONFIG_HOME", c.xdg);
+        doubles.messageBox->calls.clear();
+        settingstest::CapturedStderr err;
+        getToolSettingsFile();
+        const QString said = err.text();
+        ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+        EXPECT_EQ(doubles.messageBox->calls.front().text,
+                  QStringLiteral("Error 75 (Path/File access error) in procedure "
+                                 "getToolSettingsFile of Form modMain"));
+        EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.path)) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.reason)) << said.toStdString();
+    }
+}
+
+TEST_F(SettingsFile, WhateverTheUmaskNothingItMakesIsWritableByOthers) {
+    const settingstest::ScopedUmask open(0);
+    settingstest::CapturedStderr err;
     getToolSettingsFile();
-    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
-    EXPECT_EQ(doubles.messageBox->calls.front().text,
-              QStringLiteral("Error 75 (Path/File access error) in procedure getToolSettingsFile "
-                             "of Form modMain"));
+    sPutINISetting(PLANET_SECTION, QStringLiteral("opacity"), QStringLiteral("80"),
+                   gblSettingsFile);
+    const QString another = gblSettingsDir + QStringLiteral("/another.ini");
+    sPutINISetting(PLANET_SECTION, QStringLiteral("opacity"), QStringLiteral("80"), another);
+    for (const QString& made : {configFolder(), gblSettingsDir, gblSettingsFile, another,
+                                gblSettingsFile + QStringLiteral(".lock")}) {
+        EXPECT_EQ(settingstest::fModeOf(made) & 022, 0u)
+            << made.toStdString() << " " << std::oct << settingstest::fModeOf(made);
+    }
+    EXPECT_EQ(readBytes(gblSettingsFile), QByteArray("[Software\\planet]\r\nopacity=80\r\n"));
+    EXPECT_TRUE(err.text().isEmpty());
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+TEST_F(SettingsFile, AFileOthersMayWriteKeepsItsModeAndIsSaidOnStderr) {
+    QDir().mkpath(configFolder() + QStringLiteral("/planet"));
+    writeBytes(settingsPath(), "[Software\\planet]\nopacity=80\n");
+    ASSERT_EQ(chmod(QFile::encodeName(settingsPath()).constData(), 0666), 0);
+    settingstest::CapturedStderr err;
+    getToolSettingsFile();
+    sPutINISetting(PLANET_SECTION, QStringLiteral("opacity"), QStringLiteral("60"),
+                   gblSettingsFile);
+    const QString said = err.text();
+    EXPECT_EQ(settingstest::fModeOf(settingsPath()), 0666u);
+    EXPECT_EQ(readBytes(settingsPath()), QByteArray("[Software\\planet]\nopacity=60\n"));
+    EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(settingsPath() + QStringLiteral(" can be changed by any user")))
+        << said.toStdString();
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
 }
 
 TEST_F(SettingsFile, LongCommandsReadBackCutTo499Characters) {

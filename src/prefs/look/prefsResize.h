@@ -32,6 +32,8 @@ struct PrefsResizeState {
     float prefsBaseScaleWidth = 0;
     float prefsBaseScaleHeight = 0;
     bool prefsInFormResize = false;
+    // The screen fit resizes the window itself; those sizes are its own doing.
+    bool prefsInScreenFit = false;
 };
 
 // What corner resizing and the screen fit need of the window they size. The

@@ -4,6 +4,7 @@
 #include "prefs/help/prefsTooltips.h"
 #include "prefs/pages/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
+#include "prefs/values/prefsSaveBase.h"
 #include "prefs/values/rowSettings.h"
 #include "prefs/values/saveOrders.h"
 #include "prefs/window/prefsTabs.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
 
 namespace {
 
@@ -41,15 +43,38 @@ QString fControlValue(QWidget& control) {
     return text->text();
 }
 
-void gatherControls(PrefsControls& controls) {
+// Each gathered control's global with the value Save gives it.
+QList<std::pair<QString*, QString>> fGatheredValues(PrefsControls& controls) {
+    QList<std::pair<QString*, QString>> gathered;
     for (const char* name : saveGatherOrder()) {
         const PrefsRow* row = fFindPrefsRow(name);
         QWidget* control = row ? controls.find(fControlName(name)) : nullptr;
         if (!control) {
             raiseError(91, QStringLiteral("Object variable or With block variable not set"));
         }
-        fRowSetting(*row) = fKeptValue(*control).value_or(fControlValue(*control));
+        gathered.append(
+            {&fRowSetting(*row), fKeptValue(*control).value_or(fControlValue(*control))});
     }
+    return gathered;
+}
+
+void gatherControls(PrefsControls& controls) {
+    for (auto& [global, value] : fGatheredValues(controls)) {
+        *global = value;
+    }
+}
+
+// The keys Save writes, in order, with their values: a gathered one's from its
+// control, the others' from their globals.
+SettingValues fWriteOrderValues(const QList<std::pair<QString*, QString>>& gathered) {
+    SettingValues values;
+    for (const char* key : saveWriteOrder()) {
+        QString* global = fFindSettingKey(QString::fromUtf8(key))->global;
+        const auto own = std::find_if(gathered.cbegin(), gathered.cend(),
+                                      [global](const auto& g) { return g.first == global; });
+        values.append({QString::fromUtf8(key), own != gathered.cend() ? own->second : *global});
+    }
+    return values;
 }
 
 void setStartAtLogin() {
@@ -62,15 +87,19 @@ void setStartAtLogin() {
     }
 }
 
+// A key the user left alone while another program changed it keeps the file's
+// value, in the file and in the running widget.
 void writeSavedKeys() {
     if (!fFExists(gblSettingsFile)) {
         return;
     }
-    QList<std::pair<QString, QString>> values;
-    for (const char* key : saveWriteOrder()) {
-        values.append({QString::fromUtf8(key), *fFindSettingKey(QString::fromUtf8(key))->global});
+    SettingValues fromFile;
+    const SettingValues values = fSettingsToSave(fWriteOrderValues({}), gblSettingsFile, fromFile);
+    for (const auto& [key, value] : fromFile) {
+        *fFindSettingKey(key)->global = value;
     }
     sPutINISettings(PLANET_SECTION, values, gblSettingsFile);
+    rememberSaveBase(values, gblSettingsFile);
 }
 
 } // namespace
@@ -78,6 +107,12 @@ void writeSavedKeys() {
 // The fixed name, whatever the running file is called.
 QString fStartAtLoginProgram() {
     return fProgramFolder() + QStringLiteral("/planet");
+}
+
+void rememberPrefsSaveBase(PrefsControls& controls) {
+    guardProc("rememberPrefsSaveBase", "Form planetPrefs", [&] {
+        rememberSaveBase(fWriteOrderValues(fGatheredValues(controls)), gblSettingsFile);
+    });
 }
 
 void btnSave_Click(PrefsControls& controls) {

@@ -7,6 +7,11 @@ class PrefsControls;
 
 void btnSave_Click(PrefsControls& controls);
 
+// Remembers what Save would write with the controls as they are and what the
+// file holds, so Save later writes only what the user changed: called once the
+// window has loaded its values.
+void rememberPrefsSaveBase(PrefsControls& controls);
+
 // The name start at login is registered under, and the program it starts.
 inline constexpr auto START_AT_LOGIN_NAME = "planetWidget";
 QString fStartAtLoginProgram();

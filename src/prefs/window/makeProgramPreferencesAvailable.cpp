@@ -1,9 +1,7 @@
 #include "prefs/window/makeProgramPreferencesAvailable.h"
 
 #include "framework/cForm.h"
-#include "placement/screenRules.h"
-#include "platform/services.h"
-#include "prefs/window/prefsTwips.h"
+#include "prefs/window/prefsOnMonitors.h"
 #include "prefs/window/prefsWindow.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
@@ -31,22 +29,6 @@ qint32 fNotBelowZero(qint64 twips) {
     return static_cast<qint32>(std::clamp<qint64>(twips, 0, INT32_MAX));
 }
 
-// A place beyond the right or bottom edge, or on a monitor that has gone, comes
-// back by the rule that brings the widget back.
-void keepOnScreen(IPrefsWindow& prefs) {
-    if (gblScreenWidthPx <= 0 || gblScreenHeightPx <= 0) {
-        return; // no screen measured: nothing to keep it on
-    }
-    const QPoint at(fTwipsToPixelsX(prefs.Left()), fTwipsToPixelsY(prefs.Top()));
-    const QPoint back = fKeptOnScreen(at, QSize(gblScreenWidthPx, gblScreenHeightPx),
-                                      platform::services().screenMetrics->monitorsPx());
-    if (back.x() != at.x()) {
-        prefs.setLeft(fPixelsToTwipsX(back.x()));
-    }
-    if (back.y() != at.y()) {
-        prefs.setTop(fPixelsToTwipsY(back.y()));
-    }
-}
 } // namespace
 
 void makeProgramPreferencesAvailable() {
@@ -71,7 +53,7 @@ void makeProgramPreferencesAvailable() {
         if (prefs.Top() < 0) {
             prefs.setTop(0);
         }
-        keepOnScreen(prefs);
+        keepPrefsOnMonitors(prefs);
         prefs.showAndFocus();
     });
 }

@@ -11,6 +11,7 @@
 #include "prefs/values/connectPrefsHandlers.h"
 #include "prefs/values/loadPrefsAboutText.h"
 #include "prefs/values/prefsComboBoxes.h"
+#include "prefs/values/prefsSave.h"
 #include "prefs/window/prefsKeyboard.h"
 #include "prefs/window/prefsLayout.h"
 #include "prefs/window/prefsPopupMenu.h"
@@ -108,6 +109,13 @@ PlanetPrefs::PlanetPrefs()
         watchPrefsHelp(*this, m_controls);
     });
     positionTimer.Timer = [this] { positionTimer_Timer(); };
+    m_settledFit.setSingleShot(true);
+    m_settledFit.setInterval(SETTLED_FIT_MS);
+    connect(&m_settledFit, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            fitPrefsToScreen(*this);
+        }
+    });
 }
 
 PlanetPrefs::~PlanetPrefs() {
@@ -180,6 +188,7 @@ void PlanetPrefs::Form_Load() {
         setPrefsTooltips(m_controls);
         populatePrefsComboBoxes(m_controls);
         adjustPrefsControls(m_controls);
+        rememberPrefsSaveBase(m_controls);
         adjustPrefsTheme(scheme);
         positionPrefsFramesButtons();
         showLastTab();
@@ -265,9 +274,6 @@ bool PlanetPrefs::eventFilter(QObject* watched, QEvent* event) {
         tabImagePressed(*tab);
     } else {
         picButtonMouseUpEvent(*tab);
-        if (isVisible()) {
-            fitPrefsToScreen(*this);
-        }
     }
     return true;
 }
@@ -285,9 +291,15 @@ void PlanetPrefs::closeEvent(QCloseEvent* event) {
     unloadPrefsForm();
 }
 
+// Whatever gave the window its new size (a taller tab chosen by key or click,
+// the window manager's frame), it must still fit the screen.
 void PlanetPrefs::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize(*this);
+    if (isVisible()) {
+        fitPrefsToScreen(*this);
+        m_settledFit.start();
+    }
 }
 
 // The frame a window manager adds becomes known only once it has framed the
@@ -300,7 +312,8 @@ void PlanetPrefs::moveEvent(QMoveEvent* event) {
         m_knownFrame = frame;
         Form_Resize(*this);
         if (isVisible()) {
-            refitFramedPrefs(*this);
+            fitPrefsToScreen(*this);
+            m_settledFit.start();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "prefs/look/prefsTheme.h"
 #include "prefs/pages/prefsControls.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QMenu;
@@ -19,6 +20,7 @@ public:
     static constexpr int POSITION_INTERVAL_MS = 10000;
     static constexpr int THEME_INTERVAL_MS = 10000;
     static constexpr qint32 DESIGNED_ICON_SIZE = 600;
+    static constexpr int SETTLED_FIT_MS = 250;
 
     // Builds the controls in their designed state; Form_Load then fills them.
     PlanetPrefs();
@@ -92,6 +94,10 @@ private:
     PrefsControls m_controls;
     QMenu* m_popup = nullptr;
     QSize m_knownFrame; // what the window manager's frame adds, as last seen
+    // The window manager answers a new size or place with events of its own,
+    // sometimes after the fit made for it, with a frame or place the fit did
+    // not know: once they have stopped coming, the window is fitted once more.
+    QTimer m_settledFit;
 
 public:
     // What the colour schemes work on.

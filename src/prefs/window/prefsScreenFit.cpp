@@ -1,5 +1,6 @@
 #include "prefs/window/prefsScreenFit.h"
 
+#include "placement/screenRules.h"
 #include "platform/services.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/window/prefsTabs.h"
@@ -8,6 +9,7 @@
 #include "util/errorReport.h"
 
 #include <QMargins>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
 
@@ -44,9 +46,8 @@ void layOutForCornerResizing(PrefsResizable& form) {
     switchOnCornerResizing(form);
 }
 
-// Puts the whole window, frame included, inside the area.
-void placeInside(QWidget& window, const QRect& area) {
-    const QSize outer = fOuterSizePx(window);
+// Puts the whole window, frame included and outer in size, inside the area.
+void placeInside(QWidget& window, const QRect& area, QSize outer) {
     const QPoint at(std::clamp(window.frameGeometry().x(), area.left(),
                                std::max(area.left(), area.right() + 1 - outer.width())),
                     std::clamp(window.frameGeometry().y(), area.top(),
@@ -58,44 +59,45 @@ void placeInside(QWidget& window, const QRect& area) {
 }
 
 // Shrinks the window as a drag of its corner would, to the largest size of its
-// shape that the area holds, and puts it inside the area.
+// shape that the area holds, and puts it inside the area. It is moved to its
+// place before it shrinks: a window manager answering the two requests the
+// other way round has been seen to keep the old place.
 void shrinkInto(PrefsResizable& form, const QRect& area) {
     QWidget& window = form.widget();
     const QSize outer = fOuterSizePx(window);
     const double scale = std::min(
         {1.0, double(area.height()) / outer.height(), double(area.width()) / outer.width()});
     if (scale < 1.0) {
+        placeInside(window, area, outer * scale);
         // The inner height that gives the wanted outer one with the frame counted
         // above, handed over with the frame the window has now.
         const int inner = int(outer.height() * scale) - (outer.height() - window.height());
         form.setHeight(fPixelsToTwipsY(inner + window.frameGeometry().height() - window.height()));
     }
-    placeInside(window, area);
+    placeInside(window, area, fOuterSizePx(window));
 }
 } // namespace
 
 void fitPrefsToScreen(PrefsResizable& form) {
     guardProc("fitPrefsToScreen", WHERE, [&] {
-        if (form.resizeState().prefsResizingEnabled) {
-            return;
-        }
+        PrefsResizeState& state = form.resizeState();
         const QRect area = platform::services().screenMetrics->availableAreaPx();
-        if (area.isEmpty() || fFits(fOuterSizePx(form.widget()), area.size())) {
+        if (state.prefsInScreenFit || area.isEmpty()) {
             return;
         }
-        layOutForCornerResizing(form);
-        shrinkInto(form, area);
-    });
-}
-
-void refitFramedPrefs(PrefsResizable& form) {
-    guardProc("refitFramedPrefs", WHERE, [&] {
-        if (!form.resizeState().prefsResizingEnabled) {
-            return;
-        }
-        const QRect area = platform::services().screenMetrics->availableAreaPx();
-        if (!area.isEmpty()) {
+        const QScopedValueRollback inFit(state.prefsInScreenFit, true);
+        QWidget& window = form.widget();
+        if (!fFits(fOuterSizePx(window), area.size())) {
+            if (!state.prefsResizingEnabled) {
+                layOutForCornerResizing(form);
+            }
             shrinkInto(form, area);
+        } else if (area.contains(window.frameGeometry().topLeft()) &&
+                   !fShownWhole(QRect(window.frameGeometry().topLeft(), fOuterSizePx(window)),
+                                platform::services().screenMetrics->monitorsPx())) {
+            // Grown past the edge of the monitors: moved back as far as it
+            // grew. Across a seam of two monitors that show it all it stays.
+            placeInside(window, area, fOuterSizePx(window));
         }
     });
 }

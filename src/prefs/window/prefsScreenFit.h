@@ -4,8 +4,7 @@
 // corner resize to fit would show it, so every button stays in reach.
 class PrefsResizable;
 
+// Runs at every size the shown window takes (a taller tab, the window manager's
+// late answer to an earlier size, the real frame in place of the guessed one),
+// not only when it opens; the sizes it sets on its way are not fitted again.
 void fitPrefsToScreen(PrefsResizable& form);
-// Once the window manager has framed the window, the guessed frame a fit used
-// is replaced by the real one: the window keeps its shape on the real frame,
-// which can take it past the area's edge.
-void refitFramedPrefs(PrefsResizable& form);

@@ -42,5 +42,7 @@ int main(int argc, char** argv) {
     for (int value = 1; value <= count; ++value) {
         sPutINISetting(PLANET_SECTION, args[2], QString::number(value), args[1]);
     }
+    // Writes that met the other writer's lock wait here, as the program's end does.
+    flushKeptIniWrites(INI_LOCK_WAIT_AT_END_MS);
     return errors->reported ? 2 : 0;
 }
