@@ -362,11 +362,11 @@ protected:
 };
 
 // Fails today: the drop lands one pointer step short (920,310 for 940,320).
-// KWin reports the same spot on the surface once the surface has caught up
-// with the pointer, and Qt drops a pointer move whose position it has already
-// seen (it keeps the Wayland window at its output's corner, so the position it
-// compares is the one on the surface); the last step of the drag never
-// arrives. Enable it with the fix.
+// A protocol trace shows KWin reporting the same spot on the surface once the
+// surface has caught up with the pointer, and no move reaching the planet for
+// such a report: most likely Qt drops a pointer move at a position it has
+// already seen (it keeps a Wayland window at its output's corner, so the
+// position it compares is the one on the surface). Enable it with the fix.
 TEST_F(LayerShellOnKwin, DISABLED_DragMovesThePlanetAndStoresTheDrop) {
     dragAndCheck();
 }
