@@ -3,6 +3,7 @@
 // settings file: its place, its layer against an ordinary window, clicks on
 // its transparent parts, a drag and Ctrl + wheel.
 #include "compositorSession.h"
+#include "planetRun.h"
 
 #include <QColor>
 #include <QDir>
@@ -369,6 +370,31 @@ protected:
 // position it compares is the one on the surface). Enable it with the fix.
 TEST_F(LayerShellOnKwin, DISABLED_DragMovesThePlanetAndStoresTheDrop) {
     dragAndCheck();
+}
+
+// GNOME has no layer shell: asked for one anyway, LayerShellQt would make an
+// ordinary window that loses place and level. The planet sees it is not
+// offered and runs through Xwayland, as on a build without the route.
+TEST(LayerShellFallback, OnMutterThePlanetIsAnXwaylandWindowAtTheStoredPlace) {
+    if (!PLANET_LAYER_SHELL_BUILT) {
+        GTEST_SKIP() << "this build has no layer-shell route to fall back from";
+    }
+    CompositorSession mutter(Compositor::Mutter);
+    ASSERT_TRUE(mutter.isReady()) << mutter.error().toStdString();
+    QTemporaryDir runtime;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString()); // no platform chosen
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), mutter.waylandSocket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    PlanetRun planet(mutter.x(),
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
+                      QStringLiteral("windowLevel=2"),
+                      QStringLiteral("maximiseFormX=%1").arg(STORED.x()),
+                      QStringLiteral("maximiseFormY=%1").arg(STORED.y())},
+                     {}, env);
+    ASSERT_TRUE(planet.started()) << "no X window: the planet did not fall back to Xwayland";
+    EXPECT_TRUE(waitUntil([&] { return planet.windowPosition() == STORED; }, 5000))
+        << "at " << planet.windowPosition().x() << "," << planet.windowPosition().y();
 }
 
 } // namespace
