@@ -61,14 +61,18 @@ TEST_F(SettingsLockE2e, DropsWhileAnotherProgramHoldsTheLockNeitherFreezeNorLeak
     const qint64 pid = planet.process()->processId();
     const QString lockPath = planet.settingsPath() + QStringLiteral(".lock");
 
-    // One process that takes the lock and then becomes the sleep, so ending
-    // its pid lets go.
+    // One process that takes the lock, says so in a file, and then becomes the
+    // sleep, so ending its pid lets go. Busy alone is not enough: the program
+    // itself may hold the lock for a write of its own at that moment.
+    const QString held = testFile("held");
     QProcess holder;
     holder.start(QStringLiteral("sh"),
                  {QStringLiteral("-c"),
-                  QStringLiteral("exec 9>>\"$0\" && flock 9 && exec sleep 600"), lockPath});
+                  QStringLiteral("exec 9>>\"$0\" && flock 9 && : >\"$1\" && exec sleep 600"),
+                  lockPath, held});
     ASSERT_TRUE(holder.waitForStarted());
-    ASSERT_TRUE(waitUntil([&] { return lockIsBusy(lockPath); }));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(held); }));
+    ASSERT_TRUE(lockIsBusy(lockPath));
     const QByteArray whileHeld = fileBytes(planet.settingsPath());
 
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
