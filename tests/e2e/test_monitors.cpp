@@ -8,6 +8,7 @@
 #include "sessionTest.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace e2e;
 
@@ -264,8 +265,16 @@ TEST_F(MonitorsE2e, APreferencesWindowOnAMonitorThatGoesComesWhollyOntoOneThatSt
         outer = session.outerRect(prefs);
         return fOnOneLeft(outer);
     };
-    // The window manager maps it wholly on one monitor; the user moves it
-    // across the point where the four meet.
+    // The window manager maps it wholly on one monitor, and the program places
+    // it where it was stored; once it stays put, the user moves it across the
+    // point where the four meet.
+    QRect settled = session.outerRect(prefs);
+    ASSERT_TRUE(holdsForWithin(
+        [&] {
+            const QRect now = session.outerRect(prefs);
+            return std::exchange(settled, now) == now;
+        },
+        1000, 10000));
     ASSERT_EQ(session
                   .xdotool({QStringLiteral("windowmove"), prefs, QStringLiteral("700"),
                             QStringLiteral("400")})
