@@ -298,6 +298,7 @@ void PlanetPrefs::resizeEvent(QResizeEvent* event) {
     Form_Resize(*this);
     if (isVisible()) {
         fitPrefsToScreen(*this);
+        m_sinceResize.start();
         m_settledFit.start();
     }
 }
@@ -315,6 +316,11 @@ void PlanetPrefs::moveEvent(QMoveEvent* event) {
             fitPrefsToScreen(*this);
             m_settledFit.start();
         }
+    } else if (isVisible() && m_sinceResize.isValid() && m_sinceResize.elapsed() < SETTLING_MS) {
+        // A busy window manager can answer an earlier request after the
+        // fit's own move and put the window back over the screen's edge
+        // (seen on a loaded machine, with no resize to follow).
+        m_settledFit.start();
     }
 }
 

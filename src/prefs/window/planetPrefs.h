@@ -9,6 +9,7 @@
 #include "prefs/look/prefsTheme.h"
 #include "prefs/pages/prefsControls.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ public:
     static constexpr int THEME_INTERVAL_MS = 10000;
     static constexpr qint32 DESIGNED_ICON_SIZE = 600;
     static constexpr int SETTLED_FIT_MS = 250;
+    // How long after a new size a move is still taken for the window
+    // manager's late answer rather than the user's drag.
+    static constexpr int SETTLING_MS = 3000;
 
     // Builds the controls in their designed state; Form_Load then fills them.
     PlanetPrefs();
@@ -98,6 +102,7 @@ private:
     // sometimes after the fit made for it, with a frame or place the fit did
     // not know: once they have stopped coming, the window is fitted once more.
     QTimer m_settledFit;
+    QElapsedTimer m_sinceResize;
 
 public:
     // What the colour schemes work on.
