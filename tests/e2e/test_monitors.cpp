@@ -8,7 +8,6 @@
 #include "sessionTest.h"
 
 #include <gtest/gtest.h>
-#include <utility>
 
 using namespace e2e;
 
@@ -258,23 +257,16 @@ TEST_F(MonitorsE2e, APreferencesWindowOnAMonitorThatGoesComesWhollyOntoOneThatSt
                                         QStringLiteral("formXPos=%1").arg(100 * 15),
                                         QStringLiteral("formYPos=%1").arg(100 * 15)}));
     ASSERT_TRUE(planet.started());
-    QString prefs = session.waitForFramedWindowNamed(PREFS_TITLE);
+    // The window manager maps it wholly on one monitor, and the program places
+    // it where it was stored; once it stays put, the user moves it across the
+    // point where the four meet.
+    QString prefs = session.waitForSettledWindowNamed(PREFS_TITLE, 1000);
     ASSERT_FALSE(prefs.isEmpty());
     QRect outer;
     const auto fOuterOnOneLeft = [&] {
         outer = session.outerRect(prefs);
         return fOnOneLeft(outer);
     };
-    // The window manager maps it wholly on one monitor, and the program places
-    // it where it was stored; once it stays put, the user moves it across the
-    // point where the four meet.
-    QRect settled = session.outerRect(prefs);
-    ASSERT_TRUE(holdsForWithin(
-        [&] {
-            const QRect now = session.outerRect(prefs);
-            return std::exchange(settled, now) == now;
-        },
-        1000, 10000));
     ASSERT_EQ(session
                   .xdotool({QStringLiteral("windowmove"), prefs, QStringLiteral("700"),
                             QStringLiteral("400")})

@@ -51,7 +51,8 @@ protected:
     bool clickIn(const QString& window, QPoint at) const {
         return session.clickOn(window, innerOrigin(window) + at);
     }
-    QString prefsWindow() const { return session.waitForFramedWindowNamed(PREFS_TITLE); }
+    // Clicks aim at points of its inner area, so only once it stays put.
+    QString prefsWindow() const { return session.waitForSettledWindowNamed(PREFS_TITLE); }
     // Right-clicks the planet at a point, then takes the menu's second entry:
     // Widget Preferences.
     bool openPrefsFromMenu(const PlanetRun& planet, QPoint at) const {

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace e2e {
 
@@ -362,6 +363,22 @@ QString XSession::waitForFramedWindowNamed(const QString& name, int timeoutMs) c
                                  },
                                  int(deadline.remainingTime()));
     return framed ? window : QString();
+}
+
+QString XSession::waitForSettledWindowNamed(const QString& name, int stillMs, int timeoutMs) const {
+    const QDeadlineTimer deadline(timeoutMs);
+    const QString window = waitForFramedWindowNamed(name, timeoutMs);
+    if (window.isEmpty()) {
+        return {};
+    }
+    QRect last = outerRect(window);
+    const bool still = holdsForWithin(
+        [&] {
+            const QRect now = outerRect(window);
+            return std::exchange(last, now) == now;
+        },
+        stillMs, int(deadline.remainingTime()));
+    return still ? window : QString();
 }
 
 QList<int> XSession::frameExtents(const QString& windowId) const {

@@ -76,6 +76,12 @@ public:
     // it (_NET_FRAME_EXTENTS set, a side not 0): only then does innerOrigin
     // stop moving by the frame. Empty when that did not happen within timeoutMs.
     QString waitForFramedWindowNamed(const QString& name, int timeoutMs = 15000) const;
+    // The framed window once it has stayed where it is and as big as it is for
+    // stillMs: the program may still move it to its stored place or fit it to
+    // the screen after the window manager has mapped it, and a click aimed
+    // before that lands wherever the window was.
+    QString waitForSettledWindowNamed(const QString& name, int stillMs = 500,
+                                      int timeoutMs = 15000) const;
 
     // The ids of the process's mapped windows, or with onlyVisible false of
     // all the windows it has.
