@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace fw {
@@ -137,6 +138,16 @@ protected:
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
+        // Some window systems may drop a drag's last move; the release
+        // still tells where the pointer ended, and the drag catches up.
+        if (m_form->MouseMove && e->button() != Qt::NoButton) {
+            if (const std::optional<QPointF> p =
+                    platform::services().desktopWindows->pointerAtRelease(this, e->position())) {
+                m_form->MouseMove(fButtonMask(e->buttons() | e->button()),
+                                  fShiftMask(e->modifiers()), static_cast<float>(p->x()),
+                                  static_cast<float>(p->y()));
+            }
+        }
         if (m_form->MouseUp) {
             m_form->MouseUp(fButtonCode(e->button()), fShiftMask(e->modifiers()),
                             static_cast<float>(e->position().x()),

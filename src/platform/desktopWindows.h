@@ -43,6 +43,15 @@ public:
         (void)window;
         return reported;
     }
+    // Where a drag still has to go when the button comes up, for window
+    // systems whose last move of a drag may never reach the window; by
+    // default nothing (on X11 the release is reported against where the
+    // window really is, which the drag's requests may have passed already).
+    virtual std::optional<QPointF> pointerAtRelease(QWidget* window, QPointF reported) {
+        (void)window;
+        (void)reported;
+        return std::nullopt;
+    }
 };
 
 } // namespace platform

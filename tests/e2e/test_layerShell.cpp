@@ -362,13 +362,10 @@ protected:
     }
 };
 
-// Fails today: the drop lands one pointer step short (920,310 for 940,320).
-// A protocol trace shows KWin reporting the same spot on the surface once the
-// surface has caught up with the pointer, and no move reaching the planet for
-// such a report: most likely Qt drops a pointer move at a position it has
-// already seen (it keeps a Wayland window at its output's corner, so the
-// position it compares is the one on the surface). Enable it with the fix.
-TEST_F(LayerShellOnKwin, DISABLED_DragMovesThePlanetAndStoresTheDrop) {
+// KWin reports the pointer against where the surface is now: once the surface
+// has caught up, the next move is reported at a spot seen before, which Qt
+// drops; without the release catching up the drop landed one step short.
+TEST_F(LayerShellOnKwin, DragMovesThePlanetAndStoresTheDrop) {
     dragAndCheck();
 }
 

@@ -105,6 +105,18 @@ QPointF LayerShellDesktopWindows::pointerInWindow(QWidget* window, QPointF repor
     return reported + QPointF(found->pressed - found->at);
 }
 
+// Once a dragged surface has caught up with the pointer, KWin reports the next
+// move at the spot on the surface it reported before, and Qt drops a move to a
+// spot it has seen; the release still comes, with that spot.
+std::optional<QPointF> LayerShellDesktopWindows::pointerAtRelease(QWidget* window,
+                                                                  QPointF reported) {
+    const auto found = m_places.constFind(window);
+    if (found == m_places.constEnd() || !found->layered) {
+        return std::nullopt;
+    }
+    return pointerInWindow(window, reported);
+}
+
 bool LayerShellDesktopWindows::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QWidget*>(watched);
     const auto found = window ? m_places.find(window) : m_places.end();

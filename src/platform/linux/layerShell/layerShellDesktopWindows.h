@@ -33,6 +33,7 @@ public:
     void moveWindow(QWidget* window, QPoint to) override;
     QPoint placedPosition(const QWidget* window) override;
     QPointF pointerInWindow(QWidget* window, QPointF reported) override;
+    std::optional<QPointF> pointerAtRelease(QWidget* window, QPointF reported) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
