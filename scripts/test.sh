@@ -20,23 +20,29 @@ planet_continue_as_invoking_user test.sh scripts/test.sh "$@"
 
 jobs=$(nproc)
 
-echo "== debug build and tests"
+# Each stage says when it starts, counted from here, so a slow one shows.
+SECONDS=0
+stage() {
+  printf '== %s (at %dm%02ds)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60))
+}
+
+stage "debug build and tests"
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
 
-echo "== format and clang-tidy checks"
+stage "format and clang-tidy checks"
 bash scripts/check-style.sh build/debug
 
-echo "== package"
+stage "package"
 PLANET_JOBS=$jobs bash scripts/checkPackage.sh
 
-echo "== sanitizer build and tests"
+stage "sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-echo "== fuzzing: seeds and fixed runs"
+stage "fuzzing: seeds and fixed runs"
 FUZZ_JOBS=$jobs bash scripts/fuzz.sh --fixed
 
 # The roots of Debian releases need root; whoever else runs this is asked
@@ -46,11 +52,13 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo --preserve-env=PLANET_JOBS,PLANET_ROOT_CACHE,XDG_CACHE_HOME)
 fi
 
-echo "== the package installed with apt into a clean root of this release"
+stage "the package installed with apt into a clean root of this release"
 release=$(source scripts/packages.sh && planet_debian_release)
 "${as_root[@]}" bash scripts/installPackage.sh "$release" build/package/planet_*.deb
 
-echo "== the other Debian release: build, tests and package in a root of it"
+stage "the other Debian release: build, tests and package in a root of it"
 PLANET_JOBS=$jobs "${as_root[@]}" bash scripts/otherRelease.sh
 other=$(ls -d build/package-debian*/ | head -1)
 "${as_root[@]}" bash scripts/installPackage.sh "${other//[!0-9]/}" "$other"planet_*.deb
+
+stage "all stages passed"
