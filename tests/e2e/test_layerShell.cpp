@@ -110,7 +110,7 @@ protected:
     }
 
     // The planet with its own settings file; the level decides the route.
-    QProcess* startPlanet(int level, int gaugeSize = 50) {
+    QProcess* startPlanet(int level, int gaugeSize = 50, const QStringList& more = {}) {
         QDir(m_folder.path()).mkpath(QStringLiteral("config/planet"));
         QFile file(settingsPath());
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -120,7 +120,8 @@ protected:
                        .arg(level)
                        .arg(STORED.x())
                        .arg(STORED.y())
-                       .toUtf8());
+                       .toUtf8() +
+                   more.join(QLatin1Char('\n')).toUtf8() + "\n");
         file.close();
         QProcessEnvironment env = clientEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
@@ -267,6 +268,48 @@ TEST_F(LayerShell, AboveAnOrdinaryWindowAtTheStoredPlaceAndTransparentPartsLetCl
                        QStringLiteral("press:left"), QStringLiteral("release:left")}));
     const QStringList presses = waitForLines(probeLog(), 1, 5000);
     EXPECT_EQ(presses.size(), 1) << presses.join(QLatin1Char('|')).toStdString();
+}
+
+// Locked, or ignoring the mouse, the planet stays where it is under a drag and
+// keeps the press (nothing reaches the window below); ignoring the mouse, the
+// release stores the place it kept (the program writes it with a blank).
+TEST_F(LayerShell, LockedOrIgnoringTheMouseThePlanetStaysUnderADrag) {
+    const struct {
+        const char* setting;
+        const char* storedLine;
+    } cases[] = {{"preventDragging=1", "maximiseFormX=700\n"},
+                 {"ignoreMouse=1", "maximiseFormX= 700\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        QFile::remove(probeLog());
+        QProcess* window = startNormalWindow();
+        QProcess* planet = startPlanet(2, 50, {QLatin1String(c.setting)});
+        const QPoint background(100, 1000);
+        const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
+        ASSERT_TRUE(fNearStored(before, STORED));
+        ASSERT_TRUE(
+            input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                   at("glide", STORED + ON_THE_PLANET + QPoint(240, 120)) + QStringLiteral(",12"),
+                   QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+        EXPECT_TRUE(holdsFor(
+            [&] {
+                const QImage shot = screenshot();
+                return changedArea(shot, shot.pixelColor(background)) == before;
+            },
+            1000))
+            << "the planet moved";
+        const auto fSettings = [&] {
+            QFile file(settingsPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        EXPECT_TRUE(waitUntil([&] { return fSettings().contains(c.storedLine); }, 3000))
+            << fSettings().toStdString();
+        EXPECT_TRUE(waitForLines(probeLog(), 1, 500).isEmpty()) << "the press went through";
+        for (QProcess* program : {planet, window}) {
+            program->kill();
+            program->waitForFinished(5000);
+        }
+    }
 }
 
 TEST_F(LayerShell, BelowAnOrdinaryWindowAndShownWhenItCloses) {
