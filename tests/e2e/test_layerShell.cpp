@@ -213,6 +213,24 @@ protected:
         return area;
     }
 
+    // Whether the planet stays drawn over the area it covered, for a second.
+    bool staysDrawnAt(QPoint background, QRect area) {
+        return holdsFor(
+            [&] {
+                const QImage shot = screenshot();
+                return changedArea(shot, shot.pixelColor(background)) == area;
+            },
+            1000);
+    }
+
+    // The steps of a drag from the planet by an offset, in twelve moves, the
+    // button let go a moment after the last.
+    QStringList dragSteps(QPoint by) const {
+        return {at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                at("glide", STORED + ON_THE_PLANET + by) + QStringLiteral(",12"),
+                QStringLiteral("pause:200"), QStringLiteral("release:left")};
+    }
+
     static std::unique_ptr<CompositorSession> sway;
     // A drag of the planet by the pointer: stored where it was dropped, and
     // drawn there.
@@ -222,9 +240,7 @@ protected:
             planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
         ASSERT_TRUE(fNearStored(before, STORED));
         const QPoint by(240, 120);
-        ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
-                           at("glide", STORED + ON_THE_PLANET + by) + QStringLiteral(",12"),
-                           QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+        ASSERT_TRUE(input(dragSteps(by)));
         const QPoint dropped = STORED + by;
         EXPECT_TRUE(waitUntil(
             [&] {
@@ -287,17 +303,8 @@ TEST_F(LayerShell, LockedOrIgnoringTheMouseThePlanetStaysUnderADrag) {
         const QPoint background(100, 1000);
         const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
         ASSERT_TRUE(fNearStored(before, STORED));
-        ASSERT_TRUE(
-            input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
-                   at("glide", STORED + ON_THE_PLANET + QPoint(240, 120)) + QStringLiteral(",12"),
-                   QStringLiteral("pause:200"), QStringLiteral("release:left")}));
-        EXPECT_TRUE(holdsFor(
-            [&] {
-                const QImage shot = screenshot();
-                return changedArea(shot, shot.pixelColor(background)) == before;
-            },
-            1000))
-            << "the planet moved";
+        ASSERT_TRUE(input(dragSteps(QPoint(240, 120))));
+        EXPECT_TRUE(staysDrawnAt(background, before)) << "the planet moved";
         const auto fSettings = [&] {
             QFile file(settingsPath());
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -338,13 +345,7 @@ TEST_F(LayerShell, CtrlWheelAfterAClickResizesThePlanetAndAPlainWheelDoesNot) {
     // The click gives the planet the keyboard, which brings it the modifiers.
     ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
                        QStringLiteral("release:left"), QStringLiteral("wheel:-3")}));
-    EXPECT_TRUE(holdsFor(
-        [&] {
-            const QImage shot = screenshot();
-            return changedArea(shot, shot.pixelColor(background)) == before;
-        },
-        1000))
-        << "a wheel without Ctrl resized the planet";
+    EXPECT_TRUE(staysDrawnAt(background, before)) << "a wheel without Ctrl resized the planet";
     ASSERT_TRUE(
         input({QStringLiteral("ctrl:1"), QStringLiteral("wheel:-3"), QStringLiteral("ctrl:0")}));
     const QRect after =
