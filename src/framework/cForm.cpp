@@ -88,9 +88,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         ++m_form->m_paints;
-        // Qt has already cleared the painted area of this translucent window.
         QPainter p(this);
         p.setClipRegion(event->region());
+        // Qt is meant to clear the painted area of a translucent window, but
+        // its Wayland backing store skips that for a buffer it has just made
+        // and filled with the last frame: a hidden planet stayed on the screen.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(event->rect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         const bool wholeWindow = event->region().contains(rect());
         QRegion shape;
         m_form->paintAll(p, wholeWindow ? &shape : nullptr);

@@ -372,6 +372,29 @@ TEST_F(LayerShell, RightClickOpensTheMenuAtThePointer) {
         << "something drawn where the menu should not be";
 }
 
+// Hide Widget (the menu's second entry from the end, reached by keys) leaves
+// nothing painted: the planet's place must then let clicks through to the
+// window below, as its transparent parts do.
+TEST_F(LayerShell, HiddenFromTheMenuThePlanetLetsClicksThroughWhereItWas) {
+    startNormalWindow();
+    startPlanet(2, 50, {QStringLiteral("hidingTime=5")}); // minutes, not at once
+    const QPoint background(100, 1000);
+    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED));
+    ASSERT_TRUE(
+        input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:right"),
+               QStringLiteral("release:right"), QStringLiteral("pause:300"),
+               QStringLiteral("key:Up"), QStringLiteral("key:Up"), QStringLiteral("key:Return")}));
+    ASSERT_TRUE(waitUntil([&] { return stored(QStringLiteral("widgetHidden")) == "1"; }, 5000))
+        << "Hide Widget was not chosen";
+    ASSERT_TRUE(waitUntil(
+        [&] { return screenshot().pixelColor(STORED + ON_THE_PLANET) == PROBE_COLOUR; }, 5000))
+        << "the planet still shows";
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                       QStringLiteral("release:left")}));
+    EXPECT_EQ(waitForLines(probeLog(), 1, 5000).size(), 1) << "the click stayed with the planet";
+}
+
 // The same planet on kwin, which runs as a window of sway: kwin reports the
 // pointer against where the surface is now, sway against where it was when
 // the button went down, and the drag must come out the same on both.

@@ -12,6 +12,7 @@ one word, run in order:
     glide:X,Y,N       the pointer to X,Y in N even moves, a frame apart
     wheel:N           N notches (negative: away from the user)
     ctrl:1 / ctrl:0   Control held down / let go
+    key:NAME          a key pressed and let go (Up, Down, Return, Escape)
     pause:MS          wait
 Ends with status 0 once the compositor has taken every step."""
 
@@ -25,6 +26,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUTTONS = {"left": 0x110, "right": 0x111}
 KEY_LEFTCTRL = 29
+KEYS = {"Escape": 1, "Return": 28, "Up": 103, "Down": 108}  # evdev codes
 CONTROL_MASK = 4  # Control is the third modifier of the keymap below
 KEYMAP = b"""xkb_keymap {
   xkb_keycodes { include "evdev+aliases(qwerty)" };
@@ -110,6 +112,9 @@ def main():
                 keyboard.keymap(1, fd, len(KEYMAP))  # 1: XKB text
                 os.close(fd)
                 display.roundtrip()
+                # Set up after it is made, as the pointer is: a key sent at
+                # once may be lost.
+                time.sleep(0.2)
             return keyboard
 
         for step in steps:
@@ -142,6 +147,12 @@ def main():
                 board.key(now(), KEY_LEFTCTRL, 1 if down else 0)
                 board.modifiers(CONTROL_MASK if down else 0, 0, 0, 0)
                 display.roundtrip()
+            elif verb == "key":
+                board = need_keyboard()
+                for state in (1, 0):
+                    board.key(now(), KEYS[args[0]], state)
+                    display.roundtrip()
+                    time.sleep(0.03)
             elif verb == "pause":
                 time.sleep(int(args[0]) / 1000)
             else:

@@ -60,7 +60,9 @@ void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int level) {
 void LayerShellDesktopWindows::setInputShape(QWidget* window, const QRegion& shape) {
     if (window && window->windowHandle()) {
         // On Wayland a window's mask is its input region, and nothing is cut.
-        window->windowHandle()->setMask(shape);
+        // An empty mask means no mask, the whole surface taking every click;
+        // a pixel outside the surface leaves it none (a hidden planet).
+        window->windowHandle()->setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
     }
 }
 
