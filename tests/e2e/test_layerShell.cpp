@@ -395,6 +395,51 @@ TEST_F(LayerShell, HiddenFromTheMenuThePlanetLetsClicksThroughWhereItWas) {
     EXPECT_EQ(waitForLines(probeLog(), 1, 5000).size(), 1) << "the click stayed with the planet";
 }
 
+// About (the menu's first entry) fades in as a panel in the middle of the
+// planet's output, not tiled over it: an ordinary window on this route. (With
+// one output sway would centre a floating window itself, so this does not
+// tell the program's centring from sway's.)
+TEST_F(LayerShell, AboutOpensAsAPanelInTheMiddleOfTheOutput) {
+    startNormalWindow();
+    startPlanet(2);
+    const QPoint background(100, 1000);
+    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED));
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:right"),
+                       QStringLiteral("release:right"), QStringLiteral("pause:300"),
+                       QStringLiteral("key:Down"), QStringLiteral("key:Return")}));
+    // Its extent along a row below the planet and a column beside it.
+    const QPoint centre(OUTPUT_WIDTH / 2, OUTPUT_HEIGHT / 2);
+    const int row = before.bottom() + 200;
+    const int column = before.right() + 100;
+    QRect panel;
+    const bool centred = waitUntil(
+        [&] {
+            const QImage shot = screenshot();
+            if (shot.isNull()) {
+                return false;
+            }
+            panel = QRect();
+            // Inside the tiled window's borders and title bar.
+            for (int x = 10; x < OUTPUT_WIDTH - 10; ++x) {
+                if (shot.pixelColor(QPoint(x, row) + m_offset) != PROBE_COLOUR) {
+                    panel |= QRect(x, centre.y(), 1, 1);
+                }
+            }
+            for (int y = 40; y < OUTPUT_HEIGHT - 10; ++y) {
+                if (shot.pixelColor(QPoint(column, y) + m_offset) != PROBE_COLOUR) {
+                    panel |= QRect(centre.x(), y, 1, 1);
+                }
+            }
+            return panel.width() > 100 && panel.height() > 100 &&
+                   panel.width() < OUTPUT_WIDTH / 2 &&
+                   (panel.center() - centre).manhattanLength() <= 8;
+        },
+        10000);
+    EXPECT_TRUE(centred) << "about at " << panel.x() << "," << panel.y() << " " << panel.width()
+                         << "x" << panel.height();
+}
+
 // The same planet on kwin, which runs as a window of sway: kwin reports the
 // pointer against where the surface is now, sway against where it was when
 // the button went down, and the drag must come out the same on both.
