@@ -21,8 +21,6 @@ namespace {
 constexpr const char* WHERE = "Form menuForm";
 constexpr const char* WHERE_LOWER_CASE = "form menuForm";
 constexpr const char* WHERE_MODULE = "Module Module1";
-constexpr int MINIMISED = 1;
-constexpr int NORMAL = 0;
 
 const QLatin1String ON("1");
 const QLatin1String OFF("0");
@@ -49,8 +47,8 @@ void aboutClickEvent() {
         form.Show();
         about.setShow(true);
         about.Widget().Refresh();
-        if (form.WindowState() == MINIMISED) {
-            form.setWindowState(NORMAL);
+        if (form.WindowState() == fw::WINDOW_MINIMISED) {
+            form.setWindowState(fw::WINDOW_NORMAL);
         }
     });
 }

@@ -400,8 +400,8 @@ namespace {
 // what readPrefsPosition brings back.
 struct FakePrefsWindow : IPrefsWindow {
     bool IsVisible() const override { return visible; }
-    int WindowState() const override { return state; }
-    void setWindowState(int value) override { state = value; }
+    fw::FormWindowState WindowState() const override { return state; }
+    void setWindowState(fw::FormWindowState value) override { state = value; }
     qint32 Left() const override { return left; }
     void setLeft(qint32 twips) override { left = twips; }
     qint32 Top() const override { return top; }
@@ -416,7 +416,7 @@ struct FakePrefsWindow : IPrefsWindow {
     void showAndFocus() override { ++shows; }
 
     bool visible = false;
-    int state = 0;
+    fw::FormWindowState state = fw::WINDOW_NORMAL;
     qint32 left = -1;
     qint32 top = -1;
     qint32 storedLeft = 0;
@@ -463,10 +463,13 @@ TEST_F(Menu, WidgetPreferencesPlacesAWindowWithoutAPlaceBesideTheWidget) {
 TEST_F(Menu, WidgetPreferencesLeavesAShownOrMaximisedWindowAlone) {
     const struct {
         bool visible;
-        int state;
-        int stateAfter;
+        fw::FormWindowState state;
+        fw::FormWindowState stateAfter;
         int shows;
-    } cases[] = {{true, 0, 0, 0}, {true, 1, 1, 0}, {false, 2, 2, 0}, {false, 1, 0, 1}};
+    } cases[] = {{true, fw::WINDOW_NORMAL, fw::WINDOW_NORMAL, 0},
+                 {true, fw::WINDOW_MINIMISED, fw::WINDOW_MINIMISED, 0},
+                 {false, fw::WINDOW_MAXIMISED, fw::WINDOW_MAXIMISED, 0},
+                 {false, fw::WINDOW_MINIMISED, fw::WINDOW_NORMAL, 1}};
     for (const auto& c : cases) {
         FakePrefsWindow& prefs = installFakePrefs();
         prefs.visible = c.visible;

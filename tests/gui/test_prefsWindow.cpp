@@ -51,7 +51,7 @@ TEST_F(PrefsWindow, LoadsHiddenTitledAndKeepsItsPlaceEveryTenSeconds) {
     prefs.positionTimer.Timer(); // a tick
     EXPECT_EQ(storedSetting(KEY_FORM_X_POS), QStringLiteral("4320"));
     EXPECT_EQ(storedSetting(KEY_FORM_Y_POS), QStringLiteral("-600"));
-    prefs.setWindowState(1); // minimised: the place is not its own
+    prefs.setWindowState(fw::WINDOW_MINIMISED); // the place is not its own
     prefs.setLeft(0);
     prefs.positionTimer.Timer();
     EXPECT_EQ(storedSetting(KEY_FORM_X_POS), QStringLiteral("4320"));

@@ -21,8 +21,6 @@ namespace {
 constexpr const char* WHERE = "Form planetPrefs";
 // The form these two procedures report from, as users have always seen it.
 constexpr const char* SCALING_WHERE = "Form formSoftwareList";
-constexpr int MINIMISED = 1;
-constexpr int NORMAL = 0;
 
 // Shown only while resizing is on.
 constexpr const char* currentSizeControls[] = {"txtPrefsFontCurrentSize", "lblCurrentFontsTab"};
@@ -165,14 +163,14 @@ void Form_Resize(PrefsResizable& form) {
         return;
     }
     const QScopedValueRollback inResize(form.resizeState().prefsInFormResize, true);
-    int state = NORMAL;
+    fw::FormWindowState state = fw::WINDOW_NORMAL;
     guardStep("Form_Resize", WHERE, [&] { state = form.WindowState(); });
-    if (state == MINIMISED) {
+    if (state == fw::WINDOW_MINIMISED) {
         return;
     }
     if (form.resizeState().prefsResizingEnabled) {
         keepShapeAndScale(form);
-    } else if (state == NORMAL) {
+    } else if (state == fw::WINDOW_NORMAL) {
         snapToDesignedSize(form);
     }
 }
@@ -220,7 +218,8 @@ void ResizeControls(PrefsResizable& form) {
 
 void loadHigherResImages(PrefsResizable& form) {
     guardProc("loadHigherResImages", WHERE, [&] {
-        if (form.WindowState() == MINIMISED || !form.resizeState().prefsResizingEnabled) {
+        if (form.WindowState() == fw::WINDOW_MINIMISED ||
+            !form.resizeState().prefsResizingEnabled) {
             return;
         }
         // The pictures of an unchanged size word are on show already.

@@ -60,10 +60,6 @@ struct PrefsHolder {
     std::unique_ptr<PlanetPrefs, DeleteLater> window;
 };
 
-constexpr int NORMAL = 0;
-constexpr int MINIMISED = 1;
-constexpr int MAXIMISED = 2;
-
 // A stored edge; far-off values are pulled into the range a window can take
 // before they become integers (a stored "1e40" must not be undefined).
 qint32 fStoredEdge(const QString& text) {
@@ -218,7 +214,7 @@ void PlanetPrefs::btnCancel_Click() {
 bool PlanetPrefs::IsVisible() const {
     bool visible = false;
     guardStep("IsVisible", WHERE,
-              [&] { visible = prefsLoaded && WindowState() == 0 && isVisible(); });
+              [&] { visible = prefsLoaded && WindowState() == fw::WINDOW_NORMAL && isVisible(); });
     return visible;
 }
 
@@ -367,18 +363,18 @@ void PlanetPrefs::setHeight(qint32 twips) {
     resizeInner(*this, width(), qMax(1, fTwipsToPixelsY(twips) - frame));
 }
 
-int PlanetPrefs::WindowState() const {
+fw::FormWindowState PlanetPrefs::WindowState() const {
     if (isMinimized()) {
-        return MINIMISED;
+        return fw::WINDOW_MINIMISED;
     }
-    return isMaximized() ? MAXIMISED : NORMAL;
+    return isMaximized() ? fw::WINDOW_MAXIMISED : fw::WINDOW_NORMAL;
 }
 
-void PlanetPrefs::setWindowState(int state) {
+void PlanetPrefs::setWindowState(fw::FormWindowState state) {
     Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == MINIMISED) {
+    if (state == fw::WINDOW_MINIMISED) {
         states |= Qt::WindowMinimized;
-    } else if (state == MAXIMISED) {
+    } else if (state == fw::WINDOW_MAXIMISED) {
         states |= Qt::WindowMaximized;
     }
     QWidget::setWindowState(states);
@@ -399,7 +395,7 @@ void PlanetPrefs::readPrefsPosition() {
 
 void PlanetPrefs::writePrefsPosition() {
     guardProc("writePrefsPosition", WHERE, [this] {
-        if (WindowState() != NORMAL) {
+        if (WindowState() != fw::WINDOW_NORMAL) {
             return;
         }
         gblFormXPos = QString::number(Left());
