@@ -4,6 +4,7 @@
 #include "prefs/pages/prefsControls.h"
 #include "prefs/window/prefsTabs.h"
 #include "util/fileHelpers.h"
+#include "util/objectRef.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -13,12 +14,14 @@
 namespace {
 
 const PrefsTab& fTabOfIconWord(const char* word) {
+    const PrefsTab* found = nullptr;
     for (const PrefsTab& tab : prefsTabs()) {
         if (QLatin1String(tab.iconWord) == QLatin1String(word)) {
-            return tab;
+            found = &tab;
+            break;
         }
     }
-    raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    return fObject(found);
 }
 
 void loadIcon(PrefsControls& controls, PrefsIconCache& cache, const char* image,

@@ -10,6 +10,7 @@
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
+#include "util/objectRef.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,11 +33,7 @@ const QString AUTO_OFF_CAPTION = QStringLiteral("Auto Theme Disabled - Click to 
 const QString AUTO_ON_CAPTION = QStringLiteral("Auto Theme Enabled - Click to Disable");
 
 QAction& entry(PrefsScheme& form, const char* name) {
-    auto* action = form.popup ? form.popup->findChild<QAction*>(QString::fromUtf8(name)) : nullptr;
-    if (!action) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    return *action;
+    return fObject(form.popup ? form.popup->findChild<QAction*>(QString::fromUtf8(name)) : nullptr);
 }
 
 void setCaptions(PrefsScheme& form, const char* dark, const char* light) {

@@ -4,6 +4,7 @@
 #include "prefs/look/prefsStyle.h"
 #include "prefs/pages/prefsControlKinds.h"
 #include "prefs/pages/prefsControls.h"
+#include "util/objectRef.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,11 +147,7 @@ void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsCon
 }
 
 void setPageTwips(PrefsControls& controls, const QString& page, const TwipsRect& twips) {
-    QWidget* frame = controls.find(page);
-    if (!frame) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    setTwipsGeometry(*frame, twips);
+    setTwipsGeometry(fObject(controls.find(page)), twips);
     if (QWidget* inner = controls.find(page + QStringLiteral("Inner"))) {
         setTwipsGeometry(*inner, {INNER_LEFT, INNER_TOP, twips.width - 2 * INNER_LEFT,
                                   twips.height - INNER_TOP - INNER_LEFT});

@@ -2,7 +2,7 @@
 // Every control of the preferences window, in the one order the window
 // enumerates them (the order they were built): the pages, tab buttons and
 // the controls on them. Whatever walks the controls walks this.
-#include "util/errorReport.h"
+#include "util/objectRef.h"
 
 #include <QHash>
 #include <QList>
@@ -25,11 +25,7 @@ public:
     // The control of that name and kind; error 91 when there is none, so a
     // missing control is reported like any other failure, never a crash.
     template <class T> T& get(const QString& name) const {
-        T* control = qobject_cast<T*>(find(name));
-        if (!control) {
-            raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        }
-        return *control;
+        return fObject(qobject_cast<T*>(find(name)));
     }
 
 private:

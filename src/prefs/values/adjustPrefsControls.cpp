@@ -11,6 +11,7 @@
 #include "settings/settingFlags.h"
 #include "settings/settingNumbers.h"
 #include "util/errorReport.h"
+#include "util/objectRef.h"
 #include "widgets/cfMain.h"
 
 #include <QCheckBox>
@@ -138,11 +139,7 @@ void loadStep(PrefsControls& c, const char* step) {
     if (std::strcmp(step, LOAD_LOCKED_POSITION) == 0) {
         return loadLockedPosition(c);
     }
-    const PrefsRow* row = fFindPrefsRow(step);
-    if (!row) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    loadRow(c, *row);
+    loadRow(c, fObject(fFindPrefsRow(step)));
 }
 
 // The control the user never touched keeps the stored value for Save.

@@ -183,13 +183,8 @@ void cmbDebug_Click(PrefsControls& controls) {
     guardStep(PROC, WHERE, [&] { showEditorPathOrExample(controls, on); });
     for (const char* name : {"txtDefaultEditor", "txtDefaultEditorLabel", "btnDefaultEditor",
                              "txtDefaultEditorNote"}) {
-        guardStep(PROC, WHERE, [&] {
-            QWidget* control = controls.find(QString::fromUtf8(name));
-            if (!control) {
-                raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-            }
-            control->setEnabled(on);
-        });
+        guardStep(PROC, WHERE,
+                  [&] { fObject(controls.find(QString::fromUtf8(name))).setEnabled(on); });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "settings/settingFlags.h"
 #include "settings/settingsKeys.h"
 #include "util/fileHelpers.h"
+#include "util/objectRef.h"
 #include "util/programHooks.h"
 
 #include <QCheckBox>
@@ -36,11 +37,7 @@ QString fControlValue(QWidget& control) {
     if (auto* slider = qobject_cast<QSlider*>(&control)) {
         return QString::number(slider->value());
     }
-    auto* text = qobject_cast<QLineEdit*>(&control);
-    if (!text) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    return text->text();
+    return fObject(qobject_cast<QLineEdit*>(&control)).text();
 }
 
 // Each gathered control's global with the value Save gives it.
@@ -48,12 +45,8 @@ QList<std::pair<QString*, QString>> fGatheredValues(PrefsControls& controls) {
     QList<std::pair<QString*, QString>> gathered;
     for (const char* name : saveGatherOrder()) {
         const PrefsRow* row = fFindPrefsRow(name);
-        QWidget* control = row ? controls.find(fControlName(name)) : nullptr;
-        if (!control) {
-            raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        }
-        gathered.append(
-            {&fRowSetting(*row), fKeptValue(*control).value_or(fControlValue(*control))});
+        QWidget& control = fObject(row ? controls.find(fControlName(name)) : nullptr);
+        gathered.append({&fRowSetting(*row), fKeptValue(control).value_or(fControlValue(control))});
     }
     return gathered;
 }
