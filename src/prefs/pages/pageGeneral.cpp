@@ -23,7 +23,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .kind = K::CheckBox,
      .caption = "Run this widget at Login *",
      .label = "Auto Start :",
-     .note = nullptr,
      .setting = KEY_STARTUP,
      .at = {CONTROL_LEFT, 1320, 3600, 300},
      .handler = controlsHandler<enableSave>,

@@ -47,13 +47,13 @@ struct BalloonText {
 struct PrefsRow {
     const char* name; // the control's name; labels and notes are name + "Label" / "Note"
     ControlKind kind;
-    const char* caption;          // the text of a check box, button or label; nullptr: none
-    const char* label;            // the caption left of the control; nullptr: none
-    const char* note;             // the descriptive label; nullptr: none
-    const char* setting;          // the key it edits, loads from and Save writes; nullptr: none
-    TwipsRect at;                 // in its container
-    TwipsRect noteAt = {};        // in the same container
-    const char* parent = nullptr; // a Frame row of the same page; nullptr: the page
+    const char* caption = nullptr; // the text of a check box, button or label; nullptr: none
+    const char* label = nullptr;   // the caption left of the control; nullptr: none
+    const char* note = nullptr;    // the descriptive label; nullptr: none
+    const char* setting = nullptr; // the key it edits, loads from and Save writes; nullptr: none
+    TwipsRect at;                  // in its container
+    TwipsRect noteAt = {};         // in the same container
+    const char* parent = nullptr;  // a Frame row of the same page; nullptr: the page
     SliderRange slider = {};
     bool visible = true; // false: built hidden, shown later by the window
     // What a change, click or double-click does; nullptr: nothing.
