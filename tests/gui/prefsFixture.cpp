@@ -1,7 +1,7 @@
 #include "prefsFixture.h"
 
 #include "core/modMain.h"
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/settingsFile.h"
 #include "util/programHooks.h"

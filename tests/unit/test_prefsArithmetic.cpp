@@ -1,11 +1,11 @@
 // The preferences window's arithmetic and orders, without a window.
 #include "prefs/look/prefsIconFiles.h"
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsRows.h"
+#include "prefs/model/prefsTwips.h"
+#include "prefs/pages/prefsTabs.h"
 #include "prefs/values/adjustPrefsControls.h"
 #include "prefs/values/prefsFileChooser.h"
 #include "prefs/values/saveOrders.h"
-#include "prefs/window/prefsTabs.h"
-#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/settingsKeys.h"
 

@@ -4,10 +4,9 @@
 #include "prefs/look/prefsIconFiles.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsTheme.h"
-#include "prefs/pages/prefsControlBuilder.h"
-#include "prefs/pages/prefsControlKinds.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsControlKinds.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsTwips.h"
 #include "util/errorReport.h"
 #include "util/numberText.h"
 

@@ -1,8 +1,8 @@
 #include "prefs/look/prefsTabIcons.h"
 
 #include "prefs/look/prefsIconFiles.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/window/prefsTabs.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsTab.h"
 #include "util/fileHelpers.h"
 #include "util/objectRef.h"
 
@@ -13,9 +13,9 @@
 
 namespace {
 
-const PrefsTab& fTabOfIconWord(const char* word) {
+const PrefsTab& fTabOfIconWord(std::span<const PrefsTab> tabs, const char* word) {
     const PrefsTab* found = nullptr;
-    for (const PrefsTab& tab : prefsTabs()) {
+    for (const PrefsTab& tab : tabs) {
         if (QLatin1String(tab.iconWord) == QLatin1String(word)) {
             found = &tab;
             break;
@@ -75,17 +75,17 @@ QString fTabIconsFolder() {
     return fProgramPath(QStringLiteral("\\resources\\images"));
 }
 
-void setIconImages(PrefsControls& controls, PrefsIconCache& cache, int iconSize,
-                   const QString& shade) {
+void setIconImages(PrefsControls& controls, std::span<const PrefsTab> tabs, PrefsIconCache& cache,
+                   int iconSize, const QString& shade) {
     guardProc(shade == QLatin1String("dark") ? "setIconImagesDark" : "setIconImagesLight",
               "Form planetPrefs", [&] {
                   const QString folder = fTabIconsFolder();
                   for (const char* word : kTabIconWords) {
-                      loadIcon(controls, cache, fTabOfIconWord(word).image,
+                      loadIcon(controls, cache, fTabOfIconWord(tabs, word).image,
                                fTabIconFile(folder, QLatin1String(word), shade, iconSize));
                   }
                   for (const char* word : kTabIconWords) {
-                      loadIcon(controls, cache, fTabOfIconWord(word).imageClicked,
+                      loadIcon(controls, cache, fTabOfIconWord(tabs, word).imageClicked,
                                fTabIconPressedFile(folder, QLatin1String(word), shade));
                   }
               });

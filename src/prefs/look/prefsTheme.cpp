@@ -5,7 +5,7 @@
 #include "prefs/look/prefsInheritedLook.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsThemeRules.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
@@ -90,7 +90,7 @@ void checkScheme(PrefsScheme& form, bool dark) {
 
 void setIconImagesOfCheckedScheme(PrefsScheme& form) {
     const bool dark = entry(form, "mnuDark").isChecked();
-    setIconImages(form.controls, form.iconCache, form.iconSize,
+    setIconImages(form.controls, form.controls.tables.tabs, form.iconCache, form.iconSize,
                   dark ? QStringLiteral("dark") : QStringLiteral("light"));
 }
 

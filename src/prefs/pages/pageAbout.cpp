@@ -1,5 +1,5 @@
 // The About page: version, people, target, the four buttons and the about text.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/aboutCommands.h"
 
 #include <QtGlobal>

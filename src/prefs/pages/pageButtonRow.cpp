@@ -1,7 +1,7 @@
 // The controls of the preferences window outside its pages: the button row,
 // the asterisk note and the corner-resize box. Their tops follow the tab shown.
 #include "prefs/look/prefsResize.h"
-#include "prefs/pages/prefsRows.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/buttonRowCommands.h"
 #include "prefs/values/prefsSave.h"
 

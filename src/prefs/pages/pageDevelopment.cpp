@@ -1,5 +1,6 @@
 // The Development page: debugging, the double-click command, the files it opens.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/aboutCommands.h"
 #include "prefs/values/prefsFileChooser.h"
 #include "prefs/values/prefsHandlers.h"

@@ -1,6 +1,7 @@
 // The Fonts page: the preferences window's own font.
 #include "prefs/look/prefsFonts.h"
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 

@@ -1,5 +1,6 @@
 // The General page: double-click functions and start at login.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 

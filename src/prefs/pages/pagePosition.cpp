@@ -1,5 +1,6 @@
 // The Position page: the tablet rules for landscape and portrait.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 

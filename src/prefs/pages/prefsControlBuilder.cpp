@@ -2,8 +2,8 @@
 
 #include "prefs/help/prefsAccessibility.h"
 #include "prefs/look/prefsStyle.h"
-#include "prefs/pages/prefsControlKinds.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControlKinds.h"
+#include "prefs/model/prefsControls.h"
 #include "util/objectRef.h"
 
 #include <QCheckBox>
@@ -122,10 +122,6 @@ void addNote(const PrefsRow& row, QWidget& container, PrefsControls& controls) {
 }
 
 } // namespace
-
-void setTwipsGeometry(QWidget& control, const TwipsRect& twips) {
-    control.setGeometry(fTwipsToPixels(twips));
-}
 
 void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsControls& controls) {
     for (const PrefsRow& row : rows) {

@@ -2,12 +2,11 @@
 
 #include "platform/services.h"
 #include "prefs/help/prefsTooltips.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/prefsSaveBase.h"
 #include "prefs/values/rowSettings.h"
 #include "prefs/values/saveOrders.h"
-#include "prefs/window/prefsTabs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
@@ -44,7 +43,7 @@ QString fControlValue(QWidget& control) {
 QList<std::pair<QString*, QString>> fGatheredValues(PrefsControls& controls) {
     QList<std::pair<QString*, QString>> gathered;
     for (const char* name : saveGatherOrder()) {
-        const PrefsRow* row = fFindPrefsRow(name);
+        const PrefsRow* row = fFindRow(controls.tables.rows, name);
         QWidget& control = fObject(row ? controls.find(fControlName(name)) : nullptr);
         gathered.append({&fRowSetting(*row), fKeptValue(control).value_or(fControlValue(control))});
     }
@@ -113,7 +112,7 @@ void btnSave_Click(PrefsControls& controls) {
         gatherControls(controls);
         setStartAtLogin();
         writeSavedKeys();
-        setPrefsTooltips(controls);
+        setPrefsTooltips(controls, controls.tables);
         callHook(programHooks().adjustMainControls);
         auto& save = controls.get<QPushButton>(QStringLiteral("btnSave"));
         save.window()->activateWindow();

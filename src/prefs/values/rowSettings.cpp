@@ -1,6 +1,6 @@
 #include "prefs/values/rowSettings.h"
 
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsRows.h"
 #include "settings/settingsKeys.h"
 #include "util/objectRef.h"
 

@@ -1,11 +1,13 @@
 #include "prefs/window/planetPrefs.h"
 
 #include "platform/services.h"
-#include "prefs/help/prefsTabAccessible.h"
 #include "prefs/help/prefsTooltips.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTheme.h"
+#include "prefs/model/prefsTwips.h"
 #include "prefs/pages/prefsControlBuilder.h"
+#include "prefs/pages/prefsPages.h"
+#include "prefs/pages/prefsTabs.h"
 #include "prefs/pages/windowLevelNote.h"
 #include "prefs/values/adjustPrefsControls.h"
 #include "prefs/values/connectPrefsHandlers.h"
@@ -16,9 +18,8 @@
 #include "prefs/window/prefsLayout.h"
 #include "prefs/window/prefsPopupMenu.h"
 #include "prefs/window/prefsScreenFit.h"
+#include "prefs/window/prefsTabAccessible.h"
 #include "prefs/window/prefsTabButton.h"
-#include "prefs/window/prefsTabs.h"
-#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingNumbers.h"
@@ -90,6 +91,8 @@ PlanetPrefs::PlanetPrefs()
     setFont(designed);
     resizePrefsInner(*this, fTwipsToPixelsX(DESIGNED_WIDTH), fTwipsToPixelsY(DESIGNED_HEIGHT));
     platform::services().desktopWindows->setDialogType(this);
+    m_controls.tables = {.tabs = prefsTabs(), .rows = fAllPrefsRows()};
+    m_controls.closeWindow = [this] { btnCancel_Click(); };
     guardProc("Form_Initialize", WHERE, [this] {
         buildTabButtons();
         buildPages();
@@ -97,12 +100,12 @@ PlanetPrefs::PlanetPrefs()
         noteWindowLevelSupport(m_controls);
         m_popup = buildPrefsPopupMenu(*this, [this] { btnCancel_Click(); });
         connectThemeEntries(scheme, *m_popup);
-        connectPrefsHandlers(m_controls);
+        connectPrefsHandlers(m_controls, m_controls.tables);
         installPrefsKeyboard(*this, m_controls,
                              {[this](const PrefsTab& tab) { picButtonMouseUpEvent(tab); },
                               [this] { btnCancel_Click(); }});
         watchRightClicks(*this, m_controls);
-        watchPrefsHelp(*this, m_controls);
+        watchPrefsHelp(*this, m_controls, m_controls.tables);
     });
     positionTimer.Timer = [this] { positionTimer_Timer(); };
     m_settledFit.setSingleShot(true);
@@ -181,8 +184,8 @@ void PlanetPrefs::Form_Load() {
         m_controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
         readPrefsPosition();
         setframeHeights();
-        setPrefsTooltips(m_controls);
-        populatePrefsComboBoxes(m_controls);
+        setPrefsTooltips(m_controls, m_controls.tables);
+        populatePrefsComboBoxes(m_controls, m_controls.tables);
         adjustPrefsControls(m_controls);
         rememberPrefsSaveBase(m_controls);
         adjustPrefsTheme(scheme);

@@ -7,7 +7,7 @@
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsTheme.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

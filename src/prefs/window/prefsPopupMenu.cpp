@@ -1,6 +1,6 @@
 #include "prefs/window/prefsPopupMenu.h"
 
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "util/errorReport.h"
 #include "util/programHooks.h"
 #include "widgets/menuCaptions.h"

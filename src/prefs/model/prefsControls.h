@@ -2,12 +2,14 @@
 // Every control of the preferences window, in the one order the window
 // enumerates them (the order they were built): the pages, tab buttons and
 // the controls on them. Whatever walks the controls walks this.
+#include "prefs/model/prefsTables.h"
 #include "util/objectRef.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // A control's name from the tables' text.
 inline QString fControlName(const char* name) {
@@ -16,6 +18,11 @@ inline QString fControlName(const char* name) {
 
 class PrefsControls {
 public:
+    // What a handler reaches besides the controls: the tables they were built
+    // from, and the window's Close.
+    PrefsTables tables;
+    std::function<void()> closeWindow;
+
     void add(QWidget* control);
     const QList<QWidget*>& all() const { return m_controls; }
 

@@ -1,4 +1,6 @@
-#include "prefs/window/prefsTabs.h"
+#include "prefs/pages/prefsTabs.h"
+
+#include "prefs/pages/prefsPages.h"
 
 #include <array>
 #include <cstring>
@@ -209,10 +211,6 @@ std::span<const PrefsTab> prefsTabs() {
     return tabs;
 }
 
-QString fTabLabelName(const PrefsTab& tab) {
-    return QStringLiteral("lbl") + QString::fromUtf8(tab.page).mid(3);
-}
-
 const PrefsTab* fFindPrefsTab(const char* key) {
     for (const PrefsTab& tab : tabs) {
         if (std::strcmp(tab.key, key) == 0) {
@@ -239,12 +237,7 @@ std::span<const PrefsRow* const> fAllPrefsRows() {
 }
 
 const PrefsRow* fFindPrefsRow(const char* name) {
-    for (const PrefsRow* row : fAllPrefsRows()) {
-        if (std::strcmp(row->name, name) == 0) {
-            return row;
-        }
-    }
-    return nullptr;
+    return fFindRow(fAllPrefsRows(), name);
 }
 
 const PrefsTab& fAboutTab() {
