@@ -1,10 +1,10 @@
 #include "menu/menuForm.h"
 
-#include "menu/linkCommands.h"
 #include "menu/menuCommands.h"
 #include "menu/shellCommands.h"
 #include "util/errorReport.h"
 #include "util/singleInstance.h"
+#include "widgets/linkCommands.h"
 #include "widgets/menuCaptions.h"
 
 #include <QAction>

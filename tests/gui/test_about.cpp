@@ -3,8 +3,8 @@
 #include "menuFixture.h"
 
 #include "framework/cForm.h"
-#include "menu/menuCommands.h"
 #include "settings/globals.h"
+#include "widgets/aboutClickEvent.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwAbout.h"
 

@@ -4,8 +4,6 @@
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
-#include "menu/linkCommands.h"
-#include "menu/links.h"
 #include "menu/menuForm.h"
 #include "placement/frmTimer.h"
 #include "prefs/window/prefsWindow.h"
@@ -17,6 +15,8 @@
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
 #include "widgets/helpForm.h"
+#include "widgets/linkCommands.h"
+#include "widgets/links.h"
 #include "widgets/mainTooltips.h"
 
 #include <QAction>

@@ -2,7 +2,8 @@
 
 #include "prefs/model/prefsControls.h"
 #include "util/errorReport.h"
-#include "util/programHooks.h"
+#include "widgets/aboutClickEvent.h"
+#include "widgets/linkCommands.h"
 #include "widgets/menuCaptions.h"
 
 #include <QMenu>
@@ -36,15 +37,13 @@ QMenu* buildPrefsPopupMenu(QWidget& window, const std::function<void()>& close) 
     auto* menu = new QMenu(QStringLiteral("The main menu"));
     menu->setObjectName(QStringLiteral("prefsMnuPopmenu"));
     QObject::connect(addEntry(*menu, "mnuAbout", CAPTION_ABOUT), &QAction::triggered, menu, [] {
-        guardProc("mnuAbout_Click", "form menuForm",
-                  [] { callHook(programHooks().aboutClickEvent); });
+        guardProc("mnuAbout_Click", "form menuForm", [] { aboutClickEvent(); });
     });
     addSeparator(*menu, "blank");
     QObject::connect(addEntry(*menu, "mnuCoffee", CAPTION_COFFEE), &QAction::triggered, menu,
-                     [] { callHook(programHooks().mnuCoffee_ClickEvent); });
+                     [] { mnuCoffee_ClickEvent(); });
     QObject::connect(addEntry(*menu, "mnuSupport", CAPTION_SUPPORT), &QAction::triggered, menu, [] {
-        guardProc("mnuSupport_Click", "Form planetPrefs",
-                  [] { callHook(programHooks().mnuSupport_ClickEvent); });
+        guardProc("mnuSupport_Click", "Form planetPrefs", [] { mnuSupport_ClickEvent(); });
     });
     addSeparator(*menu, "blank3");
     QMenu* themes = menu->addMenu(QStringLiteral("Theme Colours"));
