@@ -6,7 +6,6 @@
 #include "framework/cForm.h"
 #include "placement/displayGeometry.h"
 #include "prefs/model/prefsTwips.h"
-#include "prefs/values/saveOrders.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/prefsOnMonitors.h"
@@ -207,17 +206,50 @@ TEST_F(PrefsWindow, SaveWritesEveryKeyInOrderInOneGoAndAppliesThemAgain) {
     control<QLineEdit>("txtLandscapeHoffset").setText(QStringLiteral("12"));
     control<QComboBox>("cmbWindowLevel").setCurrentIndex(2);
     planetWidget->setZoom(0.3); // drawn at another size: Save applies the saved one again
-    const QByteArray before = fileBytes(gblSettingsFile);
     doubles.desktopWindows->levels.clear();
 
     control<QPushButton>("btnSave").click();
 
-    // The bytes one write per key would give, in the written order.
-    QByteArray expected = before;
-    for (const char* key : saveWriteOrder()) {
-        expected = fIniWrite(expected, PLANET_SECTION, QString::fromUtf8(key),
-                             *fFindSettingKey(QString::fromUtf8(key))->global);
-    }
+    // The keys already in the file keep their places; the others follow in
+    // the order Save writes them.
+    const QByteArray expected = "[Software\\planet]\r\n"
+                                "; kept\r\n"
+                                "firstTimeRun=false\r\n"
+                                "opacity=80\r\n"
+                                "skinTheme=dark\r\n"
+                                "lastSelectedTab=general\r\n"
+                                "enableTooltips=1\r\n"
+                                "enableBalloonTooltips=1\r\n"
+                                "showTaskbar=0\r\n"
+                                "gaugeSize=70\r\n"
+                                "scrollWheelDirection=1\r\n"
+                                "gaugeFunctions=1\r\n"
+                                "planetSelection=0\r\n"
+                                "aspectHidden=0\r\n"
+                                "widgetPosition=0\r\n"
+                                "widgetLandscape=0\r\n"
+                                "widgetPortrait=0\r\n"
+                                "landscapeHoffset=12\r\n"
+                                "landscapeYoffset=\r\n"
+                                "portraitHoffset=\r\n"
+                                "portraitYoffset=\r\n"
+                                "prefsFont=times new roman\r\n"
+                                "prefsFontSize=8\r\n"
+                                "prefsFontItalics=false\r\n"
+                                "prefsFontColour=0\r\n"
+                                "windowLevel=2\r\n"
+                                "preventDragging=0\r\n"
+                                "widgetHidden=0\r\n"
+                                "hidingTime=0\r\n"
+                                "ignoreMouse=0\r\n"
+                                "startup=0\r\n"
+                                "enableSounds=1\r\n"
+                                "debug=0\r\n"
+                                "dblClickCommand=\r\n"
+                                "openFile=\r\n"
+                                "defaultEditor=\r\n"
+                                "maximiseFormX=\r\n"
+                                "maximiseFormY=\r\n";
     EXPECT_EQ(fileBytes(gblSettingsFile), expected);
     EXPECT_EQ(storedSetting(KEY_GAUGE_SIZE), QStringLiteral("70"));
     EXPECT_EQ(storedSetting(KEY_LANDSCAPE_HOFFSET), QStringLiteral("12"));
