@@ -591,10 +591,19 @@ TEST_F(Menu, ReloadAndCloseGoThroughTheProgramsOwnCalls) {
 }
 
 TEST_F(Menu, HideWidgetHidesThePlanetUntilTheRevealTimerBringsItBack) {
+    gblHidingMinutes = 1; // twelve ticks of the reveal timer
     triggerEntry(&MenuForm::mnuHideWidget);
     EXPECT_TRUE(planetWidget->Hidden());
     EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.0);
     EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
     EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
+    for (int tick = 1; tick < 12; ++tick) {
+        frmTimer().revealWidgetTimer_Timer();
+    }
+    EXPECT_TRUE(planetWidget->Hidden()) << "eleven ticks are short of a minute";
+    frmTimer().revealWidgetTimer_Timer();
+    EXPECT_FALSE(planetWidget->Hidden());
+    EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("0"));
 }
