@@ -59,11 +59,15 @@ TEST_F(PrefsWindow, LoadsHiddenTitledAndKeepsItsPlaceEveryTenSeconds) {
 TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
     installLoadedPrefsWindow();
     constexpr int BESIDE = -1; // 200 twips left of the widget
+    const QList<QRect> oneScreen = doubles.screenMetrics->monitors;
+    // Side by side, the left one primary.
+    const QList<QRect> twoMonitors = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
     const struct {
         QByteArray stored;
         int planetLeftPx;
         int left; // twips
         int top;
+        QList<QRect> monitors = {}; // none: the one screen
     } cases[] = {
         {"formXPos=4320\r\nformYPos=1500\r\n", 100, 4320, 1500},
         {"formXPos=-300\r\nformYPos=-45\r\n", 100, 0, 0},
@@ -74,9 +78,15 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         {"formXPos=60000\r\nformYPos=40000\r\n", 100, (1920 - 614) * 15, (1080 - 388) * 15},
         {"formXPos=28000\r\nformYPos=3000\r\n", 100, (1920 - 614) * 15, 3000},
         {"formXPos=19590\r\nformYPos=10380\r\n", 100, 19590, 10380}, // just on it: stays
+        // On the right-hand monitor it stays; beyond the desktop it comes back
+        // by the planet's rule; on the left-hand one it stays.
+        {"formXPos=37500\r\nformYPos=1500\r\n", 100, 2500 * 15, 1500, twoMonitors},
+        {"formXPos=58500\r\nformYPos=1500\r\n", 100, 1770 * 15, 1500, twoMonitors},
+        {"formXPos=15000\r\nformYPos=1500\r\n", 100, 1000 * 15, 1500, twoMonitors},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
+        doubles.screenMetrics->monitors = c.monitors.isEmpty() ? oneScreen : c.monitors;
         useSettings(c.stored + "firstTimeRun=false\r\n");
         fMain->planetForm()->Move(c.planetLeftPx, 0);
         makeProgramPreferencesAvailable();
