@@ -315,19 +315,6 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
         {"cmbHidingTime", "20 minutes", "hidingTime", "3"},
         {"chkIgnoreMouse", "checked", "ignoreMouse", "1"},
     };
-    const auto shown = [this](const char* name) {
-        QWidget* w = prefsForm().controls().find(QString::fromUtf8(name));
-        if (auto* box = qobject_cast<QCheckBox*>(w)) {
-            return QString::fromUtf8(box->isChecked() ? "checked" : "unchecked");
-        }
-        if (auto* list = qobject_cast<QComboBox*>(w)) {
-            return list->currentText();
-        }
-        if (auto* slider = qobject_cast<QSlider*>(w)) {
-            return QString::number(slider->value());
-        }
-        return qobject_cast<QLineEdit*>(w)->text();
-    };
     useSettings("firstTimeRun=false\r\n");
     adjustMainControls(); // the widget as start-up leaves it
     load();
@@ -335,7 +322,7 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
         QWidget* w = prefsForm().controls().find(QString::fromUtf8(row.control));
         const QString typed = QString::fromUtf8(row.typed);
         if (auto* box = qobject_cast<QCheckBox*>(w)) {
-            if (shown(row.control) != typed) {
+            if (shownValue(row.control) != typed) {
                 box->click();
             }
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
@@ -346,7 +333,7 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
         } else {
             qobject_cast<QLineEdit*>(w)->setText(typed);
         }
-        ASSERT_EQ(shown(row.control), typed) << row.control;
+        ASSERT_EQ(shownValue(row.control), typed) << row.control;
     }
     // The taskbar choice reaches the running widget with Save, not before.
     EXPECT_FALSE(fPlanetForm().ShowInTaskbar());
@@ -371,7 +358,7 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
     adjustMainControls();
     load();
     for (const auto& row : rows) {
-        EXPECT_EQ(shown(row.control), QString::fromUtf8(row.typed)) << row.control;
+        EXPECT_EQ(shownValue(row.control), QString::fromUtf8(row.typed)) << row.control;
     }
     EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.6);
     EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.7);
