@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 namespace {
 constexpr int FADE_TICKS = 20;
@@ -82,38 +83,51 @@ TEST_F(About, TheCommandCentresAndShowsTheFormAndStartsTheFadeIn) {
     EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled());
 }
 
-TEST_F(About, FadesInOverTwentyTicksRepaintingAllButTheLast) {
-    aboutClickEvent();
-    for (int tick = 1; tick < FADE_TICKS; ++tick) {
-        const int before = repaints();
-        aboutWidget->tmrFadeIn_Timer();
-        EXPECT_NEAR(aboutWidget->opacity(), tick * 0.05, 1e-9) << tick;
-        EXPECT_EQ(repaints(), before + 1) << tick;
-        EXPECT_TRUE(aboutWidget->fadeInTimer().Enabled()) << tick;
-    }
-    const int before = repaints();
-    aboutWidget->tmrFadeIn_Timer();
-    EXPECT_EQ(aboutWidget->opacity(), 1.0);
-    EXPECT_EQ(repaints(), before);
-    EXPECT_FALSE(aboutWidget->fadeInTimer().Enabled());
-}
-
-TEST_F(About, AnyButtonFadesItOutOverTwentyTicksAndTheLastHidesIt) {
-    for (int button : {1, 2, 4}) {
-        showFully();
-        aboutWidget->W_MouseDown(button, 0, 10, 10);
-        ASSERT_TRUE(aboutWidget->fadeOutTimer().Enabled()) << button;
+// Each fade takes twenty ticks, the panel shown throughout: every step but
+// the last repaints, the last ends the fade, and a fade-out's last hides it.
+TEST_F(About, EachFadeTakesTwentyTicksRepaintingAllButTheLast) {
+    const auto fadeOutBy = [this](int button) {
+        return [this, button] {
+            showFully();
+            aboutWidget->W_MouseDown(button, 0, 10, 10);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        void (cwAbout::*tick)();
+        fw::cTimer& (cwAbout::*timer)();
+        double from;
+        double step;
+    } fades[] = {
+        {"in", [] { aboutClickEvent(); }, &cwAbout::tmrFadeIn_Timer, &cwAbout::fadeInTimer, 0.0,
+         0.05},
+        {"out by button 1", fadeOutBy(1), &cwAbout::tmrFadeOut_Timer, &cwAbout::fadeOutTimer, 1.0,
+         -0.05},
+        {"out by button 2", fadeOutBy(2), &cwAbout::tmrFadeOut_Timer, &cwAbout::fadeOutTimer, 1.0,
+         -0.05},
+        {"out by button 4", fadeOutBy(4), &cwAbout::tmrFadeOut_Timer, &cwAbout::fadeOutTimer, 1.0,
+         -0.05},
+    };
+    for (const auto& fade : fades) {
+        SCOPED_TRACE(fade.name);
+        fade.start();
+        cwAbout& about = *aboutWidget;
+        ASSERT_TRUE((about.*fade.timer)().Enabled());
         for (int tick = 1; tick < FADE_TICKS; ++tick) {
             const int before = repaints();
-            aboutWidget->tmrFadeOut_Timer();
-            EXPECT_NEAR(aboutWidget->opacity(), 1.0 - tick * 0.05, 1e-9) << tick;
+            (about.*fade.tick)();
+            EXPECT_NEAR(about.opacity(), fade.from + tick * fade.step, 1e-9) << tick;
             EXPECT_EQ(repaints(), before + 1) << tick;
+            EXPECT_TRUE((about.*fade.timer)().Enabled()) << tick;
             EXPECT_TRUE(form().Visible()) << tick;
         }
-        aboutWidget->tmrFadeOut_Timer();
-        EXPECT_EQ(aboutWidget->opacity(), 0.0) << button;
-        EXPECT_FALSE(form().Visible()) << button;
-        EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled()) << button;
+        const int before = repaints();
+        (about.*fade.tick)();
+        EXPECT_EQ(about.opacity(), fade.step > 0 ? 1.0 : 0.0);
+        EXPECT_EQ(repaints(), before);
+        EXPECT_FALSE((about.*fade.timer)().Enabled());
+        EXPECT_EQ(form().Visible(), fade.step > 0);
     }
 }
 
