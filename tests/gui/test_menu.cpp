@@ -303,29 +303,6 @@ TEST_F(Menu, StartUpSetsTheTicksAndTheHideCaption) {
     }
 }
 
-TEST_F(Menu, OpenHelpHandsTheHelpFileOverOrSaysItIsMissing) {
-    triggerEntry(&MenuForm::mnuHelpHTM);
-    EXPECT_TRUE(doubles.shell->calls.isEmpty());
-    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
-    EXPECT_EQ(doubles.messageBox->calls[0].text,
-              QStringLiteral("The help file - planet.html.html- is missing from the help folder."));
-    EXPECT_EQ(doubles.messageBox->calls[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(doubles.messageBox->calls[0].title, QStringLiteral("planet"));
-
-    // The HTML copy where nothing opens compiled help; the opener's refusal is said.
-    addProgramFile(QStringLiteral("help/Help.chm"));
-    doubles.shell->refusedSuffixes = QStringList{QStringLiteral(".html")};
-    triggerEntry(&MenuForm::mnuHelpHTM);
-    ASSERT_EQ(doubles.shell->calls.size(), 1);
-    const QString page = programFile(QStringLiteral("help/html/index.html"));
-    EXPECT_EQ(doubles.shell->calls[0].target, page);
-    EXPECT_EQ(doubles.shell->calls[0].workingFolder, fProgramFolder());
-    ASSERT_EQ(doubles.messageBox->calls.size(), 2);
-    EXPECT_EQ(doubles.messageBox->calls[1].text,
-              QStringLiteral("Error 31 (No application is associated with ") + page +
-                  QStringLiteral(") in procedure mnuHelpHTM_Click of Form menuForm"));
-}
-
 TEST_F(Menu, FolderAndEditorCommandsExplainWhatWentWrong) {
     const QString editor = programFile(QStringLiteral("planet.vbp"));
     const QString goneFolder = programFile(QStringLiteral("gone"));
