@@ -70,12 +70,38 @@ TEST_F(About, LeftToItsTimersTheFadeInEndsFullyShownAndTheFadeOutEndsHidden) {
     EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled());
 }
 
-TEST_F(About, TheCommandCentresAndShowsTheFormAndStartsTheFadeIn) {
-    form().Move(5, 5);
+// The 350 x 675 panel centred on the monitor the planet is on, shown or not.
+TEST_F(About, TheCommandCentresThePanelOnThePlanetsMonitor) {
+    const QList<QRect> oneScreen = doubles.screenMetrics->monitors;
+    const QList<QRect> twoMonitors = {QRect(0, 0, 960, 1080), QRect(960, 0, 960, 1080)};
+    const struct {
+        QList<QRect> monitors;
+        QPoint planet;
+        bool shownFully;
+        QPoint centred;
+    } cases[] = {
+        {oneScreen, {100, 100}, false, {960 - 175, 540 - 337}},
+        {oneScreen, {100, 100}, true, {785, 203}},
+        {twoMonitors, {1200, 100}, false, {960 + 480 - 175, 540 - 337}},
+        {twoMonitors, {100, 100}, false, {480 - 175, 540 - 337}},
+        {twoMonitors, {3000, 100}, false, {480 - 175, 540 - 337}}, // on none: the primary
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planet.x());
+        doubles.screenMetrics->monitors = c.monitors;
+        fMain->planetForm()->Move(c.planet.x(), c.planet.y());
+        if (c.shownFully) {
+            showFully();
+        }
+        form().Move(5, 5);
+        aboutClickEvent();
+        EXPECT_EQ(QPoint(form().Left(), form().Top()), c.centred);
+    }
+}
+
+TEST_F(About, TheCommandShowsTheFormAndStartsTheFadeIn) {
     aboutClickEvent();
     EXPECT_TRUE(form().Visible());
-    EXPECT_EQ(form().Left(), 960 - 175);
-    EXPECT_EQ(form().Top(), 540 - 337);
     EXPECT_EQ(form().Width(), 350);
     EXPECT_EQ(form().Height(), 675);
     EXPECT_TRUE(aboutWidget->show());
@@ -164,12 +190,9 @@ TEST_F(About, AboutDuringTheFadeOutFadesInAgain) {
     EXPECT_TRUE(form().Visible());
 }
 
-TEST_F(About, AboutWhileFullyShownRecentresAndChangesNothingVisible) {
+TEST_F(About, AboutWhileFullyShownChangesNothingVisible) {
     showFully();
-    form().Move(40, 40);
     aboutClickEvent();
-    EXPECT_EQ(form().Left(), 785);
-    EXPECT_EQ(form().Top(), 203);
     ASSERT_TRUE(aboutWidget->fadeInTimer().Enabled());
     const int before = repaints();
     aboutWidget->tmrFadeIn_Timer();

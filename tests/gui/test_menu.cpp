@@ -524,9 +524,9 @@ TEST_F(Menu, OnePageHelpOpensCentredWithItsSoundAndAClickPutsItAway) {
     }
 }
 
-// Two monitors side by side: what the planet opens opens centred on the
+// Two monitors side by side: the one-page help opens centred on the
 // monitor the planet is on, or on the primary one when it is on none.
-TEST_F(Menu, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
+TEST_F(Menu, HelpOpensCentredOnThePlanetsMonitor) {
     doubles.screenMetrics->monitors = {QRect(0, 0, 960, 1080), QRect(960, 0, 960, 1080)};
     const struct {
         QPoint planet;
@@ -535,9 +535,6 @@ TEST_F(Menu, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.planet.x());
         fMain->planetForm()->Move(c.planet.x(), c.planet.y());
-        triggerEntry(&MenuForm::mnuAbout);
-        const fw::cForm& about = *fMain->aboutForm();
-        EXPECT_EQ(QPoint(about.Left(), about.Top()), QPoint(c.monitorLeft + 480 - 175, 540 - 337));
         triggerEntry(&MenuForm::mnuHelpSplash);
         EXPECT_EQ(helpForm().pos(), QPoint(c.monitorLeft + 480 - 340, 540 - 260));
         helpForm().picHelp_Click();
