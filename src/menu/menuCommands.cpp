@@ -21,7 +21,6 @@
 namespace {
 constexpr const char* WHERE = "Form menuForm";
 constexpr const char* WHERE_LOWER_CASE = "form menuForm";
-constexpr const char* WHERE_MODULE = "Module Module1";
 
 const QLatin1String ON("1");
 const QLatin1String OFF("0");
