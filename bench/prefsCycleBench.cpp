@@ -6,9 +6,9 @@
 // Usage: planet_prefs_cycle_bench [cycles, default 160]
 #include "core/modMain.h"
 #include "offscreenProgram.h"
+#include "prefs/pages/prefsTabs.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/planetPrefs.h"
-#include "prefs/window/prefsTabs.h"
 #include "procUsage.h"
 
 #include <QApplication>

@@ -3,7 +3,8 @@
 #include "prefs/look/prefsIconFiles.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/pages/prefsControlBuilder.h"
-#include "prefs/window/prefsTabs.h"
+#include "prefs/pages/prefsPages.h"
+#include "prefs/pages/prefsTabs.h"
 #include "settings/settingsKeyNames.h"
 #include "settings/settingsKeys.h"
 

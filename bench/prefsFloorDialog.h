@@ -5,7 +5,7 @@
 // Qt widgets with their captions, labels and notes at their designed places)
 // in the given font, each tab with the window's picture for it; no pressed
 // pictures, theme, tooltips, scaling, values loaded or handlers.
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 
 #include <QDialog>
 

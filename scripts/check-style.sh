@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The written rules, checked: the C++ of src/, tests/, bench/ and tools/ is
 # formatted as .clang-format says, the files of src/prefs include each other in
-# no new circle, and clang-tidy (.clang-tidy) finds nothing in src/. clang-tidy reads the compile database of a configured and built tree
-# (the generated moc headers must exist). Fails on the first kind of finding.
+# no circle, and clang-tidy (.clang-tidy) finds nothing in the files of src/
+# that the build compiles. clang-tidy reads the compile database of a configured
+# and built tree (the generated moc headers must exist). Fails on the first kind
+# of finding.
 #   scripts/check-style.sh [build folder, default build/debug]
 #   scripts/check-style.sh --fix-format   formats the files in place instead
 # Environment: TIDY_JOBS (default 2) parallel clang-tidy processes.

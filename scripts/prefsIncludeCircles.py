@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Finds circles of includes between the files of src/prefs.
 
-A file's header and source count as one unit (prefs/pages/prefsControls is
+A file's header and source count as one unit (prefs/model/prefsControls is
 prefsControls.h with prefsControls.cpp); a unit depends on every prefs header
 either of its files includes. A circle is a set of units that all reach each
 other, and the check fails on any circle.

@@ -16,9 +16,6 @@ void cDrawingContext::Save() {
 void cDrawingContext::Restore() {
     m_painter.restore();
 }
-void cDrawingContext::TranslateDrawings(double dx, double dy) {
-    m_painter.translate(dx, dy);
-}
 void cDrawingContext::ScaleDrawings(double sx, double sy) {
     m_painter.scale(sx, sy);
 }

@@ -18,7 +18,6 @@ public:
 
     void Save();
     void Restore();
-    void TranslateDrawings(double dx, double dy);
     void ScaleDrawings(double sx, double sy);
 
     // Draws the picture of key at (x, y), w x h (0 x 0: its own size at the

@@ -296,11 +296,7 @@ void cForm::Move(int left, int top) {
     }
 }
 
-WId cForm::hWnd() const {
-    return m_window ? m_window->winId() : 0;
-}
-
-int cForm::WindowState() const {
+FormWindowState cForm::WindowState() const {
     if (!m_window) {
         return WINDOW_NORMAL;
     }
@@ -311,7 +307,7 @@ int cForm::WindowState() const {
     return (s & Qt::WindowMaximized) ? WINDOW_MAXIMISED : WINDOW_NORMAL;
 }
 
-void cForm::setWindowState(int state) {
+void cForm::setWindowState(FormWindowState state) {
     if (!m_window) {
         return;
     }

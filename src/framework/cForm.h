@@ -45,9 +45,8 @@ public:
     int Width() const;
     int Height() const;
     void Move(int left, int top);
-    WId hWnd() const;
-    int WindowState() const; // a FormWindowState
-    void setWindowState(int state);
+    FormWindowState WindowState() const;
+    void setWindowState(FormWindowState state);
     bool ShowInTaskbar() const { return m_showInTaskbar; }
     void setShowInTaskbar(bool show);
     bool Visible() const;

@@ -70,10 +70,6 @@ bool cImageList::Exists(const QString& key) const {
     return it != m_entries.constEnd() && !it->source().isNull();
 }
 
-QSize cImageList::ImageSize(const QString& key) const {
-    return source(key).size();
-}
-
 void cImageList::Clear() {
     m_entries.clear();
 }

@@ -31,7 +31,6 @@ public:
     // keeps the decoded picture.
     void AddImage(const QString& key, const QString& filePath);
     bool Exists(const QString& key) const;
-    QSize ImageSize(const QString& key) const; // 0 x 0 for an empty key
     void Clear();
 
     // The picture scaled to deviceSize (rounded to whole pixels) with every

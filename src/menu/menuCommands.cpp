@@ -10,6 +10,7 @@
 #include "util/errorReport.h"
 #include "util/objectRef.h"
 #include "util/programHooks.h"
+#include "widgets/aboutClickEvent.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
@@ -20,9 +21,6 @@
 namespace {
 constexpr const char* WHERE = "Form menuForm";
 constexpr const char* WHERE_LOWER_CASE = "form menuForm";
-constexpr const char* WHERE_MODULE = "Module Module1";
-constexpr int MINIMISED = 1;
-constexpr int NORMAL = 0;
 
 const QLatin1String ON("1");
 const QLatin1String OFF("0");
@@ -37,23 +35,6 @@ void setGaugeFunctions(bool on) {
     writeSetting(KEY_GAUGE_FUNCTIONS, gblGaugeFunctions);
 }
 } // namespace
-
-void aboutClickEvent() {
-    guardProc("aboutClickEvent", WHERE_MODULE, [] {
-        fw::cForm& form = fObject(fObject(fMain.get()).aboutForm());
-        cwAbout& about = fObject(aboutWidget);
-        const QPoint centred = fCentredOnPlanetMonitor(QSize(form.Width(), form.Height()))
-                                   .value_or(QPoint(gblScreenWidthPx / 2 - form.Width() / 2,
-                                                    gblScreenHeightPx / 2 - form.Height() / 2));
-        form.Move(centred.x(), centred.y());
-        form.Show();
-        about.setShow(true);
-        about.Widget().Refresh();
-        if (form.WindowState() == MINIMISED) {
-            form.setWindowState(NORMAL);
-        }
-    });
-}
 
 void mnuAbout_Click() {
     guardProc("mnuAbout_Click", WHERE_LOWER_CASE, [] { aboutClickEvent(); });

@@ -11,6 +11,3 @@ void mnuTurnFunctionsOn_Click();
 void mnuLockWidget_Click();
 void mnuHideWidget_Click();
 void mnuQuit_Click();
-
-// The About command: centres the about panel on the screen and fades it in.
-void aboutClickEvent();

@@ -1,10 +1,11 @@
 #include "menu/menuForm.h"
 
-#include "menu/linkCommands.h"
 #include "menu/menuCommands.h"
 #include "menu/shellCommands.h"
 #include "util/errorReport.h"
 #include "util/singleInstance.h"
+#include "widgets/linkCommands.h"
+#include "widgets/menuCaptions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,13 +29,12 @@ struct MenuEntry {
 
 // The menu, top to bottom. The entries under Online make up its submenu.
 const MenuEntry MENU_ENTRIES[] = {
-    {&MenuForm::mnuAbout, "mnuAbout", "About Ovra Cairo widget", Kind::Command, Parent::Main,
-     mnuAbout_Click},
+    {&MenuForm::mnuAbout, "mnuAbout", CAPTION_ABOUT, Kind::Command, Parent::Main, mnuAbout_Click},
     {&MenuForm::mnuBlank5, "mnuBlank5", "-", Kind::Separator, Parent::Main, nullptr},
     {&MenuForm::mnuProgramPreferences, "mnuProgramPreferences", "Widget Preferences", Kind::Command,
      Parent::Main, mnuProgramPreferences_Click},
     {&MenuForm::mnublank1, "mnublank1", "-", Kind::Separator, Parent::Main, nullptr},
-    {&MenuForm::mnuCoffee, "mnuCoffee", "Donate a coffee with KoFi", Kind::Command, Parent::Main,
+    {&MenuForm::mnuCoffee, "mnuCoffee", CAPTION_COFFEE, Kind::Command, Parent::Main,
      [] { mnuCoffee_Click(2); }},
     {&MenuForm::blank7, "blank7", "", Kind::Spacer, Parent::Main, nullptr},
     {&MenuForm::mnuHelpSplash, "mnuHelpSplash", "Ovra One-Page Help", Kind::Command, Parent::Main,
@@ -45,7 +45,7 @@ const MenuEntry MENU_ENTRIES[] = {
      mnuWidgets_Click},
     {&MenuForm::mnuLatest, "mnuLatest", "Download Latest Version from Github", Kind::Command,
      Parent::Online, mnuLatest_Click},
-    {&MenuForm::mnuSupport, "mnuSupport", "Contact Support", Kind::Command, Parent::Online,
+    {&MenuForm::mnuSupport, "mnuSupport", CAPTION_SUPPORT, Kind::Command, Parent::Online,
      mnuSupport_Click},
     {&MenuForm::mnuFacebook, "mnuFacebook", "Chat about the widget on Facebook", Kind::Command,
      Parent::Online, mnuFacebook_Click},
@@ -156,10 +156,6 @@ void MenuForm::setHideCaption(int minutes) {
 
 MenuForm& menuForm() {
     return SingleInstance<MenuForm>::get();
-}
-
-bool menuFormLoaded() {
-    return SingleInstance<MenuForm>::loaded();
 }
 
 void unloadMenuForm() {

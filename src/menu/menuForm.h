@@ -67,7 +67,6 @@ private:
 
 // The single menu form, created on first use.
 MenuForm& menuForm();
-bool menuFormLoaded();
 void unloadMenuForm();
 
 // The right-click on the planet: the popup at the pointer.

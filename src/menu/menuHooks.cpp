@@ -1,7 +1,5 @@
 #include "menu/menuHooks.h"
 
-#include "menu/linkCommands.h"
-#include "menu/links.h"
 #include "menu/menuCommands.h"
 #include "menu/menuForm.h"
 #include "prefs/values/prefsHandlers.h"
@@ -20,13 +18,5 @@ void installMenuHooks() {
         if (prefsFormLoaded()) {
             followGaugeSize(prefsForm().controls());
         }
-    };
-    hooks.aboutClickEvent = aboutClickEvent;
-    hooks.mnuLatest_Click = mnuLatest_Click;
-    hooks.mnuFacebook_Click = mnuFacebook_Click;
-    hooks.mnuCoffee_ClickEvent = mnuCoffee_ClickEvent;
-    hooks.mnuSupport_ClickEvent = mnuSupport_ClickEvent;
-    hooks.openSourceLinkOnConfirmation = [](const QString& prompt) {
-        openLinkOnConfirmation(prompt, LINK_SOURCE);
     };
 }

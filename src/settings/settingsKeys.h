@@ -16,7 +16,6 @@ struct SettingKey {
     const char* name;
     QString* global;
     const char* defaultValue; // nullptr: no default, the key stays as read
-    bool save;                // the preferences window's Save writes it
     ReadRule read;
 
     bool readBySettingsFile() const {

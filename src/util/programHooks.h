@@ -32,15 +32,8 @@ struct ProgramHooks {
     std::function<void()> screenChanged;
 
     // Called by the preferences window: applying the settings to the running
-    // widget, the about panel and the menu's link commands.
+    // widget.
     std::function<void()> adjustMainControls;
-    std::function<void()> aboutClickEvent;
-    std::function<void()> mnuLatest_Click;
-    std::function<void()> mnuFacebook_Click;
-    std::function<void()> mnuCoffee_ClickEvent;
-    std::function<void()> mnuSupport_ClickEvent;
-    // Asks with prompt and on Yes opens the source-code page.
-    std::function<void(const QString& prompt)> openSourceLinkOnConfirmation;
 };
 
 ProgramHooks& programHooks();

@@ -85,10 +85,6 @@ HelpForm& helpForm() {
     return SingleInstance<HelpForm>::get();
 }
 
-bool helpFormLoaded() {
-    return SingleInstance<HelpForm>::loaded();
-}
-
 void unloadHelpForm() {
     SingleInstance<HelpForm>::unload();
 }

@@ -26,5 +26,4 @@ private:
 
 // The single help window, created on first use.
 HelpForm& helpForm();
-bool helpFormLoaded();
 void unloadHelpForm();

@@ -100,6 +100,11 @@ TEST_F(PrefsE2e, SaveWritesTheKeysAndTheAutostartEntryAndCloseStoresThePlace) {
     ASSERT_TRUE(planet.started());
     const QString window = prefsWindow();
     ASSERT_FALSE(window.isEmpty());
+    // Keys start-up does not write: found after the click, Save wrote them.
+    for (const char* key :
+         {"enableTooltips", "planetSelection", "startup", "defaultEditor", "debug"}) {
+        ASSERT_TRUE(planet.storedValue(QLatin1String(key)).isNull()) << key;
+    }
     ASSERT_TRUE(clickIn(window, GENERAL_SAVE));
     const QString entry = planet.configDir() + QStringLiteral("/autostart/planetWidget.desktop");
     EXPECT_TRUE(waitUntil([&] { return !planet.storedValue(QStringLiteral("debug")).isNull(); }));

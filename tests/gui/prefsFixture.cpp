@@ -1,7 +1,7 @@
 #include "prefsFixture.h"
 
 #include "core/modMain.h"
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/settingsFile.h"
 #include "util/programHooks.h"
@@ -38,4 +38,20 @@ QRect PrefsFixture::twipsOf(const char* name) {
     const QRect px = prefsForm().controls().find(QString::fromUtf8(name))->geometry();
     return {fPixelsToTwipsX(px.x()), fPixelsToTwipsY(px.y()), fPixelsToTwipsX(px.width()),
             fPixelsToTwipsY(px.height())};
+}
+
+QString PrefsFixture::shownValue(const char* name) {
+    QWidget* w = prefsForm().controls().find(QString::fromUtf8(name));
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        return QString::fromUtf8(box->checkState() == Qt::Checked            ? "checked"
+                                 : box->checkState() == Qt::PartiallyChecked ? "partly"
+                                                                             : "unchecked");
+    }
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+        return list->currentText();
+    }
+    if (auto* slider = qobject_cast<QSlider*>(w)) {
+        return QString::number(slider->value());
+    }
+    return qobject_cast<QLineEdit*>(w)->text();
 }

@@ -27,4 +27,7 @@ protected:
     bool saveEnabled() { return control<QPushButton>("btnSave").isEnabled(); }
     // A control's place in twips of its parent.
     QRect twipsOf(const char* name);
+    // What a control shows, by its kind: "checked", "partly" or "unchecked" for
+    // a check box, a list's text, a slider's value, a text box's text.
+    QString shownValue(const char* name);
 };

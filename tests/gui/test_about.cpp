@@ -3,14 +3,15 @@
 #include "menuFixture.h"
 
 #include "framework/cForm.h"
-#include "menu/menuCommands.h"
 #include "settings/globals.h"
+#include "widgets/aboutClickEvent.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwAbout.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 namespace {
 constexpr int FADE_TICKS = 20;
@@ -69,12 +70,38 @@ TEST_F(About, LeftToItsTimersTheFadeInEndsFullyShownAndTheFadeOutEndsHidden) {
     EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled());
 }
 
-TEST_F(About, TheCommandCentresAndShowsTheFormAndStartsTheFadeIn) {
-    form().Move(5, 5);
+// The 350 x 675 panel centred on the monitor the planet is on, shown or not.
+TEST_F(About, TheCommandCentresThePanelOnThePlanetsMonitor) {
+    const QList<QRect> oneScreen = doubles.screenMetrics->monitors;
+    const QList<QRect> twoMonitors = {QRect(0, 0, 960, 1080), QRect(960, 0, 960, 1080)};
+    const struct {
+        QList<QRect> monitors;
+        QPoint planet;
+        bool shownFully;
+        QPoint centred;
+    } cases[] = {
+        {oneScreen, {100, 100}, false, {960 - 175, 540 - 337}},
+        {oneScreen, {100, 100}, true, {785, 203}},
+        {twoMonitors, {1200, 100}, false, {960 + 480 - 175, 540 - 337}},
+        {twoMonitors, {100, 100}, false, {480 - 175, 540 - 337}},
+        {twoMonitors, {3000, 100}, false, {480 - 175, 540 - 337}}, // on none: the primary
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planet.x());
+        doubles.screenMetrics->monitors = c.monitors;
+        fMain->planetForm()->Move(c.planet.x(), c.planet.y());
+        if (c.shownFully) {
+            showFully();
+        }
+        form().Move(5, 5);
+        aboutClickEvent();
+        EXPECT_EQ(QPoint(form().Left(), form().Top()), c.centred);
+    }
+}
+
+TEST_F(About, TheCommandShowsTheFormAndStartsTheFadeIn) {
     aboutClickEvent();
     EXPECT_TRUE(form().Visible());
-    EXPECT_EQ(form().Left(), 960 - 175);
-    EXPECT_EQ(form().Top(), 540 - 337);
     EXPECT_EQ(form().Width(), 350);
     EXPECT_EQ(form().Height(), 675);
     EXPECT_TRUE(aboutWidget->show());
@@ -82,38 +109,51 @@ TEST_F(About, TheCommandCentresAndShowsTheFormAndStartsTheFadeIn) {
     EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled());
 }
 
-TEST_F(About, FadesInOverTwentyTicksRepaintingAllButTheLast) {
-    aboutClickEvent();
-    for (int tick = 1; tick < FADE_TICKS; ++tick) {
-        const int before = repaints();
-        aboutWidget->tmrFadeIn_Timer();
-        EXPECT_NEAR(aboutWidget->opacity(), tick * 0.05, 1e-9) << tick;
-        EXPECT_EQ(repaints(), before + 1) << tick;
-        EXPECT_TRUE(aboutWidget->fadeInTimer().Enabled()) << tick;
-    }
-    const int before = repaints();
-    aboutWidget->tmrFadeIn_Timer();
-    EXPECT_EQ(aboutWidget->opacity(), 1.0);
-    EXPECT_EQ(repaints(), before);
-    EXPECT_FALSE(aboutWidget->fadeInTimer().Enabled());
-}
-
-TEST_F(About, AnyButtonFadesItOutOverTwentyTicksAndTheLastHidesIt) {
-    for (int button : {1, 2, 4}) {
-        showFully();
-        aboutWidget->W_MouseDown(button, 0, 10, 10);
-        ASSERT_TRUE(aboutWidget->fadeOutTimer().Enabled()) << button;
+// Each fade takes twenty ticks, the panel shown throughout: every step but
+// the last repaints, the last ends the fade, and a fade-out's last hides it.
+TEST_F(About, EachFadeTakesTwentyTicksRepaintingAllButTheLast) {
+    const auto fadeOutBy = [this](int button) {
+        return [this, button] {
+            showFully();
+            aboutWidget->W_MouseDown(button, 0, 10, 10);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        void (cwAbout::*tick)();
+        fw::cTimer& (cwAbout::*timer)();
+        double from;
+        double step;
+    } fades[] = {
+        {"in", [] { aboutClickEvent(); }, &cwAbout::tmrFadeIn_Timer, &cwAbout::fadeInTimer, 0.0,
+         0.05},
+        {"out by button 1", fadeOutBy(1), &cwAbout::tmrFadeOut_Timer, &cwAbout::fadeOutTimer, 1.0,
+         -0.05},
+        {"out by button 2", fadeOutBy(2), &cwAbout::tmrFadeOut_Timer, &cwAbout::fadeOutTimer, 1.0,
+         -0.05},
+        {"out by button 4", fadeOutBy(4), &cwAbout::tmrFadeOut_Timer, &cwAbout::fadeOutTimer, 1.0,
+         -0.05},
+    };
+    for (const auto& fade : fades) {
+        SCOPED_TRACE(fade.name);
+        fade.start();
+        cwAbout& about = *aboutWidget;
+        ASSERT_TRUE((about.*fade.timer)().Enabled());
         for (int tick = 1; tick < FADE_TICKS; ++tick) {
             const int before = repaints();
-            aboutWidget->tmrFadeOut_Timer();
-            EXPECT_NEAR(aboutWidget->opacity(), 1.0 - tick * 0.05, 1e-9) << tick;
+            (about.*fade.tick)();
+            EXPECT_NEAR(about.opacity(), fade.from + tick * fade.step, 1e-9) << tick;
             EXPECT_EQ(repaints(), before + 1) << tick;
+            EXPECT_TRUE((about.*fade.timer)().Enabled()) << tick;
             EXPECT_TRUE(form().Visible()) << tick;
         }
-        aboutWidget->tmrFadeOut_Timer();
-        EXPECT_EQ(aboutWidget->opacity(), 0.0) << button;
-        EXPECT_FALSE(form().Visible()) << button;
-        EXPECT_FALSE(aboutWidget->fadeOutTimer().Enabled()) << button;
+        const int before = repaints();
+        (about.*fade.tick)();
+        EXPECT_EQ(about.opacity(), fade.step > 0 ? 1.0 : 0.0);
+        EXPECT_EQ(repaints(), before);
+        EXPECT_FALSE((about.*fade.timer)().Enabled());
+        EXPECT_EQ(form().Visible(), fade.step > 0);
     }
 }
 
@@ -150,12 +190,9 @@ TEST_F(About, AboutDuringTheFadeOutFadesInAgain) {
     EXPECT_TRUE(form().Visible());
 }
 
-TEST_F(About, AboutWhileFullyShownRecentresAndChangesNothingVisible) {
+TEST_F(About, AboutWhileFullyShownChangesNothingVisible) {
     showFully();
-    form().Move(40, 40);
     aboutClickEvent();
-    EXPECT_EQ(form().Left(), 785);
-    EXPECT_EQ(form().Top(), 203);
     ASSERT_TRUE(aboutWidget->fadeInTimer().Enabled());
     const int before = repaints();
     aboutWidget->tmrFadeIn_Timer();

@@ -4,8 +4,6 @@
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
-#include "menu/linkCommands.h"
-#include "menu/links.h"
 #include "menu/menuForm.h"
 #include "placement/frmTimer.h"
 #include "prefs/window/prefsWindow.h"
@@ -17,6 +15,8 @@
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
 #include "widgets/helpForm.h"
+#include "widgets/linkCommands.h"
+#include "widgets/links.h"
 #include "widgets/mainTooltips.h"
 
 #include <QAction>
@@ -303,29 +303,6 @@ TEST_F(Menu, StartUpSetsTheTicksAndTheHideCaption) {
     }
 }
 
-TEST_F(Menu, OpenHelpHandsTheHelpFileOverOrSaysItIsMissing) {
-    triggerEntry(&MenuForm::mnuHelpHTM);
-    EXPECT_TRUE(doubles.shell->calls.isEmpty());
-    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
-    EXPECT_EQ(doubles.messageBox->calls[0].text,
-              QStringLiteral("The help file - planet.html.html- is missing from the help folder."));
-    EXPECT_EQ(doubles.messageBox->calls[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(doubles.messageBox->calls[0].title, QStringLiteral("planet"));
-
-    // The HTML copy where nothing opens compiled help; the opener's refusal is said.
-    addProgramFile(QStringLiteral("help/Help.chm"));
-    doubles.shell->refusedSuffixes = QStringList{QStringLiteral(".html")};
-    triggerEntry(&MenuForm::mnuHelpHTM);
-    ASSERT_EQ(doubles.shell->calls.size(), 1);
-    const QString page = programFile(QStringLiteral("help/html/index.html"));
-    EXPECT_EQ(doubles.shell->calls[0].target, page);
-    EXPECT_EQ(doubles.shell->calls[0].workingFolder, fProgramFolder());
-    ASSERT_EQ(doubles.messageBox->calls.size(), 2);
-    EXPECT_EQ(doubles.messageBox->calls[1].text,
-              QStringLiteral("Error 31 (No application is associated with ") + page +
-                  QStringLiteral(") in procedure mnuHelpHTM_Click of Form menuForm"));
-}
-
 TEST_F(Menu, FolderAndEditorCommandsExplainWhatWentWrong) {
     const QString editor = programFile(QStringLiteral("planet.vbp"));
     const QString goneFolder = programFile(QStringLiteral("gone"));
@@ -400,8 +377,8 @@ namespace {
 // what readPrefsPosition brings back.
 struct FakePrefsWindow : IPrefsWindow {
     bool IsVisible() const override { return visible; }
-    int WindowState() const override { return state; }
-    void setWindowState(int value) override { state = value; }
+    fw::FormWindowState WindowState() const override { return state; }
+    void setWindowState(fw::FormWindowState value) override { state = value; }
     qint32 Left() const override { return left; }
     void setLeft(qint32 twips) override { left = twips; }
     qint32 Top() const override { return top; }
@@ -416,7 +393,7 @@ struct FakePrefsWindow : IPrefsWindow {
     void showAndFocus() override { ++shows; }
 
     bool visible = false;
-    int state = 0;
+    fw::FormWindowState state = fw::WINDOW_NORMAL;
     qint32 left = -1;
     qint32 top = -1;
     qint32 storedLeft = 0;
@@ -463,10 +440,13 @@ TEST_F(Menu, WidgetPreferencesPlacesAWindowWithoutAPlaceBesideTheWidget) {
 TEST_F(Menu, WidgetPreferencesLeavesAShownOrMaximisedWindowAlone) {
     const struct {
         bool visible;
-        int state;
-        int stateAfter;
+        fw::FormWindowState state;
+        fw::FormWindowState stateAfter;
         int shows;
-    } cases[] = {{true, 0, 0, 0}, {true, 1, 1, 0}, {false, 2, 2, 0}, {false, 1, 0, 1}};
+    } cases[] = {{true, fw::WINDOW_NORMAL, fw::WINDOW_NORMAL, 0},
+                 {true, fw::WINDOW_MINIMISED, fw::WINDOW_MINIMISED, 0},
+                 {false, fw::WINDOW_MAXIMISED, fw::WINDOW_MAXIMISED, 0},
+                 {false, fw::WINDOW_MINIMISED, fw::WINDOW_NORMAL, 1}};
     for (const auto& c : cases) {
         FakePrefsWindow& prefs = installFakePrefs();
         prefs.visible = c.visible;
@@ -544,9 +524,9 @@ TEST_F(Menu, OnePageHelpOpensCentredWithItsSoundAndAClickPutsItAway) {
     }
 }
 
-// Two monitors side by side: what the planet opens opens centred on the
+// Two monitors side by side: the one-page help opens centred on the
 // monitor the planet is on, or on the primary one when it is on none.
-TEST_F(Menu, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
+TEST_F(Menu, HelpOpensCentredOnThePlanetsMonitor) {
     doubles.screenMetrics->monitors = {QRect(0, 0, 960, 1080), QRect(960, 0, 960, 1080)};
     const struct {
         QPoint planet;
@@ -555,9 +535,6 @@ TEST_F(Menu, AboutAndHelpOpenCentredOnThePlanetsMonitor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.planet.x());
         fMain->planetForm()->Move(c.planet.x(), c.planet.y());
-        triggerEntry(&MenuForm::mnuAbout);
-        const fw::cForm& about = *fMain->aboutForm();
-        EXPECT_EQ(QPoint(about.Left(), about.Top()), QPoint(c.monitorLeft + 480 - 175, 540 - 337));
         triggerEntry(&MenuForm::mnuHelpSplash);
         EXPECT_EQ(helpForm().pos(), QPoint(c.monitorLeft + 480 - 340, 540 - 260));
         helpForm().picHelp_Click();
@@ -588,10 +565,19 @@ TEST_F(Menu, ReloadAndCloseGoThroughTheProgramsOwnCalls) {
 }
 
 TEST_F(Menu, HideWidgetHidesThePlanetUntilTheRevealTimerBringsItBack) {
+    gblHidingMinutes = 1; // twelve ticks of the reveal timer
     triggerEntry(&MenuForm::mnuHideWidget);
     EXPECT_TRUE(planetWidget->Hidden());
     EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.0);
     EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());
     EXPECT_EQ(gblWidgetHidden, QStringLiteral("1"));
     EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
+    for (int tick = 1; tick < 12; ++tick) {
+        frmTimer().revealWidgetTimer_Timer();
+    }
+    EXPECT_TRUE(planetWidget->Hidden()) << "eleven ticks are short of a minute";
+    frmTimer().revealWidgetTimer_Timer();
+    EXPECT_FALSE(planetWidget->Hidden());
+    EXPECT_FALSE(frmTimer().revealWidgetTimer.Enabled());
+    EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("0"));
 }

@@ -5,7 +5,7 @@
 
 #include "framework/cForm.h"
 #include "menu/menuForm.h"
-#include "prefs/window/prefsTabs.h"
+#include "prefs/pages/prefsTabs.h"
 #include "settings/settingsKeyNames.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"

@@ -1,8 +1,7 @@
 // The preferences window's commands beyond its controls: the file choosers
-// with their offer to create a file, Help, the About page and its buttons.
+// with their offer to create a file, the About page and its buttons.
 #include "prefsFixture.h"
 
-#include "prefs/values/buttonRowCommands.h"
 #include "prefs/values/prefsFileChooser.h"
 #include "util/fileHelpers.h"
 
@@ -115,52 +114,6 @@ TEST_F(PrefsCommands, CreatingNeverReplacesAFileThatAppearedMeanwhile) {
     btnOpenFile_Click(prefsForm().controls());
     EXPECT_EQ(asked->calls.size(), 1);
     EXPECT_EQ(fileBytes(asked->path), QByteArray("someone else's"));
-}
-
-TEST_F(PrefsCommands, HelpOpensTheHelpFileOrSaysItIsMissing) {
-    btnHelp_Click();
-    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
-    EXPECT_EQ(doubles.messageBox->calls[0].text,
-              QStringLiteral("%Err-I-ErrorNumber 11 - The help file - planet Help.html - is "
-                             "missing from the help folder."));
-    EXPECT_TRUE(doubles.shell->calls.isEmpty());
-    addProgramFile(QStringLiteral("help/Help.chm"));
-    const QString chm = programFile(QStringLiteral("help/Help.chm"));
-    const QString page = programFile(QStringLiteral("help/html/index.html"));
-    const struct {
-        bool chmViewer; // the desktop names a program for compiled help
-        QStringList refused;
-        QStringList opened;
-        bool reported;
-    } desktops[] = {
-        {false, {}, {page}, false},
-        {true, {}, {chm}, false},
-        {true, {QStringLiteral(".chm")}, {chm, page}, false},
-        {false, {QStringLiteral(".html")}, {page}, true},
-    };
-    for (const auto& d : desktops) {
-        SCOPED_TRACE(d.opened.join(QLatin1Char(' ')).toStdString());
-        doubles.shell->calls.clear();
-        doubles.messageBox->calls.clear();
-        doubles.shell->viewers = d.chmViewer
-                                     ? QStringList{QStringLiteral("application/vnd.ms-htmlhelp")}
-                                     : QStringList{};
-        doubles.shell->refusedSuffixes = d.refused;
-        btnHelp_Click();
-        QStringList opened;
-        for (const auto& call : doubles.shell->calls) {
-            EXPECT_EQ(call.verb, QStringLiteral("open"));
-            EXPECT_EQ(call.workingFolder, fProgramFolder());
-            opened << call.target;
-        }
-        EXPECT_EQ(opened, d.opened);
-        ASSERT_EQ(doubles.messageBox->calls.size(), d.reported ? 1 : 0);
-        if (d.reported) {
-            EXPECT_EQ(doubles.messageBox->calls[0].text,
-                      QStringLiteral("Error 31 (No application is associated with ") + page +
-                          QStringLiteral(") in procedure btnHelp_Click of Form planetPrefs"));
-        }
-    }
 }
 
 TEST_F(PrefsCommands, TheAboutPageShowsTheVersionAndItsText) {

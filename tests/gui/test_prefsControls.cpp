@@ -1,6 +1,6 @@
 // Finding the preferences window's controls by name: the first of a name in
 // the order they were added, and a control under the name it bears now.
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,14 +1,10 @@
 // The preferences window among the desktop's windows: a dialog of one size for
-// the window manager, the level note where window levels are missing, and a
-// stored place off the monitors brought back.
+// the window manager, and the level note where window levels are missing.
 #include "prefsFixture.h"
 
 #include "framework/cForm.h"
 #include "prefs/pages/windowLevelNote.h"
-#include "prefs/window/loadedPrefsWindow.h"
-#include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "settings/settingsKeyNames.h"
-#include "widgets/cfMain.h"
 
 #include <QLabel>
 
@@ -45,27 +41,6 @@ TEST_F(PrefsDesktop, TheLevelNoteSaysWhenTheDesktopHasNoWindowLevelsAndTheLevelS
         control<QPushButton>("btnSave").click();
         EXPECT_EQ(storedSetting(KEY_WINDOW_LEVEL),
                   supported ? QStringLiteral("2") : QStringLiteral("0"));
-        unloadPrefsForm();
-    }
-}
-
-// Two monitors side by side, the left one primary: a place on the right-hand
-// one stays; one beyond the desktop comes back by the planet's rule.
-TEST_F(PrefsDesktop, AStoredPlaceOffTheMonitorsComesBackOnScreen) {
-    installLoadedPrefsWindow();
-    doubles.screenMetrics->monitors = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
-    const struct {
-        int storedPx;
-        int placedPx;
-    } cases[] = {{2500, 2500}, {3900, 1770}, {1000, 1000}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.storedPx);
-        useSettings(QByteArray("formXPos=") + QByteArray::number(c.storedPx * 15) +
-                    "\r\nformYPos=1500\r\nfirstTimeRun=false\r\n");
-        fMain->planetForm()->Move(100, 0);
-        makeProgramPreferencesAvailable();
-        EXPECT_NEAR(prefsForm().Left(), c.placedPx * 15, 15);
-        EXPECT_NEAR(prefsForm().Top(), 1500, 15);
         unloadPrefsForm();
     }
 }

@@ -20,11 +20,11 @@ TEST_F(Prefs, LoadingPutsEachSettingInItsControlAndEnablesSave) {
     const struct {
         QByteArray settings;
         const char* control;
-        QString shown; // check state as "0"/"1"/"2", a list's text, a box's text, a value
+        QString shown; // as shownValue gives it
     } cases[] = {
-        {"gaugeFunctions=0\r\n", "chkGaugeFunctions", "0"},
-        {"startup=1\r\n", "chkGenStartup", "1"},
-        {"showTaskbar=2\r\n", "chkShowTaskbar", "2"},
+        {"gaugeFunctions=0\r\n", "chkGaugeFunctions", "unchecked"},
+        {"startup=1\r\n", "chkGenStartup", "checked"},
+        {"showTaskbar=2\r\n", "chkShowTaskbar", "partly"},
         {"windowLevel=2\r\n", "cmbWindowLevel", "Keep on top of other windows"},
         {"windowLevel=0\r\n", "cmbWindowLevel", "Keep below all other windows"},
         {"hidingTime=5\r\n", "cmbHidingTime", "I hour"},
@@ -46,20 +46,7 @@ TEST_F(Prefs, LoadingPutsEachSettingInItsControlAndEnablesSave) {
         SCOPED_TRACE(c.settings.toStdString());
         useSettings(c.settings);
         load();
-        QWidget* w = prefsForm().controls().find(QString::fromUtf8(c.control));
-        QString shown;
-        if (auto* box = qobject_cast<QCheckBox*>(w)) {
-            shown = QString::number(box->checkState() == Qt::Checked            ? 1
-                                    : box->checkState() == Qt::PartiallyChecked ? 2
-                                                                                : 0);
-        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-            shown = list->currentText();
-        } else if (auto* slider = qobject_cast<QSlider*>(w)) {
-            shown = QString::number(slider->value());
-        } else {
-            shown = qobject_cast<QLineEdit*>(w)->text();
-        }
-        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(shownValue(c.control), c.shown);
         EXPECT_TRUE(saveEnabled());
         EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
         unloadPrefsForm();

@@ -5,10 +5,10 @@
 
 #include "prefs/look/prefsIconFiles.h"
 #include "prefs/look/prefsResize.h"
+#include "prefs/model/prefsTwips.h"
+#include "prefs/pages/prefsTabs.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
-#include "prefs/window/prefsTabs.h"
-#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 // automatic mode following the desktop, and the tab icons of each scheme.
 #include "prefsFixture.h"
 
-#include "prefs/look/prefsIconFiles.h"
 #include "prefs/look/prefsTheme.h"
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
@@ -195,19 +194,18 @@ TEST_F(PrefsTheme, TabIconsFollowTheSchemeAndEachFileIsDecodedOnce) {
     const auto iconOf = [](const char* name) {
         return prefsForm().controls().get<QLabel>(QString::fromUtf8(name)).pixmap().toImage();
     };
-    const auto fileImage = [&](const char* word, const char* shade, bool pressed) {
-        const QString path =
-            pressed ? fTabIconPressedFile(folder, QLatin1String(word), QLatin1String(shade))
-                    : fTabIconFile(folder, QLatin1String(word), QLatin1String(shade), 600);
-        return QPixmap(path).toImage();
+    const auto fileImage = [&](const char* file) {
+        const QImage image = QPixmap(folder + QLatin1Char('/') + QLatin1String(file)).toImage();
+        EXPECT_FALSE(image.isNull()) << file;
+        return image;
     };
-    EXPECT_EQ(iconOf("imgConfig"), fileImage("config", "dark", false));
-    EXPECT_EQ(iconOf("imgFontsClicked"), fileImage("font", "dark", true));
+    EXPECT_EQ(iconOf("imgConfig"), fileImage("config-icon-dark-600.jpg"));
+    EXPECT_EQ(iconOf("imgFontsClicked"), fileImage("font-icon-dark-600-clicked.jpg"));
     EXPECT_EQ(prefsForm().iconCache.decodedCount(), 16);
 
     entry("mnuLight").trigger();
-    EXPECT_EQ(iconOf("imgWindow"), fileImage("windows", "light", false));
-    EXPECT_EQ(iconOf("imgAboutClicked"), fileImage("about", "light", true));
+    EXPECT_EQ(iconOf("imgWindow"), fileImage("windows-icon-light-600.jpg"));
+    EXPECT_EQ(iconOf("imgAboutClicked"), fileImage("about-icon-light-600-clicked.jpg"));
     entry("mnuDark").trigger();
     entry("mnuLight").trigger();
     EXPECT_EQ(prefsForm().iconCache.decodedCount(), 32) << "each file decoded once";
@@ -222,6 +220,6 @@ TEST_F(PrefsTheme, TabIconsFollowTheSchemeAndEachFileIsDecodedOnce) {
     const QImage before = iconOf("imgGeneral");
     entry("mnuDark").trigger();
     EXPECT_EQ(iconOf("imgGeneral"), before);
-    EXPECT_EQ(iconOf("imgGeneralClicked"), fileImage("general", "dark", true));
+    EXPECT_EQ(iconOf("imgGeneralClicked"), fileImage("general-icon-dark-600-clicked.jpg"));
     EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
 }

@@ -5,11 +5,10 @@
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "placement/displayGeometry.h"
-#include "prefs/values/saveOrders.h"
+#include "prefs/model/prefsTwips.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/prefsOnMonitors.h"
-#include "prefs/window/prefsTwips.h"
 #include "prefs/window/prefsWindow.h"
 #include "settings/globals.h"
 #include "settings/iniText.h"
@@ -51,7 +50,7 @@ TEST_F(PrefsWindow, LoadsHiddenTitledAndKeepsItsPlaceEveryTenSeconds) {
     prefs.positionTimer.Timer(); // a tick
     EXPECT_EQ(storedSetting(KEY_FORM_X_POS), QStringLiteral("4320"));
     EXPECT_EQ(storedSetting(KEY_FORM_Y_POS), QStringLiteral("-600"));
-    prefs.setWindowState(1); // minimised: the place is not its own
+    prefs.setWindowState(fw::WINDOW_MINIMISED); // the place is not its own
     prefs.setLeft(0);
     prefs.positionTimer.Timer();
     EXPECT_EQ(storedSetting(KEY_FORM_X_POS), QStringLiteral("4320"));
@@ -60,11 +59,15 @@ TEST_F(PrefsWindow, LoadsHiddenTitledAndKeepsItsPlaceEveryTenSeconds) {
 TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
     installLoadedPrefsWindow();
     constexpr int BESIDE = -1; // 200 twips left of the widget
+    const QList<QRect> oneScreen = doubles.screenMetrics->monitors;
+    // Side by side, the left one primary.
+    const QList<QRect> twoMonitors = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
     const struct {
         QByteArray stored;
         int planetLeftPx;
         int left; // twips
         int top;
+        QList<QRect> monitors = {}; // none: the one screen
     } cases[] = {
         {"formXPos=4320\r\nformYPos=1500\r\n", 100, 4320, 1500},
         {"formXPos=-300\r\nformYPos=-45\r\n", 100, 0, 0},
@@ -75,9 +78,15 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         {"formXPos=60000\r\nformYPos=40000\r\n", 100, (1920 - 614) * 15, (1080 - 388) * 15},
         {"formXPos=28000\r\nformYPos=3000\r\n", 100, (1920 - 614) * 15, 3000},
         {"formXPos=19590\r\nformYPos=10380\r\n", 100, 19590, 10380}, // just on it: stays
+        // On the right-hand monitor it stays; beyond the desktop it comes back
+        // by the planet's rule; on the left-hand one it stays.
+        {"formXPos=37500\r\nformYPos=1500\r\n", 100, 2500 * 15, 1500, twoMonitors},
+        {"formXPos=58500\r\nformYPos=1500\r\n", 100, 1770 * 15, 1500, twoMonitors},
+        {"formXPos=15000\r\nformYPos=1500\r\n", 100, 1000 * 15, 1500, twoMonitors},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
+        doubles.screenMetrics->monitors = c.monitors.isEmpty() ? oneScreen : c.monitors;
         useSettings(c.stored + "firstTimeRun=false\r\n");
         fMain->planetForm()->Move(c.planetLeftPx, 0);
         makeProgramPreferencesAvailable();
@@ -207,17 +216,50 @@ TEST_F(PrefsWindow, SaveWritesEveryKeyInOrderInOneGoAndAppliesThemAgain) {
     control<QLineEdit>("txtLandscapeHoffset").setText(QStringLiteral("12"));
     control<QComboBox>("cmbWindowLevel").setCurrentIndex(2);
     planetWidget->setZoom(0.3); // drawn at another size: Save applies the saved one again
-    const QByteArray before = fileBytes(gblSettingsFile);
     doubles.desktopWindows->levels.clear();
 
     control<QPushButton>("btnSave").click();
 
-    // The bytes one write per key would give, in the written order.
-    QByteArray expected = before;
-    for (const char* key : saveWriteOrder()) {
-        expected = fIniWrite(expected, PLANET_SECTION, QString::fromUtf8(key),
-                             *fFindSettingKey(QString::fromUtf8(key))->global);
-    }
+    // The keys already in the file keep their places; the others follow in
+    // the order Save writes them.
+    const QByteArray expected = "[Software\\planet]\r\n"
+                                "; kept\r\n"
+                                "firstTimeRun=false\r\n"
+                                "opacity=80\r\n"
+                                "skinTheme=dark\r\n"
+                                "lastSelectedTab=general\r\n"
+                                "enableTooltips=1\r\n"
+                                "enableBalloonTooltips=1\r\n"
+                                "showTaskbar=0\r\n"
+                                "gaugeSize=70\r\n"
+                                "scrollWheelDirection=1\r\n"
+                                "gaugeFunctions=1\r\n"
+                                "planetSelection=0\r\n"
+                                "aspectHidden=0\r\n"
+                                "widgetPosition=0\r\n"
+                                "widgetLandscape=0\r\n"
+                                "widgetPortrait=0\r\n"
+                                "landscapeHoffset=12\r\n"
+                                "landscapeYoffset=\r\n"
+                                "portraitHoffset=\r\n"
+                                "portraitYoffset=\r\n"
+                                "prefsFont=times new roman\r\n"
+                                "prefsFontSize=8\r\n"
+                                "prefsFontItalics=false\r\n"
+                                "prefsFontColour=0\r\n"
+                                "windowLevel=2\r\n"
+                                "preventDragging=0\r\n"
+                                "widgetHidden=0\r\n"
+                                "hidingTime=0\r\n"
+                                "ignoreMouse=0\r\n"
+                                "startup=0\r\n"
+                                "enableSounds=1\r\n"
+                                "debug=0\r\n"
+                                "dblClickCommand=\r\n"
+                                "openFile=\r\n"
+                                "defaultEditor=\r\n"
+                                "maximiseFormX=\r\n"
+                                "maximiseFormY=\r\n";
     EXPECT_EQ(fileBytes(gblSettingsFile), expected);
     EXPECT_EQ(storedSetting(KEY_GAUGE_SIZE), QStringLiteral("70"));
     EXPECT_EQ(storedSetting(KEY_LANDSCAPE_HOFFSET), QStringLiteral("12"));
@@ -273,19 +315,6 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
         {"cmbHidingTime", "20 minutes", "hidingTime", "3"},
         {"chkIgnoreMouse", "checked", "ignoreMouse", "1"},
     };
-    const auto shown = [this](const char* name) {
-        QWidget* w = prefsForm().controls().find(QString::fromUtf8(name));
-        if (auto* box = qobject_cast<QCheckBox*>(w)) {
-            return QString::fromUtf8(box->isChecked() ? "checked" : "unchecked");
-        }
-        if (auto* list = qobject_cast<QComboBox*>(w)) {
-            return list->currentText();
-        }
-        if (auto* slider = qobject_cast<QSlider*>(w)) {
-            return QString::number(slider->value());
-        }
-        return qobject_cast<QLineEdit*>(w)->text();
-    };
     useSettings("firstTimeRun=false\r\n");
     adjustMainControls(); // the widget as start-up leaves it
     load();
@@ -293,7 +322,7 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
         QWidget* w = prefsForm().controls().find(QString::fromUtf8(row.control));
         const QString typed = QString::fromUtf8(row.typed);
         if (auto* box = qobject_cast<QCheckBox*>(w)) {
-            if (shown(row.control) != typed) {
+            if (shownValue(row.control) != typed) {
                 box->click();
             }
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
@@ -304,7 +333,7 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
         } else {
             qobject_cast<QLineEdit*>(w)->setText(typed);
         }
-        ASSERT_EQ(shown(row.control), typed) << row.control;
+        ASSERT_EQ(shownValue(row.control), typed) << row.control;
     }
     // The taskbar choice reaches the running widget with Save, not before.
     EXPECT_FALSE(fPlanetForm().ShowInTaskbar());
@@ -329,7 +358,7 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
     adjustMainControls();
     load();
     for (const auto& row : rows) {
-        EXPECT_EQ(shown(row.control), QString::fromUtf8(row.typed)) << row.control;
+        EXPECT_EQ(shownValue(row.control), QString::fromUtf8(row.typed)) << row.control;
     }
     EXPECT_DOUBLE_EQ(planetWidget->Zoom(), 0.6);
     EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.7);

@@ -1,11 +1,11 @@
 // The preferences window's arithmetic and orders, without a window.
 #include "prefs/look/prefsIconFiles.h"
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsRows.h"
+#include "prefs/model/prefsTwips.h"
+#include "prefs/pages/prefsTabs.h"
 #include "prefs/values/adjustPrefsControls.h"
 #include "prefs/values/prefsFileChooser.h"
 #include "prefs/values/saveOrders.h"
-#include "prefs/window/prefsTabs.h"
-#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/settingsKeys.h"
 
@@ -130,12 +130,18 @@ TEST(PrefsSave, GathersIntoSavedSettingsAndWritesEachKeyOnce) {
     for (const char* key : saveWriteOrder()) {
         const SettingKey* row = fFindSettingKey(QString::fromUtf8(key));
         ASSERT_NE(row, nullptr) << key;
-        EXPECT_TRUE(row->save) << key;
         EXPECT_FALSE(written.contains(QString::fromUtf8(key))) << key;
         written.insert(QString::fromUtf8(key));
         gathered.remove(row->global);
     }
     EXPECT_TRUE(gathered.isEmpty()); // every gathered setting is written
+    // Save writes every key of the table but these, each kept by its own writer.
+    const QSet<QString> notWritten = {"skinTheme", "firstTimeRun", "formXPos", "formYPos",
+                                      "unhide"};
+    for (const SettingKey& key : settingsKeys()) {
+        const QString name = QString::fromUtf8(key.name);
+        EXPECT_NE(written.contains(name), notWritten.contains(name)) << key.name;
+    }
     EXPECT_STREQ(saveWriteOrder().front(), "enableTooltips");
     EXPECT_STREQ(saveWriteOrder().back(), "maximiseFormY");
 }

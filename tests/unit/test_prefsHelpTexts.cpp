@@ -1,7 +1,7 @@
 // What the preferences window tells the user about fonts must hold on this
 // system: the program brings no font with it, so no help text may send the
 // user to its folder for one.
-#include "prefs/window/prefsTabs.h"
+#include "prefs/pages/prefsTabs.h"
 
 #include <QString>
 #include <gtest/gtest.h>

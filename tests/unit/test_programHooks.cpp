@@ -8,9 +8,10 @@ namespace {
 // hook is a quiet no-op and a false answer; a set one gets its arguments.
 TEST(ProgramHooks, AnEmptyHookDoesNothingAndASetOneGetsItsArguments) {
     ProgramHooks hooks;
+    std::function<void(const QString&)> ask; // a hook that takes its argument by reference
     callHook(hooks.reloadWidget);
     callHook(hooks.popupMainMenuAt, QPoint(3, 4));
-    callHook(hooks.openSourceLinkOnConfirmation, QStringLiteral("Proceed?"));
+    callHook(ask, QStringLiteral("Proceed?"));
     EXPECT_FALSE(askHook(hooks.prefsIsVisible));
 
     int reloads = 0;
@@ -18,11 +19,11 @@ TEST(ProgramHooks, AnEmptyHookDoesNothingAndASetOneGetsItsArguments) {
     QString prompt;
     hooks.reloadWidget = [&] { ++reloads; };
     hooks.popupMainMenuAt = [&](QPoint point) { at = point; };
-    hooks.openSourceLinkOnConfirmation = [&](const QString& text) { prompt = text; };
+    ask = [&](const QString& text) { prompt = text; };
     hooks.prefsIsVisible = [] { return true; };
     callHook(hooks.reloadWidget);
     callHook(hooks.popupMainMenuAt, QPoint(3, 4));
-    callHook(hooks.openSourceLinkOnConfirmation, QStringLiteral("Proceed?"));
+    callHook(ask, QStringLiteral("Proceed?"));
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(at, QPoint(3, 4));
     EXPECT_EQ(prompt, QStringLiteral("Proceed?"));

@@ -130,10 +130,15 @@ TEST_F(SettingsFile, EveryStartUpKeyIsReadIntoItsGlobal) {
     }
     getToolSettingsFile();
     readSettingsFile(PLANET_SECTION, gblSettingsFile);
+    // Every key is read but these: the hidden state starts at "0", and the
+    // window's place and the unhide time are read by their own users.
+    const QSet<QString> setToZero = {"widgetHidden"};
+    const QSet<QString> notRead = {"formXPos", "formYPos", "unhide"};
     for (const SettingKey& key : settingsKeys()) {
-        const QString expected = key.readBySettingsFile()          ? QStringLiteral("v_") + key.name
-                                 : key.read == ReadRule::SetToZero ? QStringLiteral("0")
-                                                                   : QStringLiteral("before");
+        const QString name = QString::fromUtf8(key.name);
+        const QString expected = setToZero.contains(name) ? QStringLiteral("0")
+                                 : notRead.contains(name) ? QStringLiteral("before")
+                                                          : QStringLiteral("v_") + name;
         EXPECT_EQ(*key.global, expected) << key.name;
     }
 }

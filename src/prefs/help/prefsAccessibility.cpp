@@ -1,7 +1,7 @@
 #include "prefs/help/prefsAccessibility.h"
 
 #include "prefs/help/prefsListAccessible.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 
 #include <QGroupBox>
 #include <QLabel>

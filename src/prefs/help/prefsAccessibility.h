@@ -2,7 +2,7 @@
 // How a screen reader names the controls of the preferences window: each
 // control by the label left of it, described by its note, both taken from the
 // row that builds it, so a new row is named without more code.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsRows.h"
 
 #include <QString>
 

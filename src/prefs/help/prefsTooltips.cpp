@@ -1,9 +1,8 @@
 #include "prefs/help/prefsTooltips.h"
 
 #include "prefs/help/balloonHelp.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/pages/prefsRows.h"
-#include "prefs/window/prefsTabs.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsRows.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
 
@@ -138,13 +137,13 @@ BalloonHelp& prefsBalloonHelp() {
     return *help;
 }
 
-void setPrefsTooltips(PrefsControls& controls) {
+void setPrefsTooltips(PrefsControls& controls, const PrefsTables& tables) {
     guardProc("setPrefsTooltips", WHERE, [&] {
         const bool on = fSettingOn(gblEnableTooltips);
-        for (const PrefsTab& tab : prefsTabs()) {
+        for (const PrefsTab& tab : tables.tabs) {
             setTabTooltips(controls, tab, on);
         }
-        for (const PrefsRow* row : fAllPrefsRows()) {
+        for (const PrefsRow* row : tables.rows) {
             setRowTooltips(controls, *row, on);
         }
     });
@@ -158,15 +157,15 @@ void DestroyToolTip() {
     });
 }
 
-void watchPrefsHelp(QWidget& window, PrefsControls& controls) {
+void watchPrefsHelp(QWidget& window, PrefsControls& controls, const PrefsTables& tables) {
     PrefsControls& c = controls;
-    for (const PrefsRow* row : fAllPrefsRows()) {
+    for (const PrefsRow* row : tables.rows) {
         setDesignTooltip(c, fControlName(row->name), row->designTooltip);
         setDesignTooltip(c, fControlName(row->name) + QStringLiteral("Label"),
                          row->labelDesignTooltip);
     }
     auto* watch = new PrefsHelpWatch(window, controls);
-    for (const PrefsTab& tab : prefsTabs()) {
+    for (const PrefsTab& tab : tables.tabs) {
         watch->watch(c.find(fControlName(tab.page)), Hover::BalloonHelp, tab.balloon);
         if (tab.innerFrame) {
             watch->watch(c.find(fControlName(tab.page) + QStringLiteral("Inner")),
@@ -174,7 +173,7 @@ void watchPrefsHelp(QWidget& window, PrefsControls& controls) {
                          {tab.innerBalloonSwitch, tab.balloon.title, tab.balloon.text});
         }
     }
-    for (const PrefsRow* row : fAllPrefsRows()) {
+    for (const PrefsRow* row : tables.rows) {
         if (row->balloon) {
             watch->watch(c.find(fControlName(row->name)), Hover::BalloonHelp, *row->balloon);
         }

@@ -4,10 +4,9 @@
 #include "prefs/look/prefsIconFiles.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsTheme.h"
-#include "prefs/pages/prefsControlBuilder.h"
-#include "prefs/pages/prefsControlKinds.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsControlKinds.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsTwips.h"
 #include "util/errorReport.h"
 #include "util/numberText.h"
 
@@ -21,8 +20,6 @@ namespace {
 constexpr const char* WHERE = "Form planetPrefs";
 // The form these two procedures report from, as users have always seen it.
 constexpr const char* SCALING_WHERE = "Form formSoftwareList";
-constexpr int MINIMISED = 1;
-constexpr int NORMAL = 0;
 
 // Shown only while resizing is on.
 constexpr const char* currentSizeControls[] = {"txtPrefsFontCurrentSize", "lblCurrentFontsTab"};
@@ -165,14 +162,14 @@ void Form_Resize(PrefsResizable& form) {
         return;
     }
     const QScopedValueRollback inResize(form.resizeState().prefsInFormResize, true);
-    int state = NORMAL;
+    fw::FormWindowState state = fw::WINDOW_NORMAL;
     guardStep("Form_Resize", WHERE, [&] { state = form.WindowState(); });
-    if (state == MINIMISED) {
+    if (state == fw::WINDOW_MINIMISED) {
         return;
     }
     if (form.resizeState().prefsResizingEnabled) {
         keepShapeAndScale(form);
-    } else if (state == NORMAL) {
+    } else if (state == fw::WINDOW_NORMAL) {
         snapToDesignedSize(form);
     }
 }
@@ -220,7 +217,8 @@ void ResizeControls(PrefsResizable& form) {
 
 void loadHigherResImages(PrefsResizable& form) {
     guardProc("loadHigherResImages", WHERE, [&] {
-        if (form.WindowState() == MINIMISED || !form.resizeState().prefsResizingEnabled) {
+        if (form.WindowState() == fw::WINDOW_MINIMISED ||
+            !form.resizeState().prefsResizingEnabled) {
             return;
         }
         // The pictures of an unchanged size word are on show already.

@@ -3,6 +3,8 @@
 // its shape and every control, its font and the tab icons grow with it, always
 // scaled from the layout captured when it was switched on; while it is off the
 // window keeps its designed width and the height fitted to the tab shown.
+#include "framework/cForm.h"
+
 #include <QtGlobal>
 #include <vector>
 
@@ -51,8 +53,7 @@ public:
     virtual qint32 ScaleHeight() const = 0;
     virtual void setWidth(qint32 twips) = 0;
     virtual void setHeight(qint32 twips) = 0;
-    // 0 normal, 1 minimised, 2 maximised.
-    virtual int WindowState() const = 0;
+    virtual fw::FormWindowState WindowState() const = 0;
     // The pages' heights for the resizing state, and the baseline when it is on.
     virtual void setframeHeights() = 0;
     // While resizing is off: the height that ends the inner area below the

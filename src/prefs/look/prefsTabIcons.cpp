@@ -1,9 +1,10 @@
 #include "prefs/look/prefsTabIcons.h"
 
 #include "prefs/look/prefsIconFiles.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/window/prefsTabs.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsTab.h"
 #include "util/fileHelpers.h"
+#include "util/objectRef.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,13 +13,15 @@
 
 namespace {
 
-const PrefsTab& fTabOfIconWord(const char* word) {
-    for (const PrefsTab& tab : prefsTabs()) {
+const PrefsTab& fTabOfIconWord(std::span<const PrefsTab> tabs, const char* word) {
+    const PrefsTab* found = nullptr;
+    for (const PrefsTab& tab : tabs) {
         if (QLatin1String(tab.iconWord) == QLatin1String(word)) {
-            return tab;
+            found = &tab;
+            break;
         }
     }
-    raiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    return fObject(found);
 }
 
 void loadIcon(PrefsControls& controls, PrefsIconCache& cache, const char* image,
@@ -72,17 +75,17 @@ QString fTabIconsFolder() {
     return fProgramPath(QStringLiteral("\\resources\\images"));
 }
 
-void setIconImages(PrefsControls& controls, PrefsIconCache& cache, int iconSize,
-                   const QString& shade) {
+void setIconImages(PrefsControls& controls, std::span<const PrefsTab> tabs, PrefsIconCache& cache,
+                   int iconSize, const QString& shade) {
     guardProc(shade == QLatin1String("dark") ? "setIconImagesDark" : "setIconImagesLight",
               "Form planetPrefs", [&] {
                   const QString folder = fTabIconsFolder();
                   for (const char* word : kTabIconWords) {
-                      loadIcon(controls, cache, fTabOfIconWord(word).image,
+                      loadIcon(controls, cache, fTabOfIconWord(tabs, word).image,
                                fTabIconFile(folder, QLatin1String(word), shade, iconSize));
                   }
                   for (const char* word : kTabIconWords) {
-                      loadIcon(controls, cache, fTabOfIconWord(word).imageClicked,
+                      loadIcon(controls, cache, fTabOfIconWord(tabs, word).imageClicked,
                                fTabIconPressedFile(folder, QLatin1String(word), shade));
                   }
               });

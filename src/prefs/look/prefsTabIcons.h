@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <span>
 
 class PrefsControls;
+struct PrefsTab;
 
 class PrefsIconCache {
 public:
@@ -25,5 +27,5 @@ QString fTabIconsFolder();
 // normal icons at the size word iconSize, then the pressed ones. A missing
 // file keeps the picture the image control has; a file that cannot be read
 // ends the procedure with the standard message.
-void setIconImages(PrefsControls& controls, PrefsIconCache& cache, int iconSize,
-                   const QString& shade);
+void setIconImages(PrefsControls& controls, std::span<const PrefsTab> tabs, PrefsIconCache& cache,
+                   int iconSize, const QString& shade);

@@ -5,11 +5,12 @@
 #include "prefs/look/prefsInheritedLook.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsThemeRules.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
+#include "util/objectRef.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,11 +33,7 @@ const QString AUTO_OFF_CAPTION = QStringLiteral("Auto Theme Disabled - Click to 
 const QString AUTO_ON_CAPTION = QStringLiteral("Auto Theme Enabled - Click to Disable");
 
 QAction& entry(PrefsScheme& form, const char* name) {
-    auto* action = form.popup ? form.popup->findChild<QAction*>(QString::fromUtf8(name)) : nullptr;
-    if (!action) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    return *action;
+    return fObject(form.popup ? form.popup->findChild<QAction*>(QString::fromUtf8(name)) : nullptr);
 }
 
 void setCaptions(PrefsScheme& form, const char* dark, const char* light) {
@@ -93,7 +90,7 @@ void checkScheme(PrefsScheme& form, bool dark) {
 
 void setIconImagesOfCheckedScheme(PrefsScheme& form) {
     const bool dark = entry(form, "mnuDark").isChecked();
-    setIconImages(form.controls, form.iconCache, form.iconSize,
+    setIconImages(form.controls, form.controls.tables.tabs, form.iconCache, form.iconSize,
                   dark ? QStringLiteral("dark") : QStringLiteral("light"));
 }
 

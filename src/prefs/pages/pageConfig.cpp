@@ -1,5 +1,6 @@
 // The Configuration page: size, wheel direction, tooltips and taskbar.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
@@ -12,7 +13,6 @@ constexpr const char* WHEEL_DIRECTIONS[] = {"up", "down"};
 const std::array rows = std::to_array<PrefsRow>({
     {.name = "sliGaugeSize",
      .kind = K::Slider,
-     .caption = nullptr,
      .label = "Gauge Size :",
      .note = "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel. "
              "Immediate. *",
@@ -26,21 +26,29 @@ const std::array rows = std::to_array<PrefsRow>({
      .labelDesignTooltip =
          "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."},
     // The scale under the slider, each number below its place on the track.
-    {"lblGaugeSize5", K::Label, "5", nullptr, nullptr, nullptr, {2550, SCALE_TOP, 400, 255}},
-    {"lblGaugeSize50", K::Label, "50", nullptr, nullptr, nullptr, {3600, SCALE_TOP, 400, 255}},
-    {"lblGaugeSize90", K::Label, "90", nullptr, nullptr, nullptr, {4580, SCALE_TOP, 400, 255}},
-    {"lblGaugeSize130", K::Label, "130", nullptr, nullptr, nullptr, {5530, SCALE_TOP, 450, 255}},
-    {"lblGaugeSize180", K::Label, "180", nullptr, nullptr, nullptr, {6750, SCALE_TOP, 450, 255}},
-    {"lblGaugeSize220",
-     K::Label,
-     "220 (%)",
-     nullptr,
-     nullptr,
-     nullptr,
-     {7400, SCALE_TOP, 790, 255}},
+    {.name = "lblGaugeSize5", .kind = K::Label, .caption = "5", .at = {2550, SCALE_TOP, 400, 255}},
+    {.name = "lblGaugeSize50",
+     .kind = K::Label,
+     .caption = "50",
+     .at = {3600, SCALE_TOP, 400, 255}},
+    {.name = "lblGaugeSize90",
+     .kind = K::Label,
+     .caption = "90",
+     .at = {4580, SCALE_TOP, 400, 255}},
+    {.name = "lblGaugeSize130",
+     .kind = K::Label,
+     .caption = "130",
+     .at = {5530, SCALE_TOP, 450, 255}},
+    {.name = "lblGaugeSize180",
+     .kind = K::Label,
+     .caption = "180",
+     .at = {6750, SCALE_TOP, 450, 255}},
+    {.name = "lblGaugeSize220",
+     .kind = K::Label,
+     .caption = "220 (%)",
+     .at = {7400, SCALE_TOP, 790, 255}},
     {.name = "cmbScrollWheelDirection",
      .kind = K::List,
-     .caption = nullptr,
      .label = "Mouse Wheel Resize :",
      .note = "The scroll-wheel resizing direction can be determined here. The direction chosen "
              "causes the image to grow. *",
@@ -56,8 +64,6 @@ const std::array rows = std::to_array<PrefsRow>({
     {.name = "chkEnableTooltips",
      .kind = K::CheckBox,
      .caption = "Enable Tooltips on all Controls",
-     .label = nullptr,
-     .note = nullptr,
      .setting = KEY_ENABLE_TOOLTIPS,
      .at = {CONTROL_LEFT, 2700, 5250, 300},
      .handler = controlsHandler<enableSave>,
@@ -65,8 +71,6 @@ const std::array rows = std::to_array<PrefsRow>({
     {.name = "chkEnableBalloonTooltips",
      .kind = K::CheckBox,
      .caption = "Enable Balloon Tooltips on all Controls *",
-     .label = nullptr,
-     .note = nullptr,
      .setting = KEY_ENABLE_BALLOON_TOOLTIPS,
      .at = {CONTROL_LEFT, 3060, 5250, 300},
      .handler = chkStoresFlag_Click,
@@ -75,8 +79,6 @@ const std::array rows = std::to_array<PrefsRow>({
     {.name = "chkShowTaskbar",
      .kind = K::CheckBox,
      .caption = "Show Widget in Taskbar",
-     .label = nullptr,
-     .note = nullptr,
      .setting = KEY_SHOW_TASKBAR,
      .at = {CONTROL_LEFT, 3420, 5250, 300},
      .handler = chkStoresFlag_Click,

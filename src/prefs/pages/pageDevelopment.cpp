@@ -1,5 +1,6 @@
 // The Development page: debugging, the double-click command, the files it opens.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/aboutCommands.h"
 #include "prefs/values/prefsFileChooser.h"
 #include "prefs/values/prefsHandlers.h"
@@ -15,7 +16,6 @@ constexpr const char* DEBUG_MODES[] = {"Debug OFF", "Debug ON"};
 const std::array rows = std::to_array<PrefsRow>({
     {.name = "cmbDebug",
      .kind = K::List,
-     .caption = nullptr,
      .label = "Debug :",
      .note = "Turning on the debugging will provide extra information in the debug window.  *",
      .setting = KEY_DEBUG,
@@ -26,7 +26,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .items = DEBUG_MODES},
     {.name = "txtDblClickCommand",
      .kind = K::TextBox,
-     .caption = nullptr,
      .label = "DblClick Command :",
      .note = "Default command to run when the stamp receives a double-click eg "
              "/usr/bin/nm-connection-editor",
@@ -37,7 +36,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .tooltip = "Enter a Linux command for the gauge to operate when double-clicked."},
     {.name = "txtOpenFile",
      .kind = K::TextBox,
-     .caption = nullptr,
      .label = "Open File :",
      .note = "Shift+double-clicking on the widget image will open this file. ",
      .setting = KEY_OPEN_FILE,
@@ -48,20 +46,11 @@ const std::array rows = std::to_array<PrefsRow>({
     {.name = "btnOpenFile",
      .kind = K::Button,
      .caption = "...",
-     .label = nullptr,
-     .note = nullptr,
-     .setting = nullptr,
      .at = {CHOOSER_LEFT, 2145, 480, 345},
      .handler = controlsHandler<btnOpenFile_Click>,
      .tooltip = "Click to select a particular file for the gauge to run or open when "
                 "double-clicked."},
-    {"fraDefaultEditor",
-     K::Frame,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     {0, 3160, INNER_WIDTH, 1260}},
+    {.name = "fraDefaultEditor", .kind = K::Frame, .at = {0, 3160, INNER_WIDTH, 1260}},
     {.name = "txtDefaultEditor",
      .kind = K::TextBox,
      .caption = "eg. /home/yourname/src/planet/CMakeLists.txt",
@@ -78,9 +67,6 @@ const std::array rows = std::to_array<PrefsRow>({
     {.name = "btnDefaultEditor",
      .kind = K::Button,
      .caption = "...",
-     .label = nullptr,
-     .note = nullptr,
-     .setting = nullptr,
      .at = {CHOOSER_LEFT, 0, 480, 345},
      .parent = "fraDefaultEditor",
      .handler = controlsHandler<btnDefaultEditor_Click>,
@@ -90,9 +76,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .kind = K::LinkLabel,
      .caption = "The source code of this widget is published online: double-click here to visit "
                 "its page.",
-     .label = nullptr,
-     .note = nullptr,
-     .setting = nullptr,
      .at = {CONTROL_LEFT, 4560, 5250, 500},
      .handler = plainHandler<lblGitHub_DblClick>,
      .designTooltip = "Double Click to visit github"},

@@ -1,6 +1,7 @@
 // The Fonts page: the preferences window's own font.
 #include "prefs/look/prefsFonts.h"
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
@@ -14,11 +15,13 @@ constexpr const char* FONT_SIZE = "Choose a font size that fits the text boxes";
 constexpr const char* CURRENT_SIZE =
     "Disabled for manual input. Shows the current font size when form resizing is enabled.";
 constexpr BalloonText CURRENT_SIZE_BALLOON = {
-    HelpSwitch::BalloonTooltips, "Help on Setting the Font size Dynamically",
-    "This is a read-only text box. It displays the current font as set when dynamic form "
-    "resizing is enabled. Drag the right hand corner of the window downward and the form will "
-    "auto-resize. This text box will display the resized font currently in operation for "
-    "informational purposes only."};
+    .controlledBy = HelpSwitch::BalloonTooltips,
+    .title = "Help on Setting the Font size Dynamically",
+    .text =
+        "This is a read-only text box. It displays the current font as set when dynamic form "
+        "resizing is enabled. Drag the right hand corner of the window downward and the form will "
+        "auto-resize. This text box will display the resized font currently in operation for "
+        "informational purposes only."};
 const std::array rows = std::to_array<PrefsRow>({
     {.name = "txtPrefsFont",
      .kind = K::ReadOnlyText,
@@ -36,9 +39,6 @@ const std::array rows = std::to_array<PrefsRow>({
     {.name = "btnPrefsFont",
      .kind = K::Button,
      .caption = "Font",
-     .label = nullptr,
-     .note = nullptr,
-     .setting = nullptr,
      .at = {5820, 105, 900, 345},
      .handler = controlsHandler<btnPrefsFont_Click>,
      .tooltip = "The Font Selector."},
@@ -54,10 +54,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .labelTooltip = FONT_SIZE},
     {.name = "txtPrefsFontCurrentSize",
      .kind = K::ReadOnlyText,
-     .caption = nullptr,
-     .label = nullptr,
-     .note = nullptr,
-     .setting = nullptr,
      .at = {5820, 1080, 700, 315},
      .visible = false,
      .tooltip = CURRENT_SIZE,
@@ -65,27 +61,19 @@ const std::array rows = std::to_array<PrefsRow>({
     {.name = "lblCurrentFontsTab",
      .kind = K::Label,
      .caption = "Current font",
-     .label = nullptr,
-     .note = nullptr,
-     .setting = nullptr,
      .at = {6620, 1110, 1330, 255},
      .visible = false,
      .tooltip = CURRENT_SIZE},
-    {"lblFontsTabChanges",
-     K::Label,
-     "At the moment the font changes will only affect the preferences screen (that you are now "
-     "using) as the main program has no visual text elements that can be adapted to a specific "
-     "font.",
-     nullptr,
-     nullptr,
-     nullptr,
-     {CONTROL_LEFT, 1560, 5250, 1000}},
+    {.name = "lblFontsTabChanges",
+     .kind = K::Label,
+     .caption =
+         "At the moment the font changes will only affect the preferences screen (that you are now "
+         "using) as the main program has no visual text elements that can be adapted to a specific "
+         "font.",
+     .at = {CONTROL_LEFT, 1560, 5250, 1000}},
     {.name = "lblFontsTabPreferred",
      .kind = K::Label,
      .caption = "My preferred font for this utility is Centurion Light SF at 8pt size.",
-     .label = nullptr,
-     .note = nullptr,
-     .setting = nullptr,
      .at = {CONTROL_LEFT, 2640, 5250, 500},
      .tooltip = SUGGESTED_FONT},
 });

@@ -1,5 +1,6 @@
 // The General page: double-click functions and start at login.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
@@ -23,7 +24,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .kind = K::CheckBox,
      .caption = "Run this widget at Login *",
      .label = "Auto Start :",
-     .note = nullptr,
      .setting = KEY_STARTUP,
      .at = {CONTROL_LEFT, 1320, 3600, 300},
      .handler = controlsHandler<enableSave>,

@@ -1,5 +1,6 @@
 // The Window page: level, mouse, hiding and opacity.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
+#include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
 
@@ -15,7 +16,6 @@ constexpr const char* HIDING_TIMES[] = {"1 minute",   "5 minutes",  "10 minutes"
 const std::array rows = std::to_array<PrefsRow>({
     {.name = "cmbWindowLevel",
      .kind = K::List,
-     .caption = nullptr,
      .label = "Window Level :",
      .note = "This setting controls the relative layering of this widget. You may use it to place "
              "it on top of other windows or underneath. ",
@@ -30,7 +30,6 @@ const std::array rows = std::to_array<PrefsRow>({
     {.name = "chkIgnoreMouse",
      .kind = K::CheckBox,
      .caption = "Ignore Mouse *",
-     .label = nullptr,
      .note = "Checking this box causes the program to ignore all mouse events except right click "
              "menu interactions.",
      .setting = KEY_IGNORE_MOUSE,
@@ -38,7 +37,7 @@ const std::array rows = std::to_array<PrefsRow>({
      .noteAt = {CONTROL_LEFT, 1500, 5250, 500},
      .handler = chkStoresFlag_Click,
      .tooltip = "Checking this box causes the program to ignore all mouse events."},
-    {"fraHiding", K::Frame, nullptr, nullptr, nullptr, nullptr, {0, 2120, INNER_WIDTH, 1600}},
+    {.name = "fraHiding", .kind = K::Frame, .at = {0, 2120, INNER_WIDTH, 1600}},
     {.name = "chkWidgetHidden",
      .kind = K::CheckBox,
      .caption = "Hiding Widget *",
@@ -52,9 +51,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .handler = controlsHandler<chkWidgetHidden_Click>},
     {.name = "cmbHidingTime",
      .kind = K::List,
-     .caption = nullptr,
-     .label = nullptr,
-     .note = nullptr,
      .setting = KEY_HIDING_TIME,
      .at = {CONTROL_LEFT, 1180, 1800, 315},
      .parent = "fraHiding",
@@ -63,7 +59,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .items = HIDING_TIMES},
     {.name = "sliOpacity",
      .kind = K::Slider,
-     .caption = nullptr,
      .label = "Opacity:",
      .note = "Set the program transparency level. *",
      .setting = KEY_OPACITY,
@@ -75,15 +70,15 @@ const std::array rows = std::to_array<PrefsRow>({
      .onPress = controlsHandler<enableSave>,
      .tooltip = "Set the transparency of the program. Any change in opacity takes place "
                 "instantly."},
-    {"lblOpacity20", K::Label, "20%", nullptr, nullptr, nullptr, {2550, SCALE_TOP, 600, 255}},
-    {"lblOpacityCaption",
-     K::Label,
-     "Opacity",
-     nullptr,
-     nullptr,
-     nullptr,
-     {4875, SCALE_TOP, 900, 255}},
-    {"lblOpacity100", K::Label, "100%", nullptr, nullptr, nullptr, {7500, SCALE_TOP, 690, 255}},
+    {.name = "lblOpacity20", .kind = K::Label, .caption = "20%", .at = {2550, SCALE_TOP, 600, 255}},
+    {.name = "lblOpacityCaption",
+     .kind = K::Label,
+     .caption = "Opacity",
+     .at = {4875, SCALE_TOP, 900, 255}},
+    {.name = "lblOpacity100",
+     .kind = K::Label,
+     .caption = "100%",
+     .at = {7500, SCALE_TOP, 690, 255}},
 });
 } // namespace
 

@@ -2,8 +2,9 @@
 
 #include "prefs/help/prefsAccessibility.h"
 #include "prefs/look/prefsStyle.h"
-#include "prefs/pages/prefsControlKinds.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControlKinds.h"
+#include "prefs/model/prefsControls.h"
+#include "util/objectRef.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,10 +123,6 @@ void addNote(const PrefsRow& row, QWidget& container, PrefsControls& controls) {
 
 } // namespace
 
-void setTwipsGeometry(QWidget& control, const TwipsRect& twips) {
-    control.setGeometry(fTwipsToPixels(twips));
-}
-
 void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsControls& controls) {
     for (const PrefsRow& row : rows) {
         QWidget& parent = fContainer(row, container, controls);
@@ -146,11 +143,7 @@ void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsCon
 }
 
 void setPageTwips(PrefsControls& controls, const QString& page, const TwipsRect& twips) {
-    QWidget* frame = controls.find(page);
-    if (!frame) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    setTwipsGeometry(*frame, twips);
+    setTwipsGeometry(fObject(controls.find(page)), twips);
     if (QWidget* inner = controls.find(page + QStringLiteral("Inner"))) {
         setTwipsGeometry(*inner, {INNER_LEFT, INNER_TOP, twips.width - 2 * INNER_LEFT,
                                   twips.height - INNER_TOP - INNER_LEFT});

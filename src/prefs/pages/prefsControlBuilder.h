@@ -1,16 +1,13 @@
 #pragma once
 // Builds the controls of a table of rows into a container, at their designed
 // places, and adds each to the window's enumeration: label, control, note.
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsRows.h"
 
 class PrefsControls;
 class QString;
 class QWidget;
 
 void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsControls& controls);
-
-// Places a control at a rectangle given in twips of its container.
-void setTwipsGeometry(QWidget& control, const TwipsRect& twips);
 
 // Places a page (and the borderless frame inside it, when it has one, with the
 // same margins) at a rectangle in twips of the window.

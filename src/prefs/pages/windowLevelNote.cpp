@@ -1,8 +1,8 @@
 #include "prefs/pages/windowLevelNote.h"
 
 #include "platform/services.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsTwips.h"
 
 #include <QLabel>
 

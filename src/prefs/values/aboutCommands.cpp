@@ -2,29 +2,28 @@
 #include "prefs/values/aboutCommands.h"
 
 #include "util/errorReport.h"
-#include "util/programHooks.h"
-
-#include <functional>
+#include "widgets/linkCommands.h"
+#include "widgets/links.h"
 
 namespace {
 constexpr const char* WHERE = "Form planetPrefs";
 
 // Hands the page to the menu's command, which asks before it opens it.
-void openThroughMenu(const char* proc, std::function<void()> ProgramHooks::*command) {
-    guardProc(proc, WHERE, [command] { callHook(programHooks().*command); });
+void openThroughMenu(const char* proc, void (*command)()) {
+    guardProc(proc, WHERE, command);
 }
 } // namespace
 
 void btnUpdate_Click() {
-    openThroughMenu("btnUpdate_Click", &ProgramHooks::mnuLatest_Click);
+    openThroughMenu("btnUpdate_Click", mnuLatest_Click);
 }
 
 void btnFacebook_Click() {
-    openThroughMenu("btnFacebook_Click", &ProgramHooks::mnuFacebook_Click);
+    openThroughMenu("btnFacebook_Click", mnuFacebook_Click);
 }
 
 void btnDonate_Click() {
-    openThroughMenu("btnDonate_Click", &ProgramHooks::mnuCoffee_ClickEvent);
+    openThroughMenu("btnDonate_Click", mnuCoffee_ClickEvent);
 }
 
 void btnAboutDebugInfo_Click() {
@@ -33,7 +32,8 @@ void btnAboutDebugInfo_Click() {
 }
 
 void lblGitHub_DblClick() {
-    callHook(programHooks().openSourceLinkOnConfirmation,
-             QStringLiteral(
-                 "This option opens a browser window and take you straight to Github. Proceed?"));
+    openLinkOnConfirmation(
+        QStringLiteral(
+            "This option opens a browser window and take you straight to Github. Proceed?"),
+        LINK_SOURCE);
 }

@@ -3,14 +3,14 @@
 #include "framework/cForm.h"
 #include "prefs/look/prefsFontRules.h"
 #include "prefs/look/prefsFonts.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/rowSettings.h"
-#include "prefs/window/prefsTabs.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
 #include "settings/settingNumbers.h"
 #include "util/errorReport.h"
+#include "util/objectRef.h"
 #include "widgets/cfMain.h"
 
 #include <QCheckBox>
@@ -138,16 +138,12 @@ void loadStep(PrefsControls& c, const char* step) {
     if (std::strcmp(step, LOAD_LOCKED_POSITION) == 0) {
         return loadLockedPosition(c);
     }
-    const PrefsRow* row = fFindPrefsRow(step);
-    if (!row) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    loadRow(c, *row);
+    loadRow(c, fObject(fFindRow(c.tables.rows, step)));
 }
 
 // The control the user never touched keeps the stored value for Save.
 void keepStoredValue(PrefsControls& controls, const char* step) {
-    const PrefsRow* row = fFindPrefsRow(step);
+    const PrefsRow* row = fFindRow(controls.tables.rows, step);
     QWidget* control = row ? controls.find(fControlName(row->name)) : nullptr;
     if (control) {
         keepValueUntilChanged(*control, fRowSetting(*row));

@@ -2,7 +2,7 @@
 // closes the window.
 #include "prefs/values/buttonRowCommands.h"
 
-#include "prefs/window/planetPrefs.h"
+#include "prefs/model/prefsControls.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "widgets/helpFile.h"
@@ -18,6 +18,8 @@ void btnHelp_Click() {
     });
 }
 
-void btnCancel_Click(PrefsControls&) {
-    prefsForm().btnCancel_Click();
+void btnCancel_Click(PrefsControls& controls) {
+    if (controls.closeWindow) {
+        controls.closeWindow();
+    }
 }

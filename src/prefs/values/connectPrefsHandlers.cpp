@@ -1,9 +1,8 @@
 #include "prefs/values/connectPrefsHandlers.h"
 
 #include "framework/checkBoxChange.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/pages/prefsRows.h"
-#include "prefs/window/prefsTabs.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsRows.h"
 #include "util/errorReport.h"
 
 #include <QCheckBox>
@@ -74,8 +73,8 @@ void connectPress(PrefsControls& controls, QWidget& control, const PrefsRow& row
 
 } // namespace
 
-void connectPrefsHandlers(PrefsControls& controls) {
-    for (const PrefsRow* row : fAllPrefsRows()) {
+void connectPrefsHandlers(PrefsControls& controls, const PrefsTables& tables) {
+    for (const PrefsRow* row : tables.rows) {
         QWidget* control = controls.find(QString::fromUtf8(row->name));
         if (!control) {
             continue;

@@ -1,7 +1,7 @@
 #include "prefs/values/loadPrefsAboutText.h"
 
 #include "planetVersion.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "util/fileHelpers.h"
 
 #include <QLabel>

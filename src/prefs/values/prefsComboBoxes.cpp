@@ -1,13 +1,12 @@
 #include "prefs/values/prefsComboBoxes.h"
 
-#include "prefs/pages/prefsControls.h"
-#include "prefs/pages/prefsRows.h"
-#include "prefs/window/prefsTabs.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsRows.h"
 
 #include <QComboBox>
 
-void populatePrefsComboBoxes(PrefsControls& controls) {
-    for (const PrefsRow* row : fAllPrefsRows()) {
+void populatePrefsComboBoxes(PrefsControls& controls, const PrefsTables& tables) {
+    for (const PrefsRow* row : tables.rows) {
         if (row->items.empty()) {
             continue;
         }

@@ -1,7 +1,7 @@
 #include "prefs/values/prefsFileChooser.h"
 
 #include "platform/services.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "util/errorReport.h"
 #include "util/exclusiveFile.h"
 #include "util/fileHelpers.h"

@@ -2,8 +2,9 @@
 
 #include "framework/cForm.h"
 #include "placement/frmTimer.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/model/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/rowSettings.h"
 #include "settings/globals.h"
@@ -81,10 +82,6 @@ void txtDefaultEditor_Change(PrefsControls& controls) {
     if (fBox(controls, "txtDefaultEditor").text() != QString::fromUtf8(EXAMPLE_EDITOR_PATH)) {
         forgetKeptValue(fBox(controls, "txtDefaultEditor"));
     }
-}
-
-void enableSave(PrefsControls& controls) {
-    controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(true);
 }
 
 void sliGaugeSize_Change(PrefsControls& controls) {
@@ -183,13 +180,8 @@ void cmbDebug_Click(PrefsControls& controls) {
     guardStep(PROC, WHERE, [&] { showEditorPathOrExample(controls, on); });
     for (const char* name : {"txtDefaultEditor", "txtDefaultEditorLabel", "btnDefaultEditor",
                              "txtDefaultEditorNote"}) {
-        guardStep(PROC, WHERE, [&] {
-            QWidget* control = controls.find(QString::fromUtf8(name));
-            if (!control) {
-                raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-            }
-            control->setEnabled(on);
-        });
+        guardStep(PROC, WHERE,
+                  [&] { fObject(controls.find(QString::fromUtf8(name))).setEnabled(on); });
     }
 }
 

@@ -5,7 +5,6 @@
 class PrefsControls;
 struct PrefsRow;
 
-void enableSave(PrefsControls& controls);
 void sliGaugeSize_Change(PrefsControls& controls);
 // A resize made on the widget itself (Ctrl + wheel) moves the size slider of a
 // loaded window without running its handler or enabling Save.

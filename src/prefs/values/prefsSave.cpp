@@ -2,17 +2,17 @@
 
 #include "platform/services.h"
 #include "prefs/help/prefsTooltips.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/prefsSaveBase.h"
 #include "prefs/values/rowSettings.h"
 #include "prefs/values/saveOrders.h"
-#include "prefs/window/prefsTabs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
 #include "settings/settingsKeys.h"
 #include "util/fileHelpers.h"
+#include "util/objectRef.h"
 #include "util/programHooks.h"
 
 #include <QCheckBox>
@@ -36,24 +36,16 @@ QString fControlValue(QWidget& control) {
     if (auto* slider = qobject_cast<QSlider*>(&control)) {
         return QString::number(slider->value());
     }
-    auto* text = qobject_cast<QLineEdit*>(&control);
-    if (!text) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    return text->text();
+    return fObject(qobject_cast<QLineEdit*>(&control)).text();
 }
 
 // Each gathered control's global with the value Save gives it.
 QList<std::pair<QString*, QString>> fGatheredValues(PrefsControls& controls) {
     QList<std::pair<QString*, QString>> gathered;
     for (const char* name : saveGatherOrder()) {
-        const PrefsRow* row = fFindPrefsRow(name);
-        QWidget* control = row ? controls.find(fControlName(name)) : nullptr;
-        if (!control) {
-            raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        }
-        gathered.append(
-            {&fRowSetting(*row), fKeptValue(*control).value_or(fControlValue(*control))});
+        const PrefsRow* row = fFindRow(controls.tables.rows, name);
+        QWidget& control = fObject(row ? controls.find(fControlName(name)) : nullptr);
+        gathered.append({&fRowSetting(*row), fKeptValue(control).value_or(fControlValue(control))});
     }
     return gathered;
 }
@@ -120,7 +112,7 @@ void btnSave_Click(PrefsControls& controls) {
         gatherControls(controls);
         setStartAtLogin();
         writeSavedKeys();
-        setPrefsTooltips(controls);
+        setPrefsTooltips(controls, controls.tables);
         callHook(programHooks().adjustMainControls);
         auto& save = controls.get<QPushButton>(QStringLiteral("btnSave"));
         save.window()->activateWindow();

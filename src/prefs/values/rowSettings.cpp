@@ -1,13 +1,10 @@
 #include "prefs/values/rowSettings.h"
 
-#include "prefs/pages/prefsRows.h"
+#include "prefs/model/prefsRows.h"
 #include "settings/settingsKeys.h"
-#include "util/errorReport.h"
+#include "util/objectRef.h"
 
 QString& fRowSetting(const PrefsRow& row) {
     const SettingKey* key = row.setting ? fFindSettingKey(QString::fromUtf8(row.setting)) : nullptr;
-    if (!key) {
-        raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    }
-    return *key->global;
+    return *fObject(key).global;
 }

@@ -7,8 +7,8 @@ namespace {
 class LoadedPrefsWindow : public IPrefsWindow {
 public:
     bool IsVisible() const override { return prefsForm().IsVisible(); }
-    int WindowState() const override { return prefsForm().WindowState(); }
-    void setWindowState(int state) override { prefsForm().setWindowState(state); }
+    fw::FormWindowState WindowState() const override { return prefsForm().WindowState(); }
+    void setWindowState(fw::FormWindowState state) override { prefsForm().setWindowState(state); }
     qint32 Left() const override { return prefsForm().Left(); }
     void setLeft(qint32 twips) override { prefsForm().setLeft(twips); }
     qint32 Top() const override { return prefsForm().Top(); }

@@ -1,11 +1,13 @@
 #include "prefs/window/planetPrefs.h"
 
 #include "platform/services.h"
-#include "prefs/help/prefsTabAccessible.h"
 #include "prefs/help/prefsTooltips.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTheme.h"
+#include "prefs/model/prefsTwips.h"
 #include "prefs/pages/prefsControlBuilder.h"
+#include "prefs/pages/prefsPages.h"
+#include "prefs/pages/prefsTabs.h"
 #include "prefs/pages/windowLevelNote.h"
 #include "prefs/values/adjustPrefsControls.h"
 #include "prefs/values/connectPrefsHandlers.h"
@@ -16,9 +18,8 @@
 #include "prefs/window/prefsLayout.h"
 #include "prefs/window/prefsPopupMenu.h"
 #include "prefs/window/prefsScreenFit.h"
+#include "prefs/window/prefsTabAccessible.h"
 #include "prefs/window/prefsTabButton.h"
-#include "prefs/window/prefsTabs.h"
-#include "prefs/window/prefsTwips.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingNumbers.h"
@@ -60,10 +61,6 @@ struct PrefsHolder {
     std::unique_ptr<PlanetPrefs, DeleteLater> window;
 };
 
-constexpr int NORMAL = 0;
-constexpr int MINIMISED = 1;
-constexpr int MAXIMISED = 2;
-
 // A stored edge; far-off values are pulled into the range a window can take
 // before they become integers (a stored "1e40" must not be undefined).
 qint32 fStoredEdge(const QString& text) {
@@ -94,6 +91,8 @@ PlanetPrefs::PlanetPrefs()
     setFont(designed);
     resizePrefsInner(*this, fTwipsToPixelsX(DESIGNED_WIDTH), fTwipsToPixelsY(DESIGNED_HEIGHT));
     platform::services().desktopWindows->setDialogType(this);
+    m_controls.tables = {.tabs = prefsTabs(), .rows = fAllPrefsRows()};
+    m_controls.closeWindow = [this] { btnCancel_Click(); };
     guardProc("Form_Initialize", WHERE, [this] {
         buildTabButtons();
         buildPages();
@@ -101,12 +100,12 @@ PlanetPrefs::PlanetPrefs()
         noteWindowLevelSupport(m_controls);
         m_popup = buildPrefsPopupMenu(*this, [this] { btnCancel_Click(); });
         connectThemeEntries(scheme, *m_popup);
-        connectPrefsHandlers(m_controls);
+        connectPrefsHandlers(m_controls, m_controls.tables);
         installPrefsKeyboard(*this, m_controls,
                              {[this](const PrefsTab& tab) { picButtonMouseUpEvent(tab); },
                               [this] { btnCancel_Click(); }});
         watchRightClicks(*this, m_controls);
-        watchPrefsHelp(*this, m_controls);
+        watchPrefsHelp(*this, m_controls, m_controls.tables);
     });
     positionTimer.Timer = [this] { positionTimer_Timer(); };
     m_settledFit.setSingleShot(true);
@@ -185,8 +184,8 @@ void PlanetPrefs::Form_Load() {
         m_controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
         readPrefsPosition();
         setframeHeights();
-        setPrefsTooltips(m_controls);
-        populatePrefsComboBoxes(m_controls);
+        setPrefsTooltips(m_controls, m_controls.tables);
+        populatePrefsComboBoxes(m_controls, m_controls.tables);
         adjustPrefsControls(m_controls);
         rememberPrefsSaveBase(m_controls);
         adjustPrefsTheme(scheme);
@@ -218,7 +217,7 @@ void PlanetPrefs::btnCancel_Click() {
 bool PlanetPrefs::IsVisible() const {
     bool visible = false;
     guardStep("IsVisible", WHERE,
-              [&] { visible = prefsLoaded && WindowState() == 0 && isVisible(); });
+              [&] { visible = prefsLoaded && WindowState() == fw::WINDOW_NORMAL && isVisible(); });
     return visible;
 }
 
@@ -367,18 +366,18 @@ void PlanetPrefs::setHeight(qint32 twips) {
     resizeInner(*this, width(), qMax(1, fTwipsToPixelsY(twips) - frame));
 }
 
-int PlanetPrefs::WindowState() const {
+fw::FormWindowState PlanetPrefs::WindowState() const {
     if (isMinimized()) {
-        return MINIMISED;
+        return fw::WINDOW_MINIMISED;
     }
-    return isMaximized() ? MAXIMISED : NORMAL;
+    return isMaximized() ? fw::WINDOW_MAXIMISED : fw::WINDOW_NORMAL;
 }
 
-void PlanetPrefs::setWindowState(int state) {
+void PlanetPrefs::setWindowState(fw::FormWindowState state) {
     Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == MINIMISED) {
+    if (state == fw::WINDOW_MINIMISED) {
         states |= Qt::WindowMinimized;
-    } else if (state == MAXIMISED) {
+    } else if (state == fw::WINDOW_MAXIMISED) {
         states |= Qt::WindowMaximized;
     }
     QWidget::setWindowState(states);
@@ -399,7 +398,7 @@ void PlanetPrefs::readPrefsPosition() {
 
 void PlanetPrefs::writePrefsPosition() {
     guardProc("writePrefsPosition", WHERE, [this] {
-        if (WindowState() != NORMAL) {
+        if (WindowState() != fw::WINDOW_NORMAL) {
             return;
         }
         gblFormXPos = QString::number(Left());

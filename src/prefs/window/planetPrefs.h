@@ -7,7 +7,7 @@
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsTheme.h"
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -54,9 +54,8 @@ public:
     void setTop(qint32 twips);
     void setWidth(qint32 twips) override;
     void setHeight(qint32 twips) override;
-    // 0 normal, 1 minimised, 2 maximised.
-    int WindowState() const override;
-    void setWindowState(int state);
+    fw::FormWindowState WindowState() const override;
+    void setWindowState(fw::FormWindowState state);
     // Loaded, in the normal state and showing.
     bool IsVisible() const;
 

@@ -1,8 +1,8 @@
 #include "prefs/window/prefsKeyboard.h"
 
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
+#include "prefs/pages/prefsTabs.h"
 #include "prefs/window/prefsTabButton.h"
-#include "prefs/window/prefsTabs.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -1,8 +1,8 @@
 #include "prefs/window/prefsLayout.h"
 
+#include "prefs/model/prefsControls.h"
 #include "prefs/pages/prefsControlBuilder.h"
-#include "prefs/pages/prefsControls.h"
-#include "prefs/window/prefsTabs.h"
+#include "prefs/pages/prefsTabs.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingsKeyNames.h"

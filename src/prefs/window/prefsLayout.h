@@ -1,7 +1,7 @@
 #pragma once
 // Where the pages, tab buttons and the Help / Save / Close row of the
 // preferences window stand, in twips, and which page shows.
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsTwips.h"
 
 class PrefsControls;
 class QWidget;

@@ -2,8 +2,8 @@
 
 #include "placement/screenRules.h"
 #include "platform/services.h"
+#include "prefs/model/prefsTwips.h"
 #include "prefs/window/planetPrefs.h"
-#include "prefs/window/prefsTwips.h"
 #include "prefs/window/prefsWindow.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"

@@ -1,8 +1,10 @@
 #include "prefs/window/prefsPopupMenu.h"
 
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 #include "util/errorReport.h"
-#include "util/programHooks.h"
+#include "widgets/aboutClickEvent.h"
+#include "widgets/linkCommands.h"
+#include "widgets/menuCaptions.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -34,19 +36,15 @@ void addSeparator(QMenu& menu, const char* name) {
 QMenu* buildPrefsPopupMenu(QWidget& window, const std::function<void()>& close) {
     auto* menu = new QMenu(QStringLiteral("The main menu"));
     menu->setObjectName(QStringLiteral("prefsMnuPopmenu"));
-    QObject::connect(addEntry(*menu, "mnuAbout", "About Ovra Cairo widget"), &QAction::triggered,
-                     menu, [] {
-                         guardProc("mnuAbout_Click", "form menuForm",
-                                   [] { callHook(programHooks().aboutClickEvent); });
-                     });
+    QObject::connect(addEntry(*menu, "mnuAbout", CAPTION_ABOUT), &QAction::triggered, menu, [] {
+        guardProc("mnuAbout_Click", "form menuForm", [] { aboutClickEvent(); });
+    });
     addSeparator(*menu, "blank");
-    QObject::connect(addEntry(*menu, "mnuCoffee", "Donate a coffee with KoFi"), &QAction::triggered,
-                     menu, [] { callHook(programHooks().mnuCoffee_ClickEvent); });
-    QObject::connect(addEntry(*menu, "mnuSupport", "Contact Support"), &QAction::triggered, menu,
-                     [] {
-                         guardProc("mnuSupport_Click", "Form planetPrefs",
-                                   [] { callHook(programHooks().mnuSupport_ClickEvent); });
-                     });
+    QObject::connect(addEntry(*menu, "mnuCoffee", CAPTION_COFFEE), &QAction::triggered, menu,
+                     [] { mnuCoffee_ClickEvent(); });
+    QObject::connect(addEntry(*menu, "mnuSupport", CAPTION_SUPPORT), &QAction::triggered, menu, [] {
+        guardProc("mnuSupport_Click", "Form planetPrefs", [] { mnuSupport_ClickEvent(); });
+    });
     addSeparator(*menu, "blank3");
     QMenu* themes = menu->addMenu(QStringLiteral("Theme Colours"));
     themes->menuAction()->setObjectName(QStringLiteral("mnuButton"));

@@ -3,8 +3,8 @@
 #include "placement/screenRules.h"
 #include "platform/services.h"
 #include "prefs/look/prefsResize.h"
-#include "prefs/window/prefsTabs.h"
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsTwips.h"
+#include "prefs/pages/prefsTabs.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 

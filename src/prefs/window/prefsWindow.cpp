@@ -4,8 +4,8 @@ namespace {
 class AbsentPrefsWindow : public IPrefsWindow {
 public:
     bool IsVisible() const override { return false; }
-    int WindowState() const override { return 0; }
-    void setWindowState(int) override {}
+    fw::FormWindowState WindowState() const override { return fw::WINDOW_NORMAL; }
+    void setWindowState(fw::FormWindowState) override {}
     qint32 Left() const override { return m_left; }
     void setLeft(qint32 twips) override { m_left = twips; }
     qint32 Top() const override { return m_top; }

@@ -2,6 +2,8 @@
 // What the menu and start-up need of the preferences window: whether it shows,
 // its state and place (in twips), and a way to bring it up. Until the real
 // window is installed a stand-in answers that is never visible and shows nothing.
+#include "framework/cForm.h"
+
 #include <QtGlobal>
 #include <memory>
 
@@ -9,8 +11,8 @@ class IPrefsWindow {
 public:
     virtual ~IPrefsWindow() = default;
     virtual bool IsVisible() const = 0;
-    virtual int WindowState() const = 0; // a fw::FormWindowState
-    virtual void setWindowState(int state) = 0;
+    virtual fw::FormWindowState WindowState() const = 0;
+    virtual void setWindowState(fw::FormWindowState state) = 0;
     virtual qint32 Left() const = 0;
     virtual void setLeft(qint32 twips) = 0;
     virtual qint32 Top() const = 0;

@@ -2,12 +2,14 @@
 // Every control of the preferences window, in the one order the window
 // enumerates them (the order they were built): the pages, tab buttons and
 // the controls on them. Whatever walks the controls walks this.
-#include "util/errorReport.h"
+#include "prefs/model/prefsTables.h"
+#include "util/objectRef.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // A control's name from the tables' text.
 inline QString fControlName(const char* name) {
@@ -16,6 +18,11 @@ inline QString fControlName(const char* name) {
 
 class PrefsControls {
 public:
+    // What a handler reaches besides the controls: the tables they were built
+    // from, and the window's Close.
+    PrefsTables tables;
+    std::function<void()> closeWindow;
+
     void add(QWidget* control);
     const QList<QWidget*>& all() const { return m_controls; }
 
@@ -25,11 +32,7 @@ public:
     // The control of that name and kind; error 91 when there is none, so a
     // missing control is reported like any other failure, never a crash.
     template <class T> T& get(const QString& name) const {
-        T* control = qobject_cast<T*>(find(name));
-        if (!control) {
-            raiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        }
-        return *control;
+        return fObject(qobject_cast<T*>(find(name)));
     }
 
 private:

@@ -1,7 +1,7 @@
-#include "prefs/help/prefsTabAccessible.h"
+#include "prefs/window/prefsTabAccessible.h"
 
+#include "prefs/pages/prefsTabs.h"
 #include "prefs/window/prefsTabButton.h"
-#include "prefs/window/prefsTabs.h"
 
 #include <QAccessibleWidget>
 

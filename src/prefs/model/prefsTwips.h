@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QtGlobal>
 
+class QWidget;
+
 struct TwipsRect {
     qint32 left = 0;
     qint32 top = 0;
@@ -22,6 +24,8 @@ int fTwipsToPixelsY(qint32 twips);
 qint32 fPixelsToTwipsX(int pixels);
 qint32 fPixelsToTwipsY(int pixels);
 QRect fTwipsToPixels(const TwipsRect& twips);
+// Places a control at a rectangle given in twips of its container.
+void setTwipsGeometry(QWidget& control, const TwipsRect& twips);
 
 // Where a window of size twips starts when centred on a screen of screenTwips.
 qint32 fCentredEdge(qint32 screenTwips, qint32 sizeTwips);

@@ -1,7 +1,7 @@
-#include "menu/linkCommands.h"
+#include "widgets/linkCommands.h"
 
-#include "menu/links.h"
 #include "util/errorReport.h"
+#include "widgets/links.h"
 
 #include <array>
 

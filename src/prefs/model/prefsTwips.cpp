@@ -1,7 +1,8 @@
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsTwips.h"
 
 #include "settings/globals.h"
 
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -64,4 +65,8 @@ qint32 fFittedHeight(qint32 buttonTop, qint32 buttonHeight, const FrameTwips& fr
 
 qint32 fButtonRowTop(qint32 pageTop, qint32 pageHeight) {
     return pageTop + pageHeight + BUTTON_ROW_GAP;
+}
+
+void setTwipsGeometry(QWidget& control, const TwipsRect& twips) {
+    control.setGeometry(fTwipsToPixels(twips));
 }

@@ -4,7 +4,7 @@
 // loads from and Save writes; what a change of it does; the items of a list;
 // its tooltips and balloon. Each page file holds one table of these; the load
 // and Save orders name rows.
-#include "prefs/window/prefsTwips.h"
+#include "prefs/model/prefsTwips.h"
 
 #include <span>
 
@@ -47,13 +47,13 @@ struct BalloonText {
 struct PrefsRow {
     const char* name; // the control's name; labels and notes are name + "Label" / "Note"
     ControlKind kind;
-    const char* caption;          // the text of a check box, button or label; nullptr: none
-    const char* label;            // the caption left of the control; nullptr: none
-    const char* note;             // the descriptive label; nullptr: none
-    const char* setting;          // the key it edits, loads from and Save writes; nullptr: none
-    TwipsRect at;                 // in its container
-    TwipsRect noteAt = {};        // in the same container
-    const char* parent = nullptr; // a Frame row of the same page; nullptr: the page
+    const char* caption = nullptr; // the text of a check box, button or label; nullptr: none
+    const char* label = nullptr;   // the caption left of the control; nullptr: none
+    const char* note = nullptr;    // the descriptive label; nullptr: none
+    const char* setting = nullptr; // the key it edits, loads from and Save writes; nullptr: none
+    TwipsRect at;                  // in its container
+    TwipsRect noteAt = {};         // in the same container
+    const char* parent = nullptr;  // a Frame row of the same page; nullptr: the page
     SliderRange slider = {};
     bool visible = true; // false: built hidden, shown later by the window
     // What a change, click or double-click does; nullptr: nothing.
@@ -92,13 +92,5 @@ inline constexpr qint32 LINE_HEIGHT = 255;
 inline constexpr qint32 CONTROL_LEFT = 2700; // where the controls of a page start
 inline constexpr qint32 INNER_WIDTH = 8190;  // of a page's inner frame
 
-std::span<const PrefsRow> generalPageRows();
-std::span<const PrefsRow> configPageRows();
-std::span<const PrefsRow> fontsPageRows();
-std::span<const PrefsRow> soundsPageRows();
-std::span<const PrefsRow> positionPageRows();
-std::span<const PrefsRow> developmentPageRows();
-std::span<const PrefsRow> windowPageRows();
-std::span<const PrefsRow> aboutPageRows();
-// The controls of the window itself, outside the pages.
-std::span<const PrefsRow> buttonRowRows();
+// The row of a control among rows, matched exactly; nullptr when none.
+const PrefsRow* fFindRow(std::span<const PrefsRow* const> rows, const char* name);

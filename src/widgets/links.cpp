@@ -1,4 +1,4 @@
-#include "menu/links.h"
+#include "widgets/links.h"
 
 #include "platform/services.h"
 #include "settings/iniFile.h"

@@ -1,4 +1,4 @@
-#include "prefs/pages/prefsControlKinds.h"
+#include "prefs/model/prefsControlKinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "prefs/pages/prefsControls.h"
+#include "prefs/model/prefsControls.h"
 
 void PrefsControls::add(QWidget* control) {
     m_controls.append(control);

@@ -1,8 +1,8 @@
 #pragma once
-// The eight tabs of the preferences window: key, button, icons, page, in the
-// left-to-right order of their buttons.
-#include "prefs/pages/prefsRows.h"
-#include "prefs/window/prefsTwips.h"
+// A tab of the preferences window: key, button, icons, page and the rows of
+// its page.
+#include "prefs/model/prefsRows.h"
+#include "prefs/model/prefsTwips.h"
 
 #include <QString>
 #include <span>
@@ -36,16 +36,5 @@ inline constexpr qint32 TAB_ICON_SIZE = 600;
 inline constexpr qint32 PAGE_TOP = 1150;
 inline constexpr qint32 PAGE_LEFT = 240;
 
-std::span<const PrefsTab> prefsTabs();
 // The caption under a tab's icon: "lbl" and the page's name after "fra".
 QString fTabLabelName(const PrefsTab& tab);
-// The tab of a key, matched exactly; nullptr when none.
-const PrefsTab* fFindPrefsTab(const char* key);
-// The About tab, the last button, whose right edge ends the row.
-const PrefsTab& fAboutTab();
-// Every row of the window: the pages' in tab order, then the button row's.
-std::span<const PrefsRow* const> fAllPrefsRows();
-// The row of a control, matched exactly; nullptr when none.
-const PrefsRow* fFindPrefsRow(const char* name);
-// The order showLastTab compares the stored key with the keys.
-std::span<const char* const> showLastTabOrder();

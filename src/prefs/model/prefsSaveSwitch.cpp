@@ -1,0 +1,9 @@
+#include "prefs/model/prefsSaveSwitch.h"
+
+#include "prefs/model/prefsControls.h"
+
+#include <QPushButton>
+
+void enableSave(PrefsControls& controls) {
+    controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(true);
+}
