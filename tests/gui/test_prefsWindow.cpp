@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 
 namespace {
 QByteArray fileBytes(const QString& path) {
@@ -468,4 +469,39 @@ TEST_F(PrefsWindow, ThePopUpMenuHasItsEntriesAndOpensOnARightClick) {
         menu.hide();
     }
     EXPECT_EQ(control<QPlainTextEdit>("txtAboutText").contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// Save switches on from the change itself, whichever kind of control edits the
+// setting and whether or not the control acts on the widget too; a control
+// without a setting, and the font size box that only follows the Font button,
+// leave it off.
+TEST_F(PrefsWindow, AChangeOfAControlThatEditsASettingSwitchesSaveOn) {
+    useSettings("gaugeFunctions=0\r\nhidingTime=0\r\nopacity=60\r\ndebug=0\r\n");
+    load();
+    const struct {
+        const char* control;
+        std::function<void()> change;
+        bool switchesSaveOn;
+    } cases[] = {
+        {"chkGaugeFunctions", [&] { control<QCheckBox>("chkGaugeFunctions").setChecked(true); },
+         true},
+        {"cmbHidingTime", [&] { control<QComboBox>("cmbHidingTime").setCurrentIndex(2); }, true},
+        {"txtOpenFile", [&] { control<QLineEdit>("txtOpenFile").setText(QStringLiteral("/a")); },
+         true},
+        {"sliOpacity", [&] { control<QSlider>("sliOpacity").setValue(80); }, true},
+        {"cmbDebug", [&] { control<QComboBox>("cmbDebug").setCurrentIndex(1); }, true},
+        {"chkEnableResizing", [&] { control<QCheckBox>("chkEnableResizing").setChecked(true); },
+         false},
+        {"txtPrefsFontSize",
+         [&] { control<QLineEdit>("txtPrefsFontSize").setText(QStringLiteral("12")); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        control<QPushButton>("btnSave").setEnabled(false);
+        c.change();
+        EXPECT_EQ(saveEnabled(), c.switchesSaveOn);
+    }
+    EXPECT_EQ(gblOpacity, QStringLiteral("80")); // the slider's own handler ran as well
+    EXPECT_TRUE(control<QLineEdit>("txtDefaultEditor").isEnabled()); // and the list's
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
 }

@@ -3,7 +3,7 @@
 #include "platform/services.h"
 #include "prefs/look/prefsFontRules.h"
 #include "prefs/look/prefsInheritedLook.h"
-#include "prefs/model/prefsControlKinds.h"
+#include "prefs/model/controlKindOps.h"
 #include "prefs/model/prefsControls.h"
 #include "prefs/model/prefsSaveSwitch.h"
 #include "settings/globals.h"
@@ -140,12 +140,12 @@ void changeFormFont(PrefsControls& controls, const QString& name, int size, bool
     guardProc("changeFormFont", WHERE, [&] {
         const QColor ink = fColourOf(colour);
         for (QWidget* control : controls.all()) {
-            const PrefsControlKind kind = fPrefsControlKind(*control);
-            if (!fShowsText(kind)) {
+            const ControlKind kind = fControlKind(*control);
+            if (!fKindOps(kind).showsText) {
                 continue;
             }
             applyFont(*control, name, fWindowFontSize(size), italic);
-            if (kind != PrefsControlKind::Button && !fIsLinkLabel(*control)) {
+            if (kind != ControlKind::Button && kind != ControlKind::LinkLabel) {
                 applyColour(*control, ink);
             }
         }

@@ -34,8 +34,8 @@ QCheckBox& resizingBox(PrefsResizable& form) {
     return form.controls().get<QCheckBox>(QStringLiteral("chkEnableResizing"));
 }
 
-bool fScaled(PrefsControlKind kind) {
-    return kind != PrefsControlKind::Other;
+bool fScaled(ControlKind kind) {
+    return kind != ControlKind::Other;
 }
 
 ControlPosition fPositionOf(const QWidget& control) {
@@ -58,18 +58,16 @@ void scaleFont(QWidget& control, float points) {
     }
 }
 
-void scaleControl(QWidget& control, PrefsControlKind kind, const ControlPosition& at, float x,
-                  float y) {
+void scaleControl(QWidget& control, ControlKind kind, const ControlPosition& at, float x, float y) {
     const float width = x * at.width;
-    if (kind == PrefsControlKind::Image) {
+    if (kind == ControlKind::Image) {
         static_cast<QLabel&>(control).setScaledContents(true);
         setTwips(control, x * at.left, y * at.top, width, width); // icons stay square
         return;
     }
     // A list's height follows its font, never the window.
-    const float height = kind == PrefsControlKind::ComboBox
-                             ? float(fPixelsToTwipsY(control.height()))
-                             : y * at.height;
+    const float height =
+        kind == ControlKind::List ? float(fPixelsToTwipsY(control.height())) : y * at.height;
     setTwips(control, x * at.left, y * at.top, width, height);
     scaleFont(control, y * at.fontSize);
 }
@@ -180,7 +178,7 @@ void SaveSizes(PrefsResizable& form) {
         form.resizeState().prefsControlPositions.assign(std::size_t(controls.size()),
                                                         ControlPosition{});
         for (qsizetype i = 0; i < controls.size(); ++i) {
-            if (fScaled(fPrefsControlKind(*controls[i]))) {
+            if (fScaled(fControlKind(*controls[i]))) {
                 form.resizeState().prefsControlPositions[std::size_t(i)] =
                     fPositionOf(*controls[i]);
             }
@@ -203,7 +201,7 @@ void ResizeControls(PrefsResizable& form) {
             raiseError(9, QStringLiteral("Subscript out of range"));
         }
         for (qsizetype i = 0; i < controls.size(); ++i) {
-            const PrefsControlKind kind = fPrefsControlKind(*controls[i]);
+            const ControlKind kind = fControlKind(*controls[i]);
             if (fScaled(kind)) {
                 scaleControl(*controls[i], kind,
                              form.resizeState().prefsControlPositions[std::size_t(i)], x, y);

@@ -5,6 +5,7 @@
 #include "prefs/look/prefsInheritedLook.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsThemeRules.h"
+#include "prefs/model/prefsControlKinds.h"
 #include "prefs/model/prefsControls.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
@@ -46,7 +47,7 @@ void setCaptions(PrefsScheme& form, const char* dark, const char* light) {
 // and a text box are QFrames too, so frames are matched by their exact class.
 bool fTakesShade(const QWidget& control) {
     if (qobject_cast<const QLabel*>(&control)) {
-        return !control.objectName().startsWith(QLatin1String("img"));
+        return fControlKind(control) != ControlKind::Image;
     }
     return qobject_cast<const QPushButton*>(&control) || qobject_cast<const QCheckBox*>(&control) ||
            qobject_cast<const QRadioButton*>(&control) ||

@@ -1,27 +1,24 @@
 #pragma once
-// What kind of control a widget of the preferences window is, as the window's
-// own procedures tell them apart: corner resizing scales some kinds and not
-// others, and the window font reaches only the kinds that show text.
+// What kind of control a widget of the preferences window is. A row names its
+// kind; whatever the window builds is tagged with its kind as it is made, so
+// load, Save, the change signal, the window font and corner resizing read the
+// tag and never guess from a widget's class or name.
 class QWidget;
 
-enum class PrefsControlKind {
-    Button,
-    TextBox,
-    Label,
-    ComboBox,
+enum class ControlKind {
     CheckBox,
-    Frame,
+    List, // drop-down list of fixed items
+    TextBox,
+    ReadOnlyText, // a text box the user cannot type into
+    AboutText,    // multi-line, read-only, with a vertical scroll bar
     Slider,
-    Image, // a tab icon: a picture without text
-    Other,
+    Button,
+    Label,
+    LinkLabel, // a label in the highlight colour that acts on a double-click
+    Frame,     // a container: a page, its borderless inner frame, a tab button
+    Image,     // a tab icon: a picture without text
+    Other,     // a widget nobody tagged
 };
 
-PrefsControlKind fPrefsControlKind(const QWidget& control);
-
-// The kinds the window font is applied to.
-bool fShowsText(PrefsControlKind kind);
-
-// The source-code link: its colour says it is a link, so the window font's
-// colour leaves it alone.
-void markLinkLabel(QWidget& label);
-bool fIsLinkLabel(const QWidget& control);
+void tagControlKind(QWidget& control, ControlKind kind);
+ControlKind fControlKind(const QWidget& control);

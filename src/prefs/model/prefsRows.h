@@ -4,22 +4,10 @@
 // loads from and Save writes; what a change of it does; the items of a list;
 // its tooltips and balloon. Each page file holds one table of these; the load
 // and Save orders name rows.
+#include "prefs/model/prefsControlKinds.h"
 #include "prefs/model/prefsTwips.h"
 
 #include <span>
-
-enum class ControlKind {
-    CheckBox,
-    List, // drop-down list of fixed items
-    TextBox,
-    ReadOnlyText, // a text box the user cannot type into
-    AboutText,    // multi-line, read-only, with a vertical scroll bar
-    Slider,
-    Button,
-    Label,
-    LinkLabel, // a label in the highlight colour that acts on a double-click
-    Frame,     // a borderless container for the rows that name it as parent
-};
 
 struct SliderRange {
     int minimum = 0;
@@ -56,8 +44,11 @@ struct PrefsRow {
     const char* parent = nullptr;  // a Frame row of the same page; nullptr: the page
     SliderRange slider = {};
     bool visible = true; // false: built hidden, shown later by the window
-    // What a change, click or double-click does; nullptr: nothing.
+    // What a change, click or double-click does; nullptr: nothing. A change of
+    // a control that edits a setting switches Save on first, unless
+    // leavesSaveAlone: a box that only follows another control's change.
     PrefsHandler handler = nullptr;
+    bool leavesSaveAlone = false;
     // What pressing a slider's handle does; nullptr: nothing.
     PrefsHandler onPress = nullptr;
     // The plain tooltips of the control, its label and its note while

@@ -1,5 +1,4 @@
 // The Configuration page: size, wheel direction, tooltips and taskbar.
-#include "prefs/model/prefsSaveSwitch.h"
 #include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
@@ -66,7 +65,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .caption = "Enable Tooltips on all Controls",
      .setting = KEY_ENABLE_TOOLTIPS,
      .at = {CONTROL_LEFT, 2700, 5250, 300},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Check the box to enable tooltips for all controls on the main program"},
     {.name = "chkEnableBalloonTooltips",
      .kind = K::CheckBox,

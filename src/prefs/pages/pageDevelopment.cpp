@@ -1,5 +1,4 @@
 // The Development page: debugging, the double-click command, the files it opens.
-#include "prefs/model/prefsSaveSwitch.h"
 #include "prefs/pages/prefsPages.h"
 #include "prefs/values/aboutCommands.h"
 #include "prefs/values/prefsFileChooser.h"
@@ -32,7 +31,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .setting = KEY_DBL_CLICK_COMMAND,
      .at = {CONTROL_LEFT, 1140, 5250, 315},
      .noteAt = {CONTROL_LEFT, 1540, 5250, 500},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Enter a Linux command for the gauge to operate when double-clicked."},
     {.name = "txtOpenFile",
      .kind = K::TextBox,
@@ -41,7 +39,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .setting = KEY_OPEN_FILE,
      .at = {CONTROL_LEFT, 2160, PATH_WIDTH, 315},
      .noteAt = {CONTROL_LEFT, 2560, 5250, 500},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Enter a particular file for the gauge to run or open when double-clicked."},
     {.name = "btnOpenFile",
      .kind = K::Button,

@@ -1,6 +1,5 @@
 // The Fonts page: the preferences window's own font.
 #include "prefs/look/prefsFonts.h"
-#include "prefs/model/prefsSaveSwitch.h"
 #include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
@@ -31,7 +30,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .setting = KEY_PREFS_FONT,
      .at = {CONTROL_LEFT, 120, 3000, 315},
      .noteAt = {CONTROL_LEFT, 500, 5250, 500},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Disabled for manual input. Choose a font via the font selector to be used only "
                 "for this preferences window",
      .labelTooltip = SUGGESTED_FONT,
@@ -50,6 +48,7 @@ const std::array rows = std::to_array<PrefsRow>({
      .setting = KEY_PREFS_FONT_SIZE,
      .at = {CONTROL_LEFT, 1080, 900, 315},
      .noteAt = {3720, 1110, 1980, 255},
+     .leavesSaveAlone = true, // follows the Font button, which switches Save on itself
      .tooltip = FONT_SIZE,
      .labelTooltip = FONT_SIZE},
     {.name = "txtPrefsFontCurrentSize",

@@ -1,5 +1,4 @@
 // The General page: double-click functions and start at login.
-#include "prefs/model/prefsSaveSwitch.h"
 #include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
@@ -17,7 +16,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .setting = KEY_GAUGE_FUNCTIONS,
      .at = {CONTROL_LEFT, 240, 3600, 300},
      .noteAt = {CONTROL_LEFT, 600, 5250, 500},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "When checked this box enables any functionality. Any adjustment takes place "
                 "instantly. "},
     {.name = "chkGenStartup",
@@ -26,7 +24,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .label = "Auto Start :",
      .setting = KEY_STARTUP,
      .at = {CONTROL_LEFT, 1320, 3600, 300},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Check this box to enable the automatic start of the program when Linux is "
                 "started."},
 });

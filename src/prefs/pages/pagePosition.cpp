@@ -1,5 +1,4 @@
 // The Position page: the tablet rules for landscape and portrait.
-#include "prefs/model/prefsSaveSwitch.h"
 #include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
@@ -67,7 +66,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .label = "Widget Locked in Landscape:",
      .setting = KEY_WIDGET_LANDSCAPE,
      .at = {CONTROL_LEFT, 4500, BOX_WIDTH, 315},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "The widget can be locked into landscape mode, it ensures that the widget always "
                 "appears where you want it to. Using the fields below, you can assign a default "
                 "x/y position for Landscape mode. ",
@@ -77,7 +75,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .label = "Landscape Left X pos :",
      .setting = KEY_LANDSCAPE_HOFFSET,
      .at = {CONTROL_LEFT, 4880, BOX_WIDTH, 315},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Field to hold the horizontal offset for the widget position in landscape mode."},
     {.name = "lblLandscapeHoffsetPx",
      .kind = K::Label,
@@ -88,7 +85,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .label = "Landscape Top Y pos :",
      .setting = KEY_LANDSCAPE_YOFFSET,
      .at = {CONTROL_LEFT, 5260, BOX_WIDTH, 315},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Field to hold the vertical offset for the widget position in landscape mode."},
     {.name = "lblLandscapeVoffsetPx",
      .kind = K::Label,
@@ -99,7 +95,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .label = "Widget Locked in Portrait:",
      .setting = KEY_WIDGET_PORTRAIT,
      .at = {CONTROL_LEFT, 5640, BOX_WIDTH, 315},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "The widget can be locked into portrait mode, it ensures that the widget always "
                 "appears where you want it to. Using the fields below, you can assign a default "
                 "x/y position for portrait mode. ",
@@ -109,14 +104,12 @@ const std::array rows = std::to_array<PrefsRow>({
      .label = "Portrait Left X pos :",
      .setting = KEY_PORTRAIT_HOFFSET,
      .at = {CONTROL_LEFT, 6020, BOX_WIDTH, 315},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Field to hold the horizontal offset for the widget position in portrait mode."},
     {.name = "txtPortraitYoffset",
      .kind = K::TextBox,
      .label = "Portrait Top Y pos :",
      .setting = KEY_PORTRAIT_YOFFSET,
      .at = {CONTROL_LEFT, 6400, BOX_WIDTH, 315},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Field to hold the vertical offset for the widget position in portrait mode."},
 });
 } // namespace

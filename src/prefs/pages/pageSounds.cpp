@@ -1,5 +1,4 @@
 // The Sounds page.
-#include "prefs/model/prefsSaveSwitch.h"
 #include "prefs/pages/prefsPages.h"
 #include "prefs/values/prefsHandlers.h"
 #include "settings/settingsKeyNames.h"
@@ -18,7 +17,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .setting = KEY_ENABLE_SOUNDS,
      .at = {CONTROL_LEFT, 240, 4500, 300},
      .noteAt = {CONTROL_LEFT, 600, 5250, 620},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "Check this box to enable or disable all of the sounds used during any animation "
                 "on the main screen."},
 });

@@ -22,7 +22,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .setting = KEY_WINDOW_LEVEL,
      .at = {CONTROL_LEFT, 120, 3300, 315},
      .noteAt = {CONTROL_LEFT, 520, 5250, 500},
-     .handler = controlsHandler<enableSave>,
      .tooltip = "You can determine the window position here. Set to bottom to keep the widget "
                 "below other windows.",
      .items = LEVELS,
@@ -54,7 +53,6 @@ const std::array rows = std::to_array<PrefsRow>({
      .setting = KEY_HIDING_TIME,
      .at = {CONTROL_LEFT, 1180, 1800, 315},
      .parent = "fraHiding",
-     .handler = controlsHandler<enableSave>,
      .tooltip = ".",
      .items = HIDING_TIMES},
     {.name = "sliOpacity",

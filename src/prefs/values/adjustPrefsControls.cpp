@@ -3,6 +3,7 @@
 #include "framework/cForm.h"
 #include "prefs/look/prefsFontRules.h"
 #include "prefs/look/prefsFonts.h"
+#include "prefs/model/controlKindOps.h"
 #include "prefs/model/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/rowSettings.h"
@@ -13,10 +14,7 @@
 #include "util/objectRef.h"
 #include "widgets/cfMain.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QSlider>
 #include <array>
 #include <cstring>
 
@@ -55,36 +53,6 @@ const std::array loadOrder = std::to_array<const char*>({
     "cmbHidingTime",
 });
 
-[[noreturn]] void invalidPropertyValue() {
-    raiseError(380, QStringLiteral("Invalid property value"));
-}
-
-// 0 unchecked, 1 checked, 2 checked but greyed.
-void loadCheckBox(QCheckBox& box, const QString& setting) {
-    constexpr Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
-    const qint32 value = fSettingWhole(setting);
-    if (value < 0 || value > 2) {
-        invalidPropertyValue();
-    }
-    if (states[value] == Qt::PartiallyChecked) {
-        box.setTristate(true);
-    }
-    box.setCheckState(states[value]);
-}
-
-void loadList(QComboBox& list, const QString& setting) {
-    const qint32 index = fSettingWhole(setting);
-    if (index < -1 || index >= list.count()) {
-        invalidPropertyValue();
-    }
-    list.setCurrentIndex(index);
-}
-
-// The slider takes any whole number and keeps it within its range.
-void loadSlider(QSlider& slider, const QString& setting) {
-    slider.setValue(fSettingWhole(setting));
-}
-
 void loadWindowFont(PrefsControls& c) {
     if (!gblPrefsFont.isEmpty()) {
         // The same rule as the Font button: what 16 bits cannot hold is an overflow.
@@ -114,21 +82,8 @@ void loadLockedPosition(PrefsControls& c) {
 
 // A row loads by its kind from the setting its key stands for.
 void loadRow(PrefsControls& c, const PrefsRow& row) {
-    const QString name = fControlName(row.name);
-    const QString& setting = fRowSetting(row);
-    switch (row.kind) {
-    case ControlKind::CheckBox:
-        return loadCheckBox(c.get<QCheckBox>(name), setting);
-    case ControlKind::List:
-        return loadList(c.get<QComboBox>(name), setting);
-    case ControlKind::TextBox:
-    case ControlKind::ReadOnlyText:
-        return c.get<QLineEdit>(name).setText(setting);
-    case ControlKind::Slider:
-        return loadSlider(c.get<QSlider>(name), setting);
-    default:
-        invalidPropertyValue();
-    }
+    QWidget& control = fObject(c.find(fControlName(row.name)));
+    fKindOps(fControlKind(control)).load(control, fRowSetting(row));
 }
 
 void loadStep(PrefsControls& c, const char* step) {

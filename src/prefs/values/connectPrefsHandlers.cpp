@@ -1,15 +1,12 @@
 #include "prefs/values/connectPrefsHandlers.h"
 
-#include "framework/checkBoxChange.h"
+#include "prefs/model/controlKindOps.h"
 #include "prefs/model/prefsControls.h"
 #include "prefs/model/prefsRows.h"
+#include "prefs/model/prefsSaveSwitch.h"
 #include "util/errorReport.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <functional>
@@ -38,35 +35,43 @@ private:
     std::function<void()> m_action;
 };
 
+// A change of a control that edits a setting switches Save on before its own
+// handler runs; a handler without a report of its own still never lets a
+// failure reach Qt.
 void connectChange(PrefsControls& controls, QWidget& control, const PrefsRow& row) {
-    // A handler without a report of its own still never lets a failure reach Qt.
-    const auto run = [&controls, &row, proc = std::string(row.name) + "_Change"] {
-        guardProc(proc.c_str(), WHERE, [&] { row.handler(controls, row); });
-    };
-    if (auto* box = qobject_cast<QCheckBox*>(&control)) {
-        QObject::connect(box, fw::checkBoxChanged, box, run);
-    } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
-        QObject::connect(list, &QComboBox::currentIndexChanged, list, run);
-    } else if (auto* text = qobject_cast<QLineEdit*>(&control)) {
-        QObject::connect(text, &QLineEdit::textChanged, text, run);
-    } else if (auto* slider = qobject_cast<QSlider*>(&control)) {
-        QObject::connect(slider, &QSlider::valueChanged, slider, run);
+    const auto onChange = fKindOps(row.kind).onChange;
+    const bool savable = row.setting && !row.leavesSaveAlone;
+    if (!onChange || (!savable && !row.handler)) {
+        return;
     }
+    onChange(
+        control,
+        [&controls, &row, savable, proc = std::string(row.name) + "_Change"] {
+            if (savable) {
+                guardProc(proc.c_str(), WHERE, [&] { enableSave(controls); });
+            }
+            if (row.handler) {
+                guardProc(proc.c_str(), WHERE, [&] { row.handler(controls, row); });
+            }
+        },
+        Qt::AutoConnection);
 }
 
 // Buttons and the link run their commands as they are: each reports its own failures.
 void connectAction(PrefsControls& controls, QWidget& control, const PrefsRow& row) {
     const auto run = [&controls, &row] { row.handler(controls, row); };
-    if (auto* button = qobject_cast<QPushButton*>(&control)) {
-        QObject::connect(button, &QPushButton::clicked, button, run);
+    if (row.kind == ControlKind::Button) {
+        auto& button = static_cast<QPushButton&>(control);
+        QObject::connect(&button, &QPushButton::clicked, &button, run);
     } else if (row.kind == ControlKind::LinkLabel) {
         control.installEventFilter(new DoubleClickWatch(&control, run));
     }
 }
 
 void connectPress(PrefsControls& controls, QWidget& control, const PrefsRow& row) {
-    if (auto* slider = qobject_cast<QSlider*>(&control)) {
-        QObject::connect(slider, &QSlider::sliderPressed, slider,
+    if (row.kind == ControlKind::Slider) {
+        auto& slider = static_cast<QSlider&>(control);
+        QObject::connect(&slider, &QSlider::sliderPressed, &slider,
                          [&controls, &row] { row.onPress(controls, row); });
     }
 }
@@ -79,10 +84,11 @@ void connectPrefsHandlers(PrefsControls& controls, const PrefsTables& tables) {
         if (!control) {
             continue;
         }
-        if (row->handler &&
-            (row->kind == ControlKind::Button || row->kind == ControlKind::LinkLabel)) {
-            connectAction(controls, *control, *row);
-        } else if (row->handler) {
+        if (row->kind == ControlKind::Button || row->kind == ControlKind::LinkLabel) {
+            if (row->handler) {
+                connectAction(controls, *control, *row);
+            }
+        } else {
             connectChange(controls, *control, *row);
         }
         if (row->onPress) {

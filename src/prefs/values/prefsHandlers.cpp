@@ -4,7 +4,6 @@
 #include "placement/frmTimer.h"
 #include "prefs/model/prefsControls.h"
 #include "prefs/model/prefsRows.h"
-#include "prefs/model/prefsSaveSwitch.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/rowSettings.h"
 #include "settings/globals.h"
@@ -77,7 +76,6 @@ void showEditorPathOrExample(PrefsControls& controls, bool showPath) {
 } // namespace
 
 void txtDefaultEditor_Change(PrefsControls& controls) {
-    enableSave(controls);
     // A path put in the box (by the load or the file chooser) replaces the one behind the example.
     if (fBox(controls, "txtDefaultEditor").text() != QString::fromUtf8(EXAMPLE_EDITOR_PATH)) {
         forgetKeptValue(fBox(controls, "txtDefaultEditor"));
@@ -85,7 +83,6 @@ void txtDefaultEditor_Change(PrefsControls& controls) {
 }
 
 void sliGaugeSize_Change(PrefsControls& controls) {
-    enableSave(controls);
     const int value = fSliderValue(controls, "sliGaugeSize");
     fObject(planetWidget).setZoom(value / 100.0);
     gblGaugeSize = QString::number(value);
@@ -99,7 +96,6 @@ void followGaugeSize(PrefsControls& controls) {
 }
 
 void sliOpacity_Change(PrefsControls& controls) {
-    enableSave(controls);
     const int value = fSliderValue(controls, "sliOpacity");
     cwPlanet& planet = fObject(planetWidget);
     planet.setOpacity(value / 100.0);
@@ -110,7 +106,6 @@ void sliOpacity_Change(PrefsControls& controls) {
 
 void cmbScrollWheelDirection_Click(PrefsControls& controls) {
     guardProc("cmbScrollWheelDirection_Click", WHERE, [&] {
-        enableSave(controls);
         fObject(planetWidget)
             .setZoomDirection(
                 controls.get<QComboBox>(QStringLiteral("cmbScrollWheelDirection")).currentText());
@@ -118,15 +113,12 @@ void cmbScrollWheelDirection_Click(PrefsControls& controls) {
 }
 
 void chkStoresFlag_Click(PrefsControls& controls, const PrefsRow& row) {
-    guardProc((std::string(row.name) + "_Click").c_str(), WHERE, [&] {
-        enableSave(controls);
-        fRowSetting(row) = fFlag(fChecked(controls, row.name));
-    });
+    guardProc((std::string(row.name) + "_Click").c_str(), WHERE,
+              [&] { fRowSetting(row) = fFlag(fChecked(controls, row.name)); });
 }
 
 void chkWidgetHidden_Click(PrefsControls& controls) {
     guardProc("chkWidgetHidden_Click", WHERE, [&] {
-        enableSave(controls);
         const bool hidden = fChecked(controls, "chkWidgetHidden");
         if (hidden) {
             hideWidgetForAWhile({"chkWidgetHidden_Click", WHERE, true});
@@ -142,7 +134,6 @@ void chkWidgetHidden_Click(PrefsControls& controls) {
 
 void cmbAspectHidden_Click(PrefsControls& controls) {
     guardProc("cmbAspectHidden_Click", WHERE, [&] {
-        enableSave(controls);
         const int index = controls.get<QComboBox>(QStringLiteral("cmbAspectHidden")).currentIndex();
         const bool hidden = (gblAspectRatio == QLatin1String("portrait") && index == 1) ||
                             (gblAspectRatio == QLatin1String("landscape") && index == 2);
@@ -152,7 +143,6 @@ void cmbAspectHidden_Click(PrefsControls& controls) {
 
 void chkPreventDragging_Click(PrefsControls& controls) {
     constexpr const char* PROC = "chkPreventDragging_Click";
-    guardStep(PROC, WHERE, [&] { enableSave(controls); });
     bool locked = false;
     guardStep(PROC, WHERE, [&] { locked = fChecked(controls, "chkPreventDragging"); });
     guardStep(PROC, WHERE, [&] { fObject(planetWidget).setLocked(locked); });
@@ -169,7 +159,6 @@ void chkPreventDragging_Click(PrefsControls& controls) {
 
 void cmbDebug_Click(PrefsControls& controls) {
     constexpr const char* PROC = "cmbDebug_Click";
-    guardStep(PROC, WHERE, [&] { enableSave(controls); });
     int index = -1;
     guardStep(PROC, WHERE,
               [&] { index = controls.get<QComboBox>(QStringLiteral("cmbDebug")).currentIndex(); });
@@ -187,7 +176,6 @@ void cmbDebug_Click(PrefsControls& controls) {
 
 void cmbWidgetPosition_Click(PrefsControls& controls) {
     constexpr const char* PROC = "cmbWidgetPosition_Click";
-    guardStep(PROC, WHERE, [&] { enableSave(controls); });
     bool byPercent = false;
     guardStep(PROC, WHERE, [&] {
         byPercent =

@@ -1,6 +1,7 @@
 #pragma once
 // What each control of the preferences window does when it changes, by the
-// user or while the window loads: every change enables Save, and the controls
+// user or while the window loads, besides switching Save on (which the change
+// connection does for every control that edits a setting): the controls
 // marked "*" (and a few others) act on the running widget at once.
 class PrefsControls;
 struct PrefsRow;

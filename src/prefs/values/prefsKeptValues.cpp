@@ -1,11 +1,9 @@
 #include "prefs/values/prefsKeptValues.h"
 
-#include "framework/checkBoxChange.h"
+#include "prefs/model/controlKindOps.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSlider>
+#include <QVariant>
+#include <QWidget>
 
 namespace {
 constexpr const char* KEPT_PROPERTY = "prefsKeptValue";
@@ -19,15 +17,8 @@ void keepValueUntilChanged(QWidget& control, const QString& value) {
     keepValue(control, value);
     QWidget* kept = &control;
     const auto forget = [kept] { forgetKeptValue(*kept); };
-    constexpr auto once = Qt::SingleShotConnection;
-    if (auto* box = qobject_cast<QCheckBox*>(&control)) {
-        QObject::connect(box, fw::checkBoxChanged, box, forget, once);
-    } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
-        QObject::connect(list, &QComboBox::currentIndexChanged, list, forget, once);
-    } else if (auto* slider = qobject_cast<QSlider*>(&control)) {
-        QObject::connect(slider, &QSlider::valueChanged, slider, forget, once);
-    } else if (auto* text = qobject_cast<QLineEdit*>(&control)) {
-        QObject::connect(text, &QLineEdit::textChanged, text, forget, once);
+    if (const auto onChange = fKindOps(fControlKind(control)).onChange) {
+        onChange(control, forget, Qt::SingleShotConnection);
     }
 }
 

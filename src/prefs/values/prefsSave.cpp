@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "prefs/help/prefsTooltips.h"
+#include "prefs/model/controlKindOps.h"
 #include "prefs/model/prefsControls.h"
 #include "prefs/values/prefsKeptValues.h"
 #include "prefs/values/prefsSaveBase.h"
@@ -15,28 +16,13 @@
 #include "util/objectRef.h"
 #include "util/programHooks.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <algorithm>
 
 namespace {
 
-// Numbers as decimal text without a blank; a greyed check box is "2".
-QString fControlValue(QWidget& control) {
-    if (auto* box = qobject_cast<QCheckBox*>(&control)) {
-        constexpr int stored[] = {0, 2, 1}; // Qt's unchecked, partially, checked
-        return QString::number(stored[box->checkState()]);
-    }
-    if (auto* list = qobject_cast<QComboBox*>(&control)) {
-        return QString::number(list->currentIndex());
-    }
-    if (auto* slider = qobject_cast<QSlider*>(&control)) {
-        return QString::number(slider->value());
-    }
-    return fObject(qobject_cast<QLineEdit*>(&control)).text();
+QString fControlValue(const QWidget& control) {
+    return fKindOps(fControlKind(control)).store(control);
 }
 
 // Each gathered control's global with the value Save gives it.

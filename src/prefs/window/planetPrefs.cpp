@@ -4,6 +4,7 @@
 #include "prefs/help/prefsTooltips.h"
 #include "prefs/look/prefsResize.h"
 #include "prefs/look/prefsTheme.h"
+#include "prefs/model/prefsControlKinds.h"
 #include "prefs/model/prefsTwips.h"
 #include "prefs/pages/prefsControlBuilder.h"
 #include "prefs/pages/prefsPages.h"
@@ -131,6 +132,7 @@ void PlanetPrefs::buildTabButtons() {
         button->setFrameShape(QFrame::NoFrame);
         setTwipsGeometry(*button,
                          {tab.buttonLeft, TAB_BUTTON_TOP, tab.buttonWidth, TAB_BUTTON_HEIGHT});
+        tagControlKind(*button, ControlKind::Frame);
         m_controls.add(button);
         // The pressed picture lies over the normal one, both showing.
         for (const char* name : {tab.image, tab.imageClicked}) {
@@ -139,6 +141,7 @@ void PlanetPrefs::buildTabButtons() {
             image->setScaledContents(true);
             setTwipsGeometry(*image, {tab.iconLeft, tab.iconTop, TAB_ICON_SIZE, TAB_ICON_SIZE});
             image->installEventFilter(this);
+            tagControlKind(*image, ControlKind::Image);
             m_controls.add(image);
         }
         auto* label = new QLabel(fControlName(tab.label), button);
@@ -149,6 +152,7 @@ void PlanetPrefs::buildTabButtons() {
         caption.setPointSizeF(TAB_CAPTION_POINTS);
         label->setFont(caption);
         setTwipsGeometry(*label, {0, TAB_LABEL_TOP, tab.buttonWidth, LINE_HEIGHT});
+        tagControlKind(*label, ControlKind::Label);
         m_controls.add(label);
     }
 }
@@ -158,12 +162,14 @@ void PlanetPrefs::buildPages() {
         auto* page = new QGroupBox(fControlName(tab.pageCaption), this);
         page->setObjectName(fControlName(tab.page));
         page->setVisible(false);
+        tagControlKind(*page, ControlKind::Frame);
         m_controls.add(page);
         QWidget* rowsIn = page;
         if (tab.innerFrame) {
             auto* inner = new QFrame(page);
             inner->setObjectName(fControlName(tab.page) + QStringLiteral("Inner"));
             inner->setFrameShape(QFrame::NoFrame);
+            tagControlKind(*inner, ControlKind::Frame);
             m_controls.add(inner);
             rowsIn = inner;
         }
