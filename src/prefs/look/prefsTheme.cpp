@@ -5,7 +5,7 @@
 #include "prefs/look/prefsInheritedLook.h"
 #include "prefs/look/prefsTabIcons.h"
 #include "prefs/look/prefsThemeRules.h"
-#include "prefs/model/prefsControlKinds.h"
+#include "prefs/model/controlKindOps.h"
 #include "prefs/model/prefsControls.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
@@ -15,13 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 
 quint32 gblStoredThemeColour = 0;
@@ -42,19 +37,6 @@ void setCaptions(PrefsScheme& form, const char* dark, const char* light) {
     entry(form, "mnuLight").setText(QString::fromUtf8(light));
 }
 
-// Command buttons, check boxes, labels, option buttons and frames take the
-// shade; text boxes, lists and the tab pictures keep their colours. A QLabel
-// and a text box are QFrames too, so frames are matched by their exact class.
-bool fTakesShade(const QWidget& control) {
-    if (qobject_cast<const QLabel*>(&control)) {
-        return fControlKind(control) != ControlKind::Image;
-    }
-    return qobject_cast<const QPushButton*>(&control) || qobject_cast<const QCheckBox*>(&control) ||
-           qobject_cast<const QRadioButton*>(&control) ||
-           qobject_cast<const QGroupBox*>(&control) ||
-           control.metaObject() == &QFrame::staticMetaObject;
-}
-
 // A control that already shows the colour its window has set keeps the palette
 // it shares with its parent.
 void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
@@ -69,13 +51,13 @@ void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& col
 
 // A button draws its face in the button colour, everything else in the window colour.
 void shadeControl(QWidget& control, const QColor& colour) {
-    const bool button = qobject_cast<const QPushButton*>(&control) != nullptr;
+    const bool button = fControlKind(control) == ControlKind::Button;
     setBackground(control, button ? QPalette::Button : QPalette::Window, colour);
 }
 
 void shadeControls(PrefsScheme& form, const QColor& colour) {
     for (QWidget* control : form.controls.all()) {
-        if (fTakesShade(*control)) {
+        if (fKindOps(fControlKind(*control)).takesShade) {
             guardStep("setThemeShade", MODULE, [&] { shadeControl(*control, colour); });
         }
     }

@@ -146,20 +146,21 @@ constexpr auto listChange = onChange<QComboBox, &QComboBox::currentIndexChanged>
 constexpr auto textChange = onChange<QLineEdit, &QLineEdit::textChanged>;
 constexpr auto sliderChange = onChange<QSlider, &QSlider::valueChanged>;
 
-// One line per kind, in the order of ControlKind.
+// One line per kind, in the order of ControlKind. Text boxes, lists, sliders
+// and the tab pictures keep their own colours under a scheme.
 const auto kindOps = std::to_array<ControlKindOps>({
-    {makeCaptioned<QCheckBox>, loadCheckBox, storeCheckBox, checkBoxChange, true, false},
-    {makeBare<QComboBox>, loadList, storeList, listChange, true, true},
-    {makeCaptioned<QLineEdit>, loadText, storeText, textChange, true, false},
-    {makeReadOnlyText, loadText, storeText, textChange, true, false},
-    {makeAboutText, loadNothing, storeNothing, nullptr, true, false},
-    {makeSlider, loadSlider, storeSlider, sliderChange, false, true},
-    {makeCaptioned<QPushButton>, loadNothing, storeNothing, nullptr, true, true},
-    {makeLabel, loadNothing, storeNothing, nullptr, true, false},
-    {makeLinkLabel, loadNothing, storeNothing, nullptr, true, false},
-    {makeBare<QFrame>, loadNothing, storeNothing, nullptr, true, false},
-    {makeBare<QLabel>, loadNothing, storeNothing, nullptr, false, false},
-    {makeBare<QWidget>, loadNothing, storeNothing, nullptr, false, false},
+    {makeCaptioned<QCheckBox>, loadCheckBox, storeCheckBox, checkBoxChange, true, false, true},
+    {makeBare<QComboBox>, loadList, storeList, listChange, true, true, false},
+    {makeCaptioned<QLineEdit>, loadText, storeText, textChange, true, false, false},
+    {makeReadOnlyText, loadText, storeText, textChange, true, false, false},
+    {makeAboutText, loadNothing, storeNothing, nullptr, true, false, false},
+    {makeSlider, loadSlider, storeSlider, sliderChange, false, true, false},
+    {makeCaptioned<QPushButton>, loadNothing, storeNothing, nullptr, true, true, true},
+    {makeLabel, loadNothing, storeNothing, nullptr, true, false, true},
+    {makeLinkLabel, loadNothing, storeNothing, nullptr, true, false, true},
+    {makeBare<QFrame>, loadNothing, storeNothing, nullptr, true, false, true},
+    {makeBare<QLabel>, loadNothing, storeNothing, nullptr, false, false, false},
+    {makeBare<QWidget>, loadNothing, storeNothing, nullptr, false, false, false},
 });
 static_assert(std::tuple_size_v<decltype(kindOps)> == std::size_t(ControlKind::Other) + 1,
               "one line per kind");

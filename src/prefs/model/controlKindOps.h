@@ -2,7 +2,7 @@
 // What the window does with a control, by its kind, in one table: how it is
 // made from its row, how it shows a stored setting and gives back what Save
 // stores, the signal it sends when what it holds changes, and whether the
-// window font and the style's pictures reach it. A new kind is one line of the
+// window font, the style's pictures and a scheme's shade reach it. A new kind is one line of the
 // table; nothing else switches on kinds for these.
 #include "prefs/model/prefsControlKinds.h"
 
@@ -27,6 +27,7 @@ struct ControlKindOps {
     void (*onChange)(QWidget& control, std::function<void()> action, Qt::ConnectionType type);
     bool showsText;       // the window font reaches it
     bool picturedByStyle; // the style draws it from pictures it keeps
+    bool takesShade;      // a colour scheme's shade reaches it
 };
 
 const ControlKindOps& fKindOps(ControlKind kind);
