@@ -54,7 +54,9 @@ protected:
     // Clicks Help on the General page of the window a first run opened.
     void clickHelp(PlanetRun& planet) {
         ASSERT_TRUE(planet.started());
-        const QString window = session.waitForFramedWindowNamed(PREFS_TITLE);
+        // Aimed only once the window stays put: the program may still move
+        // it to its stored place after the window manager has mapped it.
+        const QString window = session.waitForSettledWindowNamed(PREFS_TITLE);
         ASSERT_FALSE(window.isEmpty());
         ASSERT_TRUE(session.clickOn(window, session.innerOrigin(window) + GENERAL_HELP));
     }
@@ -85,6 +87,9 @@ TEST_F(HelpE2e, TheHtmlCopyOpensWhereNothingReadsCompiledHelp) {
             << "no error where the page opened";
         planet.process()->kill();
         planet.process()->waitForFinished(5000);
+        // The next case must not find this window while the server has it.
+        ASSERT_TRUE(
+            waitUntil([&] { return session.waitForWindowNamed(PREFS_TITLE, 200).isEmpty(); }));
     }
 }
 
