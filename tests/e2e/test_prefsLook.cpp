@@ -34,7 +34,7 @@ TEST_F(PrefsLookE2e, TheWindowShowsTheStoredScheme) {
         SCOPED_TRACE(c.stored);
         PlanetRun planet(session, firstRun(c.stored));
         ASSERT_TRUE(planet.started());
-        const QString window = session.waitForFramedWindowNamed(PREFS_TITLE);
+        const QString window = session.waitForSettledWindowNamed(PREFS_TITLE);
         ASSERT_FALSE(window.isEmpty());
         const QPoint at = session.innerOrigin(window) + BARE_BACKGROUND;
         QRgb seen = 0;
@@ -50,7 +50,7 @@ TEST_F(PrefsLookE2e, TheWindowShowsTheStoredScheme) {
 TEST_F(PrefsLookE2e, TheThemeColoursMenuSwitchesToLightAtOnce) {
     PlanetRun planet(session, firstRun("dark"));
     ASSERT_TRUE(planet.started());
-    const QString window = session.waitForFramedWindowNamed(PREFS_TITLE);
+    const QString window = session.waitForSettledWindowNamed(PREFS_TITLE);
     ASSERT_FALSE(window.isEmpty());
     const QPoint at = session.innerOrigin(window) + BARE_BACKGROUND;
     const auto shownShade = [&] {
@@ -71,7 +71,7 @@ TEST_F(PrefsLookE2e, TheThemeColoursMenuSwitchesToLightAtOnce) {
 TEST_F(PrefsLookE2e, ABalloonShowsOverATabFrame) {
     PlanetRun planet(session, firstRun("dark") << QStringLiteral("enableBalloonTooltips=1"));
     ASSERT_TRUE(planet.started());
-    const QString window = session.waitForFramedWindowNamed(PREFS_TITLE);
+    const QString window = session.waitForSettledWindowNamed(PREFS_TITLE);
     ASSERT_FALSE(window.isEmpty());
     const QPoint at = session.innerOrigin(window) + GENERAL_INNER_BARE;
     // The moves must land in the window, not on the desktop before it is there.
