@@ -288,7 +288,10 @@ TEST_F(MonitorsE2e, APreferencesWindowOnAMonitorThatGoesComesWhollyOntoOneThatSt
         return visibleWindows(session, {QStringLiteral("--name"), PREFS_TITLE}).isEmpty();
     }));
     // Widget Preferences, the third entry of the planet's menu; the planet is
-    // on the bottom-left monitor, out of the window's way.
+    // on the bottom-left monitor, out of the window's way. The window manager
+    // hands the focus on when the window goes, not always to the planet, and
+    // the menu's keys go where the focus is.
+    ASSERT_TRUE(session.focusWindow(planet.window()));
     ASSERT_TRUE(session.chooseFromMenu(
         planet.process()->processId(), {250, 850},
         {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
