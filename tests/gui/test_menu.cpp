@@ -410,33 +410,6 @@ FakePrefsWindow& installFakePrefs() {
 }
 } // namespace
 
-TEST_F(Menu, WidgetPreferencesPlacesAWindowWithoutAPlaceBesideTheWidget) {
-    // The planet form is 1200 px wide on a 28800-twip screen; the window is 9000 twips.
-    const struct {
-        int planetLeftPx;
-        qint32 storedLeft;
-        qint32 storedTop;
-        qint32 left;
-        qint32 top;
-    } cases[] = {
-        {0, 0, 300, 0, 300},        // fits right of a widget at the left edge
-        {1500, 0, 300, 13300, 300}, // 1500 * 15 - (9000 + 200): left of the widget
-        {500, 0, 300, 0, 300},      // left of the widget would be off screen
-        {1500, 4000, -20, 4000, 0}, // a place of its own is kept, pulled onto the screen
-        {1500, -700, 100, 0, 100},
-    };
-    for (const auto& c : cases) {
-        FakePrefsWindow& prefs = installFakePrefs();
-        prefs.storedLeft = c.storedLeft;
-        prefs.storedTop = c.storedTop;
-        fMain->planetForm()->Move(c.planetLeftPx, 0);
-        triggerEntry(&MenuForm::mnuProgramPreferences);
-        EXPECT_EQ(prefs.left, c.left) << c.planetLeftPx << " " << c.storedLeft;
-        EXPECT_EQ(prefs.top, c.top) << c.planetLeftPx << " " << c.storedLeft;
-        EXPECT_EQ(prefs.shows, 1);
-    }
-}
-
 TEST_F(Menu, WidgetPreferencesLeavesAShownOrMaximisedWindowAlone) {
     const struct {
         bool visible;

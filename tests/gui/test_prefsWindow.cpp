@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
+#include <string>
 
 namespace {
 QByteArray fileBytes(const QString& path) {
@@ -74,6 +75,9 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         {"formXPos=-300\r\nformYPos=-45\r\n", 100, 0, 0},
         {"formXPos=0\r\nformYPos=900\r\n", 100, 0, 900}, // fits right of the widget
         {"formXPos=0\r\nformYPos=900\r\n", 1500, BESIDE, 900},
+        // Neither right of the widget nor left of it: the left edge of the screen.
+        {"formXPos=0\r\nformYPos=900\r\n", 500, 0, 900},
+        {"formXPos=4000\r\nformYPos=-20\r\n", 1500, 4000, 0},
         // Off the screen or partly off it: wholly back on it, the frame it will
         // get counted (606 x 352 inside, 614 x 388 with the frame assumed).
         {"formXPos=60000\r\nformYPos=40000\r\n", 100, (1920 - 614) * 15, (1080 - 388) * 15},
@@ -86,7 +90,7 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         {"formXPos=15000\r\nformYPos=1500\r\n", 100, 1000 * 15, 1500, twoMonitors},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored.toStdString());
+        SCOPED_TRACE(c.stored.toStdString() + " planet at " + std::to_string(c.planetLeftPx));
         doubles.screenMetrics->monitors = c.monitors.isEmpty() ? oneScreen : c.monitors;
         useSettings(c.stored + "firstTimeRun=false\r\n");
         fMain->planetForm()->Move(c.planetLeftPx, 0);
