@@ -231,6 +231,23 @@ protected:
                 QStringLiteral("pause:200"), QStringLiteral("release:left")};
     }
 
+    // Hide Widget from the planet's menu, the second entry from the end,
+    // reached by keys; the planet then no longer shows over the ordinary window.
+    void hideFromTheMenu() {
+        const QRect before =
+            planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+        ASSERT_TRUE(fNearStored(before, STORED));
+        ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:right"),
+                           QStringLiteral("release:right"), QStringLiteral("pause:300"),
+                           QStringLiteral("key:Up"), QStringLiteral("key:Up"),
+                           QStringLiteral("key:Return")}));
+        ASSERT_TRUE(waitUntil([&] { return stored(QStringLiteral("widgetHidden")) == "1"; }, 5000))
+            << "Hide Widget was not chosen";
+        ASSERT_TRUE(waitUntil(
+            [&] { return screenshot().pixelColor(STORED + ON_THE_PLANET) == PROBE_COLOUR; }, 5000))
+            << "the planet still shows";
+    }
+
     static std::unique_ptr<CompositorSession> sway;
     // A drag of the planet by the pointer: stored where it was dropped, and
     // drawn there.
@@ -378,21 +395,32 @@ TEST_F(LayerShell, RightClickOpensTheMenuAtThePointer) {
 TEST_F(LayerShell, HiddenFromTheMenuThePlanetLetsClicksThroughWhereItWas) {
     startNormalWindow();
     startPlanet(2, 50, {QStringLiteral("hidingTime=5")}); // minutes, not at once
-    const QPoint background(100, 1000);
-    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
-    ASSERT_TRUE(fNearStored(before, STORED));
-    ASSERT_TRUE(
-        input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:right"),
-               QStringLiteral("release:right"), QStringLiteral("pause:300"),
-               QStringLiteral("key:Up"), QStringLiteral("key:Up"), QStringLiteral("key:Return")}));
-    ASSERT_TRUE(waitUntil([&] { return stored(QStringLiteral("widgetHidden")) == "1"; }, 5000))
-        << "Hide Widget was not chosen";
-    ASSERT_TRUE(waitUntil(
-        [&] { return screenshot().pixelColor(STORED + ON_THE_PLANET) == PROBE_COLOUR; }, 5000))
-        << "the planet still shows";
+    ASSERT_NO_FATAL_FAILURE(hideFromTheMenu());
     ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
                        QStringLiteral("release:left")}));
     EXPECT_EQ(waitForLines(probeLog(), 1, 5000).size(), 1) << "the click stayed with the planet";
+}
+
+// A second start with "unhide" on the same desktop brings the hidden planet
+// back where it was, drawn and taking clicks again, long before its minutes.
+TEST_F(LayerShell, HiddenThePlanetComesBackForASecondStartWithUnhide) {
+    startNormalWindow();
+    startPlanet(2, 50, {QStringLiteral("hidingTime=5")});
+    ASSERT_NO_FATAL_FAILURE(hideFromTheMenu());
+    QProcessEnvironment env = clientEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+    QProcess* second = start(QStringLiteral(PLANET_EXE), {QStringLiteral("unhide")}, env);
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    const QRect after =
+        planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+    EXPECT_TRUE(fNearStored(after, STORED)) << "the planet did not come back where it was";
+    EXPECT_TRUE(waitUntil([&] { return stored(QStringLiteral("unhide")).isEmpty(); }, 5000))
+        << "the request stayed in the settings file";
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                       QStringLiteral("release:left"), QStringLiteral("pause:300")}));
+    EXPECT_TRUE(waitForLines(probeLog(), 1, 1000).empty()) << "the click went through the planet";
 }
 
 // About (the menu's first entry) fades in as a panel in the middle of the
