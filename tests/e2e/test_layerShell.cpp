@@ -248,6 +248,58 @@ protected:
             << "the planet still shows";
     }
 
+    // The entry the Down key reaches in that many steps in the planet's menu
+    // opens a panel at least that large in the middle of the output: its
+    // extent along a row below the planet and a column beside it. A framed
+    // panel has sway's title bar on top, outside the centred content of that
+    // height.
+    enum class Frame { None, TitleBar };
+    void expectPanelInTheMiddleFromTheMenu(int downs, QSize atLeast, Frame frame) {
+        startNormalWindow();
+        startPlanet(2);
+        const QPoint background(100, 1000);
+        const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
+        ASSERT_TRUE(fNearStored(before, STORED));
+        QStringList steps{at("move", STORED + ON_THE_PLANET), QStringLiteral("press:right"),
+                          QStringLiteral("release:right"), QStringLiteral("pause:300")};
+        for (int i = 0; i < downs; ++i) {
+            steps << QStringLiteral("key:Down");
+        }
+        ASSERT_TRUE(input(steps << QStringLiteral("key:Return")));
+        const QPoint centre(OUTPUT_WIDTH / 2, OUTPUT_HEIGHT / 2);
+        const int row = before.bottom() + 200;
+        const int column = before.right() + 100;
+        QRect panel;
+        const bool centred = waitUntil(
+            [&] {
+                const QImage shot = screenshot();
+                if (shot.isNull()) {
+                    return false;
+                }
+                panel = QRect();
+                // Inside the tiled window's borders and title bar.
+                for (int x = 10; x < OUTPUT_WIDTH - 10; ++x) {
+                    if (shot.pixelColor(QPoint(x, row) + m_offset) != PROBE_COLOUR) {
+                        panel |= QRect(x, centre.y(), 1, 1);
+                    }
+                }
+                for (int y = 40; y < OUTPUT_HEIGHT - 10; ++y) {
+                    if (shot.pixelColor(QPoint(column, y) + m_offset) != PROBE_COLOUR) {
+                        panel |= QRect(centre.x(), y, 1, 1);
+                    }
+                }
+                const QPoint content(panel.center().x(),
+                                     frame == Frame::None ? panel.center().y()
+                                                          : panel.bottom() - atLeast.height() / 2);
+                return panel.width() >= atLeast.width() && panel.height() >= atLeast.height() &&
+                       panel.width() < OUTPUT_WIDTH / 2 &&
+                       (content - centre).manhattanLength() <= 8;
+            },
+            10000);
+        EXPECT_TRUE(centred) << "panel at " << panel.x() << "," << panel.y() << " " << panel.width()
+                             << "x" << panel.height();
+    }
+
     static std::unique_ptr<CompositorSession> sway;
     // A drag of the planet by the pointer: stored where it was dropped, and
     // drawn there.
@@ -428,44 +480,14 @@ TEST_F(LayerShell, HiddenThePlanetComesBackForASecondStartWithUnhide) {
 // one output sway would centre a floating window itself, so this does not
 // tell the program's centring from sway's.)
 TEST_F(LayerShell, AboutOpensAsAPanelInTheMiddleOfTheOutput) {
-    startNormalWindow();
-    startPlanet(2);
-    const QPoint background(100, 1000);
-    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
-    ASSERT_TRUE(fNearStored(before, STORED));
-    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:right"),
-                       QStringLiteral("release:right"), QStringLiteral("pause:300"),
-                       QStringLiteral("key:Down"), QStringLiteral("key:Return")}));
-    // Its extent along a row below the planet and a column beside it.
-    const QPoint centre(OUTPUT_WIDTH / 2, OUTPUT_HEIGHT / 2);
-    const int row = before.bottom() + 200;
-    const int column = before.right() + 100;
-    QRect panel;
-    const bool centred = waitUntil(
-        [&] {
-            const QImage shot = screenshot();
-            if (shot.isNull()) {
-                return false;
-            }
-            panel = QRect();
-            // Inside the tiled window's borders and title bar.
-            for (int x = 10; x < OUTPUT_WIDTH - 10; ++x) {
-                if (shot.pixelColor(QPoint(x, row) + m_offset) != PROBE_COLOUR) {
-                    panel |= QRect(x, centre.y(), 1, 1);
-                }
-            }
-            for (int y = 40; y < OUTPUT_HEIGHT - 10; ++y) {
-                if (shot.pixelColor(QPoint(column, y) + m_offset) != PROBE_COLOUR) {
-                    panel |= QRect(centre.x(), y, 1, 1);
-                }
-            }
-            return panel.width() > 100 && panel.height() > 100 &&
-                   panel.width() < OUTPUT_WIDTH / 2 &&
-                   (panel.center() - centre).manhattanLength() <= 8;
-        },
-        10000);
-    EXPECT_TRUE(centred) << "about at " << panel.x() << "," << panel.y() << " " << panel.width()
-                         << "x" << panel.height();
+    expectPanelInTheMiddleFromTheMenu(1, QSize(100, 100), Frame::None);
+}
+
+// The one-page help picture, the fourth entry the keys reach (the spacer
+// before it is passed over), opens the same way at its fixed size, in a frame
+// the user can move it by.
+TEST_F(LayerShell, OnePageHelpOpensAsAPanelInTheMiddleOfTheOutput) {
+    expectPanelInTheMiddleFromTheMenu(4, QSize(681, 520), Frame::TitleBar);
 }
 
 // The same planet on kwin, which runs as a window of sway: kwin reports the
