@@ -199,9 +199,13 @@ protected:
         return area;
     }
 
-    // Within the output less the tiled window's title bar and borders.
-    static QRect changedArea(const QImage& shot, const QColor& background) {
-        const QRect searched = QRect(10, 40, OUTPUT_WIDTH - 20, OUTPUT_HEIGHT - 50) & shot.rect();
+    // The bounding box of what differs from the background within a part of
+    // the output, by default all of it less the tiled window's title bar and
+    // borders.
+    static QRect changedArea(const QImage& shot, const QColor& background,
+                             const QRect& within = QRect(10, 40, OUTPUT_WIDTH - 20,
+                                                         OUTPUT_HEIGHT - 50)) {
+        const QRect searched = within & shot.rect();
         QRect area;
         for (int y = searched.top(); y <= searched.bottom(); y += 2) {
             for (int x = searched.left(); x <= searched.right(); x += 2) {
@@ -473,6 +477,34 @@ TEST_F(LayerShell, HiddenThePlanetComesBackForASecondStartWithUnhide) {
     ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
                        QStringLiteral("release:left"), QStringLiteral("pause:300")}));
     EXPECT_TRUE(waitForLines(probeLog(), 1, 1000).empty()) << "the click went through the planet";
+}
+
+// Resting the pointer on the planet shows its tooltip, a pop-up of the
+// planet's surface: drawn below the planet when the pointer rests near its
+// bottom edge. The pointer rests there while the input program runs on (sway
+// takes the pointer away from every surface once its last device goes).
+TEST_F(LayerShell, ThePlanetsTooltipShowsWhereThePointerRests) {
+    startNormalWindow();
+    startPlanet(2);
+    const QPoint background(100, 1000);
+    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED));
+    const QPoint rest(before.center().x(), before.bottom() - 20);
+    // Below the planet, around where the pointer rests: wider there than the
+    // pointer's own picture, which the screenshot shows too.
+    const QRect below(rest.x() - 150, before.bottom() + 4, 300, 60);
+    const auto tooltipShows = [&] {
+        const QImage shot = screenshot();
+        return !shot.isNull() && changedArea(shot, PROBE_COLOUR, below).width() > 60;
+    };
+    ASSERT_FALSE(tooltipShows()) << "something is drawn below the planet before any hover";
+    start(QStringLiteral("python3"),
+          {QStringLiteral(PLANET_SOURCE_DIR "/tests/e2e/wayland/virtualInput.py"),
+           QString::number(OUTPUT_WIDTH), QString::number(OUTPUT_HEIGHT), at("move", rest),
+           QStringLiteral("pause:50"), at("move", rest + QPoint(3, 3)),
+           QStringLiteral("pause:20000")},
+          swayEnvironment());
+    EXPECT_TRUE(waitUntil(tooltipShows, 15000)) << "no tooltip below the planet";
 }
 
 // About (the menu's first entry) fades in as a panel in the middle of the
