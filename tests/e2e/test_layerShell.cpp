@@ -165,6 +165,24 @@ protected:
         return QImage(path);
     }
 
+    // sway takes the pointer and the keyboard away from every surface once
+    // the last device of its seat goes, and so closes an open menu or
+    // tooltip: a second input program holds a pointer and a keyboard until
+    // the test ends, as a real desktop always has them (its pointer in the
+    // corner, where its picture is outside the areas searched).
+    void keepTheSeatsDevices() {
+        const QString ready = m_folder.filePath(QStringLiteral("devices.ready"));
+        start(QStringLiteral("python3"),
+              {QStringLiteral(PLANET_SOURCE_DIR "/tests/e2e/wayland/virtualInput.py"),
+               QString::number(OUTPUT_WIDTH), QString::number(OUTPUT_HEIGHT),
+               QStringLiteral("move:%1,%2").arg(OUTPUT_WIDTH - 1).arg(OUTPUT_HEIGHT - 1),
+               QStringLiteral("ctrl:0"), QStringLiteral("touch:") + ready,
+               QStringLiteral("pause:600000")},
+              swayEnvironment());
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(ready); }, 10000))
+            << "the lasting input devices were not made";
+    }
+
     // Steps of tests/e2e/wayland/virtualInput.py, each taken before it returns.
     bool input(const QStringList& steps) const {
         const CommandResult done = runProgram(
@@ -445,6 +463,26 @@ TEST_F(LayerShell, RightClickOpensTheMenuAtThePointer) {
         << "something drawn where the menu should not be";
 }
 
+// Once clicked, the planet keeps the keyboard after the pointer leaves it:
+// the Menu key opens its menu from the middle of the planet, out beyond its
+// right edge.
+TEST_F(LayerShell, AfterAClickTheMenuKeyOpensTheMenuFromThePlanetsMiddle) {
+    ASSERT_NO_FATAL_FAILURE(keepTheSeatsDevices());
+    startPlanet(2);
+    const QPoint background(100, 1000);
+    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED));
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                       QStringLiteral("release:left"), QStringLiteral("pause:300"),
+                       at("move", QPoint(OUTPUT_WIDTH - 1, OUTPUT_HEIGHT - 1)),
+                       QStringLiteral("key:Menu")}));
+    const QPoint beside(before.right() + 20, before.center().y() + 20);
+    const QRect shown = planetArea(background, [&](QRect a) { return a.contains(beside); });
+    EXPECT_TRUE(shown.contains(beside)) << "no menu beside the planet";
+    EXPECT_EQ(shown.top(), before.top())
+        << "the menu reaches above the planet: " << shown.y() << " against " << before.y();
+}
+
 // Hide Widget (the menu's second entry from the end, reached by keys) leaves
 // nothing painted: the planet's place must then let clicks through to the
 // window below, as its transparent parts do.
@@ -481,9 +519,9 @@ TEST_F(LayerShell, HiddenThePlanetComesBackForASecondStartWithUnhide) {
 
 // Resting the pointer on the planet shows its tooltip, a pop-up of the
 // planet's surface: drawn below the planet when the pointer rests near its
-// bottom edge. The pointer rests there while the input program runs on (sway
-// takes the pointer away from every surface once its last device goes).
+// bottom edge.
 TEST_F(LayerShell, ThePlanetsTooltipShowsWhereThePointerRests) {
+    ASSERT_NO_FATAL_FAILURE(keepTheSeatsDevices());
     startNormalWindow();
     startPlanet(2);
     const QPoint background(100, 1000);
@@ -498,12 +536,8 @@ TEST_F(LayerShell, ThePlanetsTooltipShowsWhereThePointerRests) {
         return !shot.isNull() && changedArea(shot, PROBE_COLOUR, below).width() > 60;
     };
     ASSERT_FALSE(tooltipShows()) << "something is drawn below the planet before any hover";
-    start(QStringLiteral("python3"),
-          {QStringLiteral(PLANET_SOURCE_DIR "/tests/e2e/wayland/virtualInput.py"),
-           QString::number(OUTPUT_WIDTH), QString::number(OUTPUT_HEIGHT), at("move", rest),
-           QStringLiteral("pause:50"), at("move", rest + QPoint(3, 3)),
-           QStringLiteral("pause:20000")},
-          swayEnvironment());
+    ASSERT_TRUE(
+        input({at("move", rest), QStringLiteral("pause:50"), at("move", rest + QPoint(3, 3))}));
     EXPECT_TRUE(waitUntil(tooltipShows, 15000)) << "no tooltip below the planet";
 }
 

@@ -12,8 +12,10 @@ one word, run in order:
     glide:X,Y,N       the pointer to X,Y in N even moves, a frame apart
     wheel:N           N notches (negative: away from the user)
     ctrl:1 / ctrl:0   Control held down / let go
-    key:NAME          a key pressed and let go (Up, Down, Return, Escape)
+    key:NAME          a key pressed and let go (Up, Down, Return, Escape, Menu)
     pause:MS          wait
+    touch:PATH        an empty file made at PATH (to tell another program the
+                      steps before it are taken)
 Ends with status 0 once the compositor has taken every step."""
 
 import mmap
@@ -26,7 +28,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUTTONS = {"left": 0x110, "right": 0x111}
 KEY_LEFTCTRL = 29
-KEYS = {"Escape": 1, "Return": 28, "Up": 103, "Down": 108}  # evdev codes
+KEYS = {"Escape": 1, "Return": 28, "Up": 103, "Down": 108, "Menu": 127}  # evdev codes
 CONTROL_MASK = 4  # Control is the third modifier of the keymap below
 KEYMAP = b"""xkb_keymap {
   xkb_keycodes { include "evdev+aliases(qwerty)" };
@@ -155,6 +157,8 @@ def main():
                     time.sleep(0.03)
             elif verb == "pause":
                 time.sleep(int(args[0]) / 1000)
+            elif verb == "touch":
+                open(arg, "wb").close()
             else:
                 print("virtualInput: no step " + step, file=sys.stderr)
                 return 2
