@@ -108,7 +108,7 @@ QString fCompositorName(Compositor compositor) {
     return QLatin1String(fLaunch(compositor).name);
 }
 
-CompositorSession::CompositorSession(Compositor compositor) {
+CompositorSession::CompositorSession(Compositor compositor, int outputs) {
     const CompositorLaunch& launch = fLaunch(compositor);
     if (QStandardPaths::findExecutable(QLatin1String(launch.program)).isEmpty()) {
         m_error = QStringLiteral("%1 is not installed").arg(QLatin1String(launch.program));
@@ -120,8 +120,8 @@ CompositorSession::CompositorSession(Compositor compositor) {
         m_unavailable = true;
         return;
     }
-    if (!m_home.isValid() || !addUser() || !startCompositor(compositor) || !waitForDisplays() ||
-        !openDisplayToRoot()) {
+    if (!m_home.isValid() || !addUser() || !startCompositor(compositor, outputs) ||
+        !waitForDisplays() || !openDisplayToRoot()) {
         return;
     }
     QProcessEnvironment env;
@@ -234,23 +234,31 @@ QString CompositorSession::startNestedKwin() {
     return path;
 }
 
-bool CompositorSession::startCompositor(Compositor compositor) {
+bool CompositorSession::startCompositor(Compositor compositor, int outputs) {
     const CompositorLaunch& launch = fLaunch(compositor);
     if (compositor == Compositor::Kwin && !copyKwin()) {
         return false;
     }
+    QStringList environment = launch.environment;
     if (compositor == Compositor::Sway) {
+        QByteArray text = "xwayland force\n";
+        for (int i = 0; i < outputs; ++i) {
+            text += QStringLiteral("output HEADLESS-%1 resolution 1920x1080 position %2 0\n")
+                        .arg(i + 1)
+                        .arg(i * 1920)
+                        .toUtf8();
+        }
         QFile config(userFile(QStringLiteral("sway.config")));
-        if (!config.open(QIODevice::WriteOnly) ||
-            config.write("output HEADLESS-1 resolution 1920x1080\nxwayland force\n") < 0) {
+        if (!config.open(QIODevice::WriteOnly) || config.write(text) < 0) {
             m_error = QStringLiteral("no sway configuration");
             return false;
         }
         config.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        environment << QStringLiteral("WLR_HEADLESS_OUTPUTS=%1").arg(outputs);
     }
     QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
                      QStringLiteral("-i")};
-    args << userEnvironment().toStringList() << launch.environment << launch.command(m_home.path());
+    args << userEnvironment().toStringList() << environment << launch.command(m_home.path());
     m_compositor.setStandardOutputFile(QProcess::nullDevice());
     m_compositor.setStandardErrorFile(userFile(QStringLiteral("compositor.log")));
     m_compositor.start(QStringLiteral("runuser"), args);

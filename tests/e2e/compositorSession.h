@@ -22,7 +22,9 @@ QString fCompositorName(Compositor compositor);
 
 class CompositorSession {
 public:
-    explicit CompositorSession(Compositor compositor);
+    // sway alone can have more than one output: side by side, left to right,
+    // each 1920 x 1080, the first at the origin.
+    explicit CompositorSession(Compositor compositor, int outputs = 1);
     ~CompositorSession();
     CompositorSession(const CompositorSession&) = delete;
     CompositorSession& operator=(const CompositorSession&) = delete;
@@ -48,7 +50,7 @@ public:
 
 private:
     bool addUser();
-    bool startCompositor(Compositor compositor);
+    bool startCompositor(Compositor compositor, int outputs);
     // A copy of kwin_wayland in the user's home (see kwinCommand).
     bool copyKwin();
     bool waitForDisplays();

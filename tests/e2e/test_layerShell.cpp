@@ -118,8 +118,8 @@ protected:
                                   "windowLevel=%2\nmaximiseFormX=%3\nmaximiseFormY=%4\n")
                        .arg(gaugeSize)
                        .arg(level)
-                       .arg(STORED.x())
-                       .arg(STORED.y())
+                       .arg(m_stored.x())
+                       .arg(m_stored.y())
                        .toUtf8() +
                    more.join(QLatin1Char('\n')).toUtf8() + "\n");
         file.close();
@@ -350,6 +350,8 @@ protected:
     // Where the planet's output lies on sway's, and the socket the planet
     // connects to, when it runs on a compositor nested in sway.
     QPoint m_offset;
+    // The place startPlanet stores, in the desktop's coordinates.
+    QPoint m_stored = STORED;
     QString m_clientSocket;
     QTemporaryDir m_folder;
     std::vector<std::unique_ptr<QProcess>> m_programs;
@@ -554,6 +556,38 @@ TEST_F(LayerShell, AboutOpensAsAPanelInTheMiddleOfTheOutput) {
 // the user can move it by.
 TEST_F(LayerShell, OnePageHelpOpensAsAPanelInTheMiddleOfTheOutput) {
     expectPanelInTheMiddleFromTheMenu(4, QSize(681, 520), Frame::TitleBar);
+}
+
+// Two outputs side by side: a place stored on the right-hand one puts the
+// surface on that output at that place, and the program leaves the stored
+// place as it is.
+class LayerShellOnTwoOutputs : public LayerShell {
+protected:
+    static void SetUpTestSuite() {
+        if (PLANET_LAYER_SHELL_BUILT) {
+            sway = std::make_unique<CompositorSession>(Compositor::Sway, 2);
+        }
+    }
+};
+
+TEST_F(LayerShellOnTwoOutputs, APlaceOnTheSecondOutputIsWhereThePlanetShows) {
+    m_stored = QPoint(OUTPUT_WIDTH + 580, 300);
+    startPlanet(2);
+    const QRect secondOutput(OUTPUT_WIDTH + 10, 10, OUTPUT_WIDTH - 20, OUTPUT_HEIGHT - 20);
+    const QPoint background(OUTPUT_WIDTH + 100, 1000);
+    QRect area;
+    const bool shown = waitUntil(
+        [&] {
+            const QImage shot = screenshot();
+            area = shot.width() < 2 * OUTPUT_WIDTH
+                       ? QRect()
+                       : changedArea(shot, shot.pixelColor(background), secondOutput);
+            return fNearStored(area, m_stored);
+        },
+        15000);
+    EXPECT_TRUE(shown) << "the planet is at " << area.x() << "," << area.y();
+    EXPECT_EQ(stored(QStringLiteral("maximiseFormX")), QString::number(m_stored.x()));
+    EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(m_stored.y()));
 }
 
 // The same planet on kwin, which runs as a window of sway: kwin reports the
