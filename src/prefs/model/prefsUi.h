@@ -4,6 +4,8 @@
 // them once, after it has built its controls (fillPrefsUi); a member's name is
 // the control's name. Controls that code reaches through their row or tab, as
 // the walkers of the tables do, need no member.
+#include "util/objectRef.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -14,56 +16,71 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 
+// A member of the struct: reaching one the fill could not set is the
+// runtime's error 91, reported like any other failure, never a crash.
+template <class T> class PrefsRef {
+public:
+    PrefsRef() = default;
+    // Implicit both ways, so a member reads as the pointer it holds.
+    PrefsRef(T* control) : m_control(control) {}
+    T* operator->() const { return &fObject(m_control); }
+    T& operator*() const { return fObject(m_control); }
+    operator T*() const { return m_control; }
+
+private:
+    T* m_control = nullptr;
+};
+
 struct PrefsUi {
     // The button row under the pages.
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
-    QLabel* lblAsterix = nullptr;
-    QCheckBox* chkEnableResizing = nullptr;
+    PrefsRef<QPushButton> btnSave;
+    PrefsRef<QPushButton> btnCancel;
+    PrefsRef<QPushButton> btnHelp;
+    PrefsRef<QLabel> lblAsterix;
+    PrefsRef<QCheckBox> chkEnableResizing;
 
     // Configuration.
-    QSlider* sliGaugeSize = nullptr;
-    QComboBox* cmbScrollWheelDirection = nullptr;
+    PrefsRef<QSlider> sliGaugeSize;
+    PrefsRef<QComboBox> cmbScrollWheelDirection;
 
     // Fonts.
-    QLineEdit* txtPrefsFont = nullptr;
-    QLineEdit* txtPrefsFontSize = nullptr;
-    QLineEdit* txtPrefsFontCurrentSize = nullptr;
-    QLabel* lblCurrentFontsTab = nullptr;
+    PrefsRef<QLineEdit> txtPrefsFont;
+    PrefsRef<QLineEdit> txtPrefsFontSize;
+    PrefsRef<QLineEdit> txtPrefsFontCurrentSize;
+    PrefsRef<QLabel> lblCurrentFontsTab;
 
     // Position.
-    QComboBox* cmbAspectHidden = nullptr;
-    QComboBox* cmbWidgetPosition = nullptr;
-    QComboBox* cmbWidgetLandscape = nullptr;
-    QComboBox* cmbWidgetPortrait = nullptr;
-    QLineEdit* txtLandscapeHoffset = nullptr;
-    QLineEdit* txtLandscapeVoffset = nullptr;
-    QLineEdit* txtPortraitHoffset = nullptr;
-    QLineEdit* txtPortraitYoffset = nullptr;
-    QCheckBox* chkPreventDragging = nullptr;
+    PrefsRef<QComboBox> cmbAspectHidden;
+    PrefsRef<QComboBox> cmbWidgetPosition;
+    PrefsRef<QComboBox> cmbWidgetLandscape;
+    PrefsRef<QComboBox> cmbWidgetPortrait;
+    PrefsRef<QLineEdit> txtLandscapeHoffset;
+    PrefsRef<QLineEdit> txtLandscapeVoffset;
+    PrefsRef<QLineEdit> txtPortraitHoffset;
+    PrefsRef<QLineEdit> txtPortraitYoffset;
+    PrefsRef<QCheckBox> chkPreventDragging;
 
     // Development.
-    QComboBox* cmbDebug = nullptr;
-    QLineEdit* txtOpenFile = nullptr;
-    QFrame* fraDefaultEditor = nullptr;
-    QLineEdit* txtDefaultEditor = nullptr;
-    QLabel* txtDefaultEditorLabel = nullptr;
-    QLabel* txtDefaultEditorNote = nullptr;
-    QPushButton* btnDefaultEditor = nullptr;
-    QLabel* lblGitHub = nullptr;
+    PrefsRef<QComboBox> cmbDebug;
+    PrefsRef<QLineEdit> txtOpenFile;
+    PrefsRef<QFrame> fraDefaultEditor;
+    PrefsRef<QLineEdit> txtDefaultEditor;
+    PrefsRef<QLabel> txtDefaultEditorLabel;
+    PrefsRef<QLabel> txtDefaultEditorNote;
+    PrefsRef<QPushButton> btnDefaultEditor;
+    PrefsRef<QLabel> lblGitHub;
 
     // Window.
-    QGroupBox* fraWindow = nullptr;
-    QLabel* cmbWindowLevelNote = nullptr;
-    QCheckBox* chkWidgetHidden = nullptr;
-    QSlider* sliOpacity = nullptr;
+    PrefsRef<QGroupBox> fraWindow;
+    PrefsRef<QLabel> cmbWindowLevelNote;
+    PrefsRef<QCheckBox> chkWidgetHidden;
+    PrefsRef<QSlider> sliOpacity;
 
     // About.
-    QGroupBox* fraAbout = nullptr;
-    QLabel* lblMajorVersion = nullptr;
-    QLabel* lblMinorVersion = nullptr;
-    QLabel* lblRevisionNum = nullptr;
-    QPlainTextEdit* txtAboutText = nullptr;
-    QFrame* fraScrollbarCover = nullptr;
+    PrefsRef<QGroupBox> fraAbout;
+    PrefsRef<QLabel> lblMajorVersion;
+    PrefsRef<QLabel> lblMinorVersion;
+    PrefsRef<QLabel> lblRevisionNum;
+    PrefsRef<QPlainTextEdit> txtAboutText;
+    PrefsRef<QFrame> fraScrollbarCover;
 };

@@ -26,7 +26,7 @@ public:
         }
     }
 
-    template <class T> void operator()(T*& member, const char* name) const {
+    template <class T> void operator()(PrefsRef<T>& member, const char* name) const {
         member = &fObject(qobject_cast<T*>(m_byName.value(QString::fromUtf8(name))));
     }
 
