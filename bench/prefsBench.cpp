@@ -279,7 +279,7 @@ void cornerResizeSteps(benchmark::State& state, const int (&heights)[2]) {
     PlanetPrefs& prefs = prefsForm();
     makeProgramPreferencesAvailable();
     paintNow(prefs);
-    prefs.controls().get<QCheckBox>(QStringLiteral("chkEnableResizing")).setChecked(true);
+    prefs.controls().ui.chkEnableResizing->setChecked(true);
     int step = 0;
     for (auto _ : state) {
         step = 1 - step;

@@ -39,9 +39,8 @@ void settle() {
 
 // A left click on the icon showing on top, delivered as the window delivers it.
 void clickTab(PlanetPrefs& prefs, const PrefsTab& tab) {
-    auto& pressed = prefs.controls().get<QLabel>(QString::fromUtf8(tab.imageClicked));
-    QLabel& icon =
-        pressed.isVisible() ? pressed : prefs.controls().get<QLabel>(QString::fromUtf8(tab.image));
+    const TabControls& built = prefs.controls().ofTab(tab);
+    QLabel& icon = built.imageClicked->isVisible() ? *built.imageClicked : *built.image;
     const QPointF at = icon.rect().center();
     const QPointF global = icon.mapToGlobal(at);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {

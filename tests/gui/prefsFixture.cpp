@@ -35,13 +35,13 @@ PlanetPrefs& PrefsFixture::load() {
 }
 
 QRect PrefsFixture::twipsOf(const char* name) {
-    const QRect px = prefsForm().controls().find(QString::fromUtf8(name))->geometry();
+    const QRect px = fNamedControl(prefsForm().controls(), QString::fromUtf8(name))->geometry();
     return {fPixelsToTwipsX(px.x()), fPixelsToTwipsY(px.y()), fPixelsToTwipsX(px.width()),
             fPixelsToTwipsY(px.height())};
 }
 
 QString PrefsFixture::shownValue(const char* name) {
-    QWidget* w = prefsForm().controls().find(QString::fromUtf8(name));
+    QWidget* w = fNamedControl(prefsForm().controls(), QString::fromUtf8(name));
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
         return QString::fromUtf8(box->checkState() == Qt::Checked            ? "checked"
                                  : box->checkState() == Qt::PartiallyChecked ? "partly"

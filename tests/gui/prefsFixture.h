@@ -3,6 +3,7 @@
 // screen at 15 twips per pixel, hooks) in landscape, with a settings file of the
 // test's own; load() then loads the preferences window as start-up does.
 #include "menuFixture.h"
+#include "prefsNamedControl.h"
 
 #include "prefs/window/planetPrefs.h"
 
@@ -22,7 +23,7 @@ protected:
     PlanetPrefs& load();
 
     template <class T> T& control(const char* name) {
-        return prefsForm().controls().get<T>(QString::fromUtf8(name));
+        return namedControl<T>(prefsForm().controls(), QString::fromUtf8(name));
     }
     bool saveEnabled() { return control<QPushButton>("btnSave").isEnabled(); }
     // A control's place in twips of its parent.

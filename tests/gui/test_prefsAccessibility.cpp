@@ -130,7 +130,7 @@ TEST_F(PrefsAccessibility, ControlsAreNamedByTheirLabelDescribedByTheirNoteAndTi
         {"btnSave", "Save", nullptr},
     };
     for (const auto& c : cases) {
-        QWidget& control = *prefsForm().controls().find(QString::fromUtf8(c.control));
+        QWidget& control = *fNamedControl(prefsForm().controls(), QString::fromUtf8(c.control));
         QAccessibleInterface* reader = fInterface(control);
         ASSERT_NE(reader, nullptr) << c.control;
         EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.control;
@@ -146,7 +146,7 @@ TEST_F(PrefsAccessibility, ControlsAreNamedByTheirLabelDescribedByTheirNoteAndTi
         if (!label || !label->objectName().endsWith(QLatin1String("Label"))) {
             continue;
         }
-        QWidget* control = prefsForm().controls().find(label->objectName().chopped(5));
+        QWidget* control = fNamedControl(prefsForm().controls(), label->objectName().chopped(5));
         ASSERT_NE(control, nullptr) << label->objectName().toStdString();
         EXPECT_EQ(label->buddy(), control) << label->objectName().toStdString();
         const auto relations = fInterface(*control)->relations(QAccessible::Label);
@@ -228,13 +228,13 @@ TEST_F(PrefsAccessibility, TabReachesEverySettingOfThePageShownAndNothingOfTheOt
         }
         ASSERT_EQ(walked.back(), QString::fromUtf8(tab.button)) << "the walk came round";
         for (const PrefsRow& row : tab.rows()) {
-            QWidget& control = *prefs.controls().find(QString::fromUtf8(row.name));
+            QWidget& control = *fNamedControl(prefs.controls(), QString::fromUtf8(row.name));
             if (row.setting && control.isVisibleTo(&prefs) && control.isEnabled()) {
                 EXPECT_TRUE(walked.contains(QString::fromUtf8(row.name))) << row.name;
             }
         }
         for (const QString& name : walked) {
-            const QWidget* page = prefs.controls().find(name)->parentWidget();
+            const QWidget* page = fNamedControl(prefs.controls(), name)->parentWidget();
             while (page && !qobject_cast<const QGroupBox*>(page)) {
                 page = page->parentWidget();
             }

@@ -24,7 +24,9 @@ platform::FontSelection fChosen(const char* face, double points, bool italic, in
 
 class PrefsFonts : public PrefsFixture {
 protected:
-    QWidget& widget(const char* name) { return *prefsForm().controls().find(QLatin1String(name)); }
+    QWidget& widget(const char* name) {
+        return *fNamedControl(prefsForm().controls(), QLatin1String(name));
+    }
     void clickFont() { control<QPushButton>("btnPrefsFont").click(); }
     QColor ink(const char* name) { return widget(name).palette().color(QPalette::WindowText); }
 };

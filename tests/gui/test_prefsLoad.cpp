@@ -226,7 +226,8 @@ TEST_F(Prefs, DebugOnShowsTheEditorPathAndOffGreysTheExample) {
     EXPECT_TRUE(editor.text().startsWith(QStringLiteral("eg. ")));
     for (const char* name : {"txtDefaultEditor", "txtDefaultEditorLabel", "btnDefaultEditor",
                              "txtDefaultEditorNote"}) {
-        EXPECT_FALSE(prefsForm().controls().find(QString::fromUtf8(name))->isEnabled()) << name;
+        EXPECT_FALSE(fNamedControl(prefsForm().controls(), QString::fromUtf8(name))->isEnabled())
+            << name;
     }
     // The example is never taken for the path.
     control<QPushButton>("btnSave").click();

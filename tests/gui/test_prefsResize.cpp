@@ -36,7 +36,9 @@ protected:
         return prefs;
     }
     void tick() { control<QCheckBox>("chkEnableResizing").click(); }
-    QWidget& widget(const char* name) { return *prefsForm().controls().find(QLatin1String(name)); }
+    QWidget& widget(const char* name) {
+        return *fNamedControl(prefsForm().controls(), QLatin1String(name));
+    }
     const ControlPosition& baselineOf(const char* name) {
         const QList<QWidget*>& all = prefsForm().controls().all();
         return prefsForm().resizing.prefsControlPositions.at(

@@ -42,7 +42,9 @@ protected:
     }
     QColor window() { return prefsForm().palette().color(QPalette::Window); }
     QColor shadeOf(const char* name, QPalette::ColorRole role = QPalette::Window) {
-        return prefsForm().controls().find(QString::fromUtf8(name))->palette().color(role);
+        return fNamedControl(prefsForm().controls(), QString::fromUtf8(name))
+            ->palette()
+            .color(role);
     }
     void expectScheme(const QColor& shade) {
         EXPECT_EQ(window(), shade);
@@ -192,7 +194,9 @@ TEST_F(PrefsTheme, TabIconsFollowTheSchemeAndEachFileIsDecodedOnce) {
     load();
     const QString folder = programDir.path() + QStringLiteral("/resources/images");
     const auto iconOf = [](const char* name) {
-        return prefsForm().controls().get<QLabel>(QString::fromUtf8(name)).pixmap().toImage();
+        return namedControl<QLabel>(prefsForm().controls(), QString::fromUtf8(name))
+            .pixmap()
+            .toImage();
     };
     const auto fileImage = [&](const char* file) {
         const QImage image = QPixmap(folder + QLatin1Char('/') + QLatin1String(file)).toImage();

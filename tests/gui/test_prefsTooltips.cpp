@@ -49,7 +49,7 @@ int balloonWindows() {
 class PrefsTooltips : public PrefsFixture {
 protected:
     QWidget& named(const char* name) {
-        return *prefsForm().controls().find(QString::fromUtf8(name));
+        return *fNamedControl(prefsForm().controls(), QString::fromUtf8(name));
     }
 };
 

@@ -205,12 +205,14 @@ TEST_F(PrefsWindow, OneClickOnATabIconSelectsItWhetherOrNotItWasShownBefore) {
         EXPECT_FALSE(control<QLabel>(c.pressed).isVisibleTo(&prefs));
         EXPECT_EQ(storedSetting(KEY_LAST_SELECTED_TAB), QString::fromUtf8(c.key));
     }
-    EXPECT_EQ(qobject_cast<QFrame*>(prefs.controls().find(QStringLiteral("fraSoundsButton")))
-                  ->frameShape(),
-              QFrame::Box);
-    EXPECT_EQ(qobject_cast<QFrame*>(prefs.controls().find(QStringLiteral("fraGeneralButton")))
-                  ->frameShape(),
-              QFrame::NoFrame);
+    EXPECT_EQ(
+        qobject_cast<QFrame*>(fNamedControl(prefs.controls(), QStringLiteral("fraSoundsButton")))
+            ->frameShape(),
+        QFrame::Box);
+    EXPECT_EQ(
+        qobject_cast<QFrame*>(fNamedControl(prefs.controls(), QStringLiteral("fraGeneralButton")))
+            ->frameShape(),
+        QFrame::NoFrame);
 }
 
 TEST_F(PrefsWindow, SaveWritesEveryKeyInOrderInOneGoAndAppliesThemAgain) {
@@ -324,7 +326,7 @@ TEST_F(PrefsWindow, EveryControlSetByHandIsSavedUnderItsKeyAndShownAgainAfterAFr
     adjustMainControls(); // the widget as start-up leaves it
     load();
     for (const auto& row : rows) {
-        QWidget* w = prefsForm().controls().find(QString::fromUtf8(row.control));
+        QWidget* w = fNamedControl(prefsForm().controls(), QString::fromUtf8(row.control));
         const QString typed = QString::fromUtf8(row.typed);
         if (auto* box = qobject_cast<QCheckBox*>(w)) {
             if (shownValue(row.control) != typed) {
@@ -464,7 +466,7 @@ TEST_F(PrefsWindow, ThePopUpMenuHasItsEntriesAndOpensOnARightClick) {
     prefs.show();
     for (const char* where : {"fraGeneralInner", "txtAboutText"}) {
         SCOPED_TRACE(where);
-        QWidget* target = prefs.controls().find(QString::fromUtf8(where));
+        QWidget* target = fNamedControl(prefs.controls(), QString::fromUtf8(where));
         if (auto* text = qobject_cast<QPlainTextEdit*>(target)) {
             target = text->viewport();
         }

@@ -86,13 +86,13 @@ void nameRowControls(std::span<const PrefsRow> rows, const PrefsControls& contro
     installPrefsListAccessibility();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PrefsRow& row = rows[i];
-        QWidget* control = controls.find(fControlName(row.name));
+        const RowControls& built = controls.ofRow(row);
+        QWidget* control = built.control;
         if (!control || !fTakesKeyboard(row.kind)) {
             continue;
         }
-        if (auto* label = qobject_cast<QLabel*>(
-                controls.find(fControlName(row.name) + QStringLiteral("Label")))) {
-            label->setBuddy(control);
+        if (built.label) {
+            built.label->setBuddy(control);
         }
         QString name = fRowAccessibleName(rows, i);
         control->setAccessibleName(name.isEmpty() ? fPageCaption(*control) : name);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMultiHash>
@@ -67,8 +69,7 @@ private:
             break;
         case Hover::ShowCover:
         case Hover::HideCover:
-            m_controls.get<QFrame>(QStringLiteral("fraScrollbarCover"))
-                .setVisible(hover == Hover::ShowCover);
+            m_controls.ui.fraScrollbarCover->setVisible(hover == Hover::ShowCover);
             break;
         case Hover::LinkHighlighted:
         case Hover::LinkPlain:
@@ -79,7 +80,7 @@ private:
     }
 
     void setLinkColour(QPalette::ColorRole role) {
-        auto& link = m_controls.get<QLabel>(QStringLiteral("lblGitHub"));
+        QLabel& link = *m_controls.ui.lblGitHub;
         QPalette palette = link.palette();
         palette.setColor(QPalette::WindowText, QApplication::palette().color(role));
         link.setPalette(palette);
@@ -95,34 +96,32 @@ QPointer<BalloonHelp>& balloonHelpHolder() {
 }
 
 // A tooltip switched by enableTooltips; a kept one stays when it is switched off.
-void setTooltip(PrefsControls& controls, const QString& name, const char* text, bool on,
-                bool keptWhenOff = false) {
+// A missing control with a tooltip to take is error 91.
+void setTooltip(QWidget* control, const char* text, bool on, bool keptWhenOff = false) {
     if (!text || (!on && keptWhenOff)) {
         return;
     }
-    controls.get<QWidget>(name).setToolTip(on ? QString::fromUtf8(text) : QString());
+    fObject(control).setToolTip(on ? QString::fromUtf8(text) : QString());
 }
 
-void setTabTooltips(PrefsControls& controls, const PrefsTab& tab, bool on) {
-    setTooltip(controls, fControlName(tab.image), tab.iconTooltip, on);
+void setTabTooltips(const TabControls& built, const PrefsTab& tab, bool on) {
+    setTooltip(built.image, tab.iconTooltip, on);
     if (tab.pressedIconTooltip) {
-        setTooltip(controls, fControlName(tab.imageClicked), tab.iconTooltip, on);
+        setTooltip(built.imageClicked, tab.iconTooltip, on);
     }
     if (tab.labelTooltipKept) {
-        setTooltip(controls, fTabLabelName(tab), tab.iconTooltip, on, true);
+        setTooltip(built.label, tab.iconTooltip, on, true);
     }
 }
 
-void setRowTooltips(PrefsControls& controls, const PrefsRow& row, bool on) {
-    const QString name = fControlName(row.name);
-    setTooltip(controls, name, row.tooltip, on);
-    setTooltip(controls, name + QStringLiteral("Label"), row.labelTooltip, on);
-    setTooltip(controls, name + QStringLiteral("Note"), row.noteTooltip, on);
+void setRowTooltips(const RowControls& built, const PrefsRow& row, bool on) {
+    setTooltip(built.control, row.tooltip, on);
+    setTooltip(built.label, row.labelTooltip, on);
+    setTooltip(built.note, row.noteTooltip, on);
 }
 
-void setDesignTooltip(PrefsControls& controls, const QString& name, const char* text) {
-    QWidget* control = text ? controls.find(name) : nullptr;
-    if (control) {
+void setDesignTooltip(QWidget* control, const char* text) {
+    if (control && text) {
         control->setToolTip(QString::fromUtf8(text));
     }
 }
@@ -141,10 +140,10 @@ void setPrefsTooltips(PrefsControls& controls, const PrefsTables& tables) {
     guardProc("setPrefsTooltips", WHERE, [&] {
         const bool on = fSettingOn(gblEnableTooltips);
         for (const PrefsTab& tab : tables.tabs) {
-            setTabTooltips(controls, tab, on);
+            setTabTooltips(controls.ofTab(tab), tab, on);
         }
         for (const PrefsRow* row : tables.rows) {
-            setRowTooltips(controls, *row, on);
+            setRowTooltips(controls.ofRow(*row), *row, on);
         }
     });
 }
@@ -158,38 +157,33 @@ void DestroyToolTip() {
 }
 
 void watchPrefsHelp(QWidget& window, PrefsControls& controls, const PrefsTables& tables) {
-    PrefsControls& c = controls;
     for (const PrefsRow* row : tables.rows) {
-        setDesignTooltip(c, fControlName(row->name), row->designTooltip);
-        setDesignTooltip(c, fControlName(row->name) + QStringLiteral("Label"),
-                         row->labelDesignTooltip);
+        const RowControls& built = controls.ofRow(*row);
+        setDesignTooltip(built.control, row->designTooltip);
+        setDesignTooltip(built.label, row->labelDesignTooltip);
     }
     auto* watch = new PrefsHelpWatch(window, controls);
     for (const PrefsTab& tab : tables.tabs) {
-        watch->watch(c.find(fControlName(tab.page)), Hover::BalloonHelp, tab.balloon);
+        const TabControls& built = controls.ofTab(tab);
+        watch->watch(built.page, Hover::BalloonHelp, tab.balloon);
         if (tab.innerFrame) {
-            watch->watch(c.find(fControlName(tab.page) + QStringLiteral("Inner")),
-                         Hover::BalloonHelp,
+            watch->watch(built.inner, Hover::BalloonHelp,
                          {tab.innerBalloonSwitch, tab.balloon.title, tab.balloon.text});
         }
     }
     for (const PrefsRow* row : tables.rows) {
         if (row->balloon) {
-            watch->watch(c.find(fControlName(row->name)), Hover::BalloonHelp, *row->balloon);
+            watch->watch(controls.ofRow(*row).control, Hover::BalloonHelp, *row->balloon);
         }
     }
     // The about text's scroll bar shows only while the pointer is at the text.
+    const PrefsUi& ui = controls.ui;
     watch->watch(&window, Hover::ShowCover);
-    watch->watch(c.find(QStringLiteral("fraAbout")), Hover::ShowCover);
-    QWidget* cover = c.find(QStringLiteral("fraScrollbarCover"));
-    if (cover) {
-        cover->setAutoFillBackground(true);
-    }
-    watch->watch(cover, Hover::HideCover);
-    if (auto* text = qobject_cast<QPlainTextEdit*>(c.find(QStringLiteral("txtAboutText")))) {
-        watch->watch(text, Hover::HideCover);
-        watch->watch(text->viewport(), Hover::HideCover);
-    }
-    watch->watch(c.find(QStringLiteral("lblGitHub")), Hover::LinkHighlighted);
-    watch->watch(c.find(QStringLiteral("fraDefaultEditor")), Hover::LinkPlain);
+    watch->watch(ui.fraAbout, Hover::ShowCover);
+    ui.fraScrollbarCover->setAutoFillBackground(true);
+    watch->watch(ui.fraScrollbarCover, Hover::HideCover);
+    watch->watch(ui.txtAboutText, Hover::HideCover);
+    watch->watch(ui.txtAboutText->viewport(), Hover::HideCover);
+    watch->watch(ui.lblGitHub, Hover::LinkHighlighted);
+    watch->watch(ui.fraDefaultEditor, Hover::LinkPlain);
 }

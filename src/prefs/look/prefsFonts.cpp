@@ -56,12 +56,11 @@ void applyColour(QWidget& control, const QColor& colour) {
 
 // The Fonts page shows the choice by name, in itself.
 void showChosenFont(PrefsControls& controls, const FontChoice& font) {
-    auto& name = controls.get<QLineEdit>(QStringLiteral("txtPrefsFont"));
+    QLineEdit& name = *controls.ui.txtPrefsFont;
     name.setText(font.name);
     applyFont(name, font.name, font.height, font.italic);
     applyColour(name, fColourOf(font.colour));
-    controls.get<QLineEdit>(QStringLiteral("txtPrefsFontSize"))
-        .setText(QString::number(font.height));
+    controls.ui.txtPrefsFontSize->setText(QString::number(font.height));
 }
 
 void storeFont(const FontChoice& font) {

@@ -22,16 +22,14 @@ constexpr const char* WHERE = "Form planetPrefs";
 constexpr const char* SCALING_WHERE = "Form formSoftwareList";
 
 // Shown only while resizing is on.
-constexpr const char* currentSizeControls[] = {"txtPrefsFontCurrentSize", "lblCurrentFontsTab"};
-
 void showCurrentSizeControls(PrefsResizable& form, bool visible) {
-    for (const char* name : currentSizeControls) {
-        form.controls().find(QString::fromUtf8(name))->setVisible(visible);
-    }
+    const PrefsUi& ui = form.controls().ui;
+    ui.txtPrefsFontCurrentSize->setVisible(visible);
+    ui.lblCurrentFontsTab->setVisible(visible);
 }
 
 QCheckBox& resizingBox(PrefsResizable& form) {
-    return form.controls().get<QCheckBox>(QStringLiteral("chkEnableResizing"));
+    return *form.controls().ui.chkEnableResizing;
 }
 
 bool fScaled(ControlKind kind) {
@@ -141,8 +139,7 @@ void switchOnCornerResizing(PrefsResizable& form) {
 
 void chkEnableResizing_Click(PrefsControls& controls) {
     guardProc("chkEnableResizing_Click", WHERE, [&] {
-        auto& form = dynamic_cast<PrefsResizable&>(
-            *controls.get<QCheckBox>(QStringLiteral("chkEnableResizing")).window());
+        auto& form = dynamic_cast<PrefsResizable&>(*controls.ui.chkEnableResizing->window());
         if (resizingBox(form).isChecked()) {
             switchOnCornerResizing(form);
             return;
@@ -207,8 +204,7 @@ void ResizeControls(PrefsResizable& form) {
                              form.resizeState().prefsControlPositions[std::size_t(i)], x, y);
             }
         }
-        auto& currentSize =
-            form.controls().get<QLineEdit>(QStringLiteral("txtPrefsFontCurrentSize"));
+        QLineEdit& currentSize = *form.controls().ui.txtPrefsFontCurrentSize;
         currentSize.setText(fFontSizeText(currentSize.font().pointSizeF()));
     });
 }

@@ -24,8 +24,7 @@ const PrefsTab& fTabOfIconWord(std::span<const PrefsTab> tabs, const char* word)
     return fObject(found);
 }
 
-void loadIcon(PrefsControls& controls, PrefsIconCache& cache, const char* image,
-              const QString& path) {
+void loadIcon(QLabel* image, PrefsIconCache& cache, const QString& path) {
     if (!fFExists(path)) {
         return;
     }
@@ -33,7 +32,7 @@ void loadIcon(PrefsControls& controls, PrefsIconCache& cache, const char* image,
     if (picture.isNull()) {
         raiseError(481, QStringLiteral("Invalid picture"));
     }
-    controls.get<QLabel>(fControlName(image)).setPixmap(picture);
+    fObject(image).setPixmap(picture);
 }
 
 // Read by the JPEG reader alone: a reader left to detect the format loads every
@@ -81,11 +80,11 @@ void setIconImages(PrefsControls& controls, std::span<const PrefsTab> tabs, Pref
               "Form planetPrefs", [&] {
                   const QString folder = fTabIconsFolder();
                   for (const char* word : kTabIconWords) {
-                      loadIcon(controls, cache, fTabOfIconWord(tabs, word).image,
+                      loadIcon(controls.ofTab(fTabOfIconWord(tabs, word)).image, cache,
                                fTabIconFile(folder, QLatin1String(word), shade, iconSize));
                   }
                   for (const char* word : kTabIconWords) {
-                      loadIcon(controls, cache, fTabOfIconWord(tabs, word).imageClicked,
+                      loadIcon(controls.ofTab(fTabOfIconWord(tabs, word)).imageClicked, cache,
                                fTabIconPressedFile(folder, QLatin1String(word), shade));
                   }
               });

@@ -146,15 +146,12 @@ void setThemeShade(PrefsScheme& form, int red, int green, int blue) {
     shadeControls(form, colour);
     guardStep("setThemeShade", MODULE, [&] { checkScheme(form, fShadeIsDark(red)); });
     guardStep("setThemeShade", MODULE, [&] {
-        for (const char* slider : {"sliGaugeSize", "sliOpacity"}) {
-            setBackground(form.controls.get<QSlider>(QString::fromUtf8(slider)), QPalette::Window,
-                          colour);
+        for (QSlider* slider : {form.controls.ui.sliGaugeSize, form.controls.ui.sliOpacity}) {
+            setBackground(*slider, QPalette::Window, colour);
         }
     });
-    guardStep("setThemeShade", MODULE, [&] {
-        setBackground(form.controls.get<QPlainTextEdit>(QStringLiteral("txtAboutText")),
-                      QPalette::Base, colour);
-    });
+    guardStep("setThemeShade", MODULE,
+              [&] { setBackground(*form.controls.ui.txtAboutText, QPalette::Base, colour); });
     guardStep("setThemeShade", MODULE, storeSkinTheme);
 }
 

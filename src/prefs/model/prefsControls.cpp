@@ -2,21 +2,24 @@
 
 void PrefsControls::add(QWidget* control) {
     m_controls.append(control);
-    if (!m_byName.contains(control->objectName())) { // the first of a name is the one found
-        m_byName.insert(control->objectName(), control);
-    }
 }
 
-QWidget* PrefsControls::find(const QString& name) const {
-    const auto known = m_byName.constFind(name);
-    if (known != m_byName.constEnd() && (*known)->objectName() == name) {
-        return *known;
-    }
-    // Renamed since it was added: the first in order that bears the name now.
-    for (QWidget* control : m_controls) {
-        if (control->objectName() == name) {
-            return control;
-        }
-    }
-    return nullptr;
+void PrefsControls::addRow(const PrefsRow& row, const RowControls& built) {
+    m_rows.insert(&row, built);
+}
+
+void PrefsControls::addTab(const PrefsTab& tab, const TabControls& built) {
+    m_tabs.insert(&tab, built);
+}
+
+const RowControls& PrefsControls::ofRow(const PrefsRow& row) const {
+    static const RowControls none;
+    const auto built = m_rows.constFind(&row);
+    return built != m_rows.constEnd() ? *built : none;
+}
+
+const TabControls& PrefsControls::ofTab(const PrefsTab& tab) const {
+    static const TabControls none;
+    const auto built = m_tabs.constFind(&tab);
+    return built != m_tabs.constEnd() ? *built : none;
 }

@@ -5,5 +5,5 @@
 #include <QPushButton>
 
 void enableSave(PrefsControls& controls) {
-    controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(true);
+    controls.ui.btnSave->setEnabled(true);
 }

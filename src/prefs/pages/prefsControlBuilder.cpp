@@ -6,7 +6,11 @@
 #include "prefs/model/prefsControls.h"
 #include "util/objectRef.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -25,37 +29,45 @@ QLabel* makeLabel(const QString& text, QWidget& parent, bool wrapped) {
     return label;
 }
 
-QWidget& fContainer(const PrefsRow& row, QWidget& page, const PrefsControls& controls) {
+// A row's parent is a Frame row of the same table, built before it.
+QWidget& fContainer(std::span<const PrefsRow> rows, const PrefsRow& row, QWidget& page,
+                    const PrefsControls& controls) {
     if (!row.parent) {
         return page;
     }
-    QWidget* frame = controls.find(QString::fromUtf8(row.parent));
-    return frame ? *frame : page;
+    const auto frame = std::find_if(rows.begin(), rows.end(), [&row](const PrefsRow& each) {
+        return std::strcmp(each.name, row.parent) == 0;
+    });
+    QWidget* built = frame != rows.end() ? controls.ofRow(*frame).control : nullptr;
+    return built ? *built : page;
 }
 
-void addLabel(const PrefsRow& row, QWidget& container, PrefsControls& controls) {
+QLabel* addLabel(const PrefsRow& row, QWidget& container, PrefsControls& controls) {
     QLabel* label = makeLabel(fText(row.label), container, false);
     label->setObjectName(fText(row.name) + QStringLiteral("Label"));
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTwipsGeometry(*label, {LABEL_COLUMN_LEFT, row.at.top + LABEL_NUDGE,
                               row.at.left - LABEL_GAP - LABEL_COLUMN_LEFT, LINE_HEIGHT});
     controls.add(label);
+    return label;
 }
 
-void addNote(const PrefsRow& row, QWidget& container, PrefsControls& controls) {
+QLabel* addNote(const PrefsRow& row, QWidget& container, PrefsControls& controls) {
     QLabel* note = makeLabel(fText(row.note), container, true);
     note->setObjectName(fText(row.name) + QStringLiteral("Note"));
     setTwipsGeometry(*note, row.noteAt);
     controls.add(note);
+    return note;
 }
 
 } // namespace
 
 void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsControls& controls) {
     for (const PrefsRow& row : rows) {
-        QWidget& parent = fContainer(row, container, controls);
+        QWidget& parent = fContainer(rows, row, container, controls);
+        RowControls built;
         if (row.label) {
-            addLabel(row, parent, controls);
+            built.label = addLabel(row, parent, controls);
         }
         const ControlKindOps& ops = fKindOps(row.kind);
         QWidget* control = ops.make(row, parent);
@@ -67,16 +79,18 @@ void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsCon
             control->setStyle(&prefsControlStyle());
         }
         controls.add(control);
+        built.control = control;
         if (row.note) {
-            addNote(row, parent, controls);
+            built.note = addNote(row, parent, controls);
         }
+        controls.addRow(row, built);
     }
     nameRowControls(rows, controls);
 }
 
-void setPageTwips(PrefsControls& controls, const QString& page, const TwipsRect& twips) {
-    setTwipsGeometry(fObject(controls.find(page)), twips);
-    if (QWidget* inner = controls.find(page + QStringLiteral("Inner"))) {
+void setPageTwips(const TabControls& tab, const TwipsRect& twips) {
+    setTwipsGeometry(fObject(tab.page), twips);
+    if (QFrame* inner = tab.inner) {
         setTwipsGeometry(*inner, {INNER_LEFT, INNER_TOP, twips.width - 2 * INNER_LEFT,
                                   twips.height - INNER_TOP - INNER_LEFT});
     }

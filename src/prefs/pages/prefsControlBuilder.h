@@ -4,11 +4,11 @@
 #include "prefs/model/prefsRows.h"
 
 class PrefsControls;
-class QString;
+struct TabControls;
 class QWidget;
 
 void buildPrefsRows(std::span<const PrefsRow> rows, QWidget& container, PrefsControls& controls);
 
-// Places a page (and the borderless frame inside it, when it has one, with the
-// same margins) at a rectangle in twips of the window.
-void setPageTwips(PrefsControls& controls, const QString& page, const TwipsRect& twips);
+// Places a tab's page (and the borderless frame inside it, when it has one,
+// with the same margins) at a rectangle in twips of the window.
+void setPageTwips(const TabControls& tab, const TwipsRect& twips);

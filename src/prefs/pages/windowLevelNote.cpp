@@ -15,10 +15,7 @@ void noteWindowLevelSupport(PrefsControls& controls) {
     if (platform::services().desktopWindows->supportsWindowLevels()) {
         return;
     }
-    auto* note = qobject_cast<QLabel*>(controls.find(QStringLiteral("cmbWindowLevelNote")));
-    if (!note) {
-        return;
-    }
-    note->setText(note->text() + QLatin1String(WINDOW_LEVELS_UNSUPPORTED));
-    note->resize(note->width(), fTwipsToPixelsY(NOTE_HEIGHT));
+    QLabel& note = *controls.ui.cmbWindowLevelNote;
+    note.setText(note.text() + QLatin1String(WINDOW_LEVELS_UNSUPPORTED));
+    note.resize(note.width(), fTwipsToPixelsY(NOTE_HEIGHT));
 }

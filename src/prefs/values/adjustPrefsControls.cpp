@@ -68,10 +68,8 @@ void loadLockedPosition(PrefsControls& c) {
         return;
     }
     const bool landscape = gblAspectRatio == QLatin1String("landscape");
-    auto& left = c.get<QLineEdit>(landscape ? QStringLiteral("txtLandscapeHoffset")
-                                            : QStringLiteral("txtPortraitHoffset"));
-    auto& top = c.get<QLineEdit>(landscape ? QStringLiteral("txtLandscapeVoffset")
-                                           : QStringLiteral("txtPortraitYoffset"));
+    QLineEdit& left = *(landscape ? c.ui.txtLandscapeHoffset : c.ui.txtPortraitHoffset);
+    QLineEdit& top = *(landscape ? c.ui.txtLandscapeVoffset : c.ui.txtPortraitYoffset);
     left.setText(QString::number(fPlanetForm().Left()));
     top.setText(QString::number(fPlanetForm().Top()));
     left.setToolTip(QStringLiteral("Last Sampled Form X Horizontal Position : ") +
@@ -82,7 +80,7 @@ void loadLockedPosition(PrefsControls& c) {
 
 // A row loads by its kind from the setting its key stands for.
 void loadRow(PrefsControls& c, const PrefsRow& row) {
-    QWidget& control = fObject(c.find(fControlName(row.name)));
+    QWidget& control = c.rowControl(row);
     fKindOps(fControlKind(control)).load(control, fRowSetting(row));
 }
 
@@ -99,7 +97,7 @@ void loadStep(PrefsControls& c, const char* step) {
 // The control the user never touched keeps the stored value for Save.
 void keepStoredValue(PrefsControls& controls, const char* step) {
     const PrefsRow* row = fFindRow(controls.tables.rows, step);
-    QWidget* control = row ? controls.find(fControlName(row->name)) : nullptr;
+    QWidget* control = row ? controls.ofRow(*row).control : nullptr;
     if (control) {
         keepValueUntilChanged(*control, fRowSetting(*row));
     }

@@ -80,7 +80,7 @@ void connectPress(PrefsControls& controls, QWidget& control, const PrefsRow& row
 
 void connectPrefsHandlers(PrefsControls& controls, const PrefsTables& tables) {
     for (const PrefsRow* row : tables.rows) {
-        QWidget* control = controls.find(QString::fromUtf8(row->name));
+        QWidget* control = controls.ofRow(*row).control;
         if (!control) {
             continue;
         }

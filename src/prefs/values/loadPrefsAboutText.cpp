@@ -9,13 +9,11 @@
 
 void loadPrefsAboutText(PrefsControls& controls) {
     guardProc("loadPrefsAboutText", "Form planetPrefs", [&] {
-        controls.get<QLabel>(QStringLiteral("lblMajorVersion"))
-            .setText(QString::number(PLANET_VERSION_MAJOR));
-        controls.get<QLabel>(QStringLiteral("lblMinorVersion"))
-            .setText(QString::number(PLANET_VERSION_MINOR));
-        controls.get<QLabel>(QStringLiteral("lblRevisionNum"))
-            .setText(QString::number(PLANET_VERSION_REVISION));
-        auto& about = controls.get<QPlainTextEdit>(QStringLiteral("txtAboutText"));
+        const PrefsUi& ui = controls.ui;
+        ui.lblMajorVersion->setText(QString::number(PLANET_VERSION_MAJOR));
+        ui.lblMinorVersion->setText(QString::number(PLANET_VERSION_MINOR));
+        ui.lblRevisionNum->setText(QString::number(PLANET_VERSION_REVISION));
+        QPlainTextEdit& about = *ui.txtAboutText;
         QString text = about.toPlainText();
         LoadFileToTB(text, fProgramPath(QStringLiteral("\\resources\\txt\\about.txt")), false);
         about.setPlainText(text);

@@ -11,7 +11,7 @@ void populatePrefsComboBoxes(PrefsControls& controls, const PrefsTables& tables)
             continue;
         }
         guardStep("populatePrefsComboBoxes", "Form planetPrefs", [&] {
-            auto& list = controls.get<QComboBox>(QString::fromUtf8(row->name));
+            auto& list = fObject(qobject_cast<QComboBox*>(controls.ofRow(*row).control));
             const QSignalBlocker quiet(list); // filling is no selection by the user
             for (const char* item : row->items) {
                 list.insertItem(row->eachAtHead ? 0 : list.count(), QString::fromUtf8(item));

@@ -14,17 +14,13 @@ constexpr int ALL_FILES = 1;
 
 // Puts the chosen path in the box and, for a name that does not exist yet,
 // offers to create the file empty.
-void chooseInto(PrefsControls& controls, const char* proc, const char* boxName) {
+void chooseInto(QLineEdit& box, const char* proc) {
     constexpr const char* WHERE = "Form planetPrefs";
     QString chosenPath;
-    QLineEdit* box = nullptr;
+    guardStep(proc, WHERE, [&] { chooseFileTarget(box.text(), chosenPath); });
     guardStep(proc, WHERE, [&] {
-        box = &controls.get<QLineEdit>(QString::fromUtf8(boxName));
-        chooseFileTarget(box->text(), chosenPath);
-    });
-    guardStep(proc, WHERE, [&] {
-        if (box && !chosenPath.isEmpty()) {
-            box->setText(chosenPath);
+        if (!chosenPath.isEmpty()) {
+            box.setText(chosenPath);
         }
     });
     if (chosenPath.isEmpty() || fFExists(chosenPath)) {
@@ -82,9 +78,9 @@ void chooseFileTarget(const QString& currentValue, QString& chosenPath) {
 }
 
 void btnOpenFile_Click(PrefsControls& controls) {
-    chooseInto(controls, "btnOpenFile_Click", "txtOpenFile");
+    chooseInto(*controls.ui.txtOpenFile, "btnOpenFile_Click");
 }
 
 void btnDefaultEditor_Click(PrefsControls& controls) {
-    chooseInto(controls, "btnDefaultEditor_Click", "txtDefaultEditor");
+    chooseInto(*controls.ui.txtDefaultEditor, "btnDefaultEditor_Click");
 }

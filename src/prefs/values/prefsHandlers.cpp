@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -32,36 +33,30 @@ constexpr const char* WHERE = "Form planetPrefs";
 constexpr auto EXAMPLE_EDITOR_PATH = "eg. /home/yourname/src/planet/CMakeLists.txt";
 
 // The four position boxes, landscape first.
-constexpr std::array<const char*, 4> positionBoxes = {"txtLandscapeHoffset", "txtLandscapeVoffset",
-                                                      "txtPortraitHoffset", "txtPortraitYoffset"};
-
-bool fChecked(PrefsControls& controls, const char* box) {
-    return controls.get<QCheckBox>(QString::fromUtf8(box)).checkState() == Qt::Checked;
+std::array<QLineEdit*, 4> fPositionBoxes(const PrefsUi& ui) {
+    return {ui.txtLandscapeHoffset, ui.txtLandscapeVoffset, ui.txtPortraitHoffset,
+            ui.txtPortraitYoffset};
 }
 
-int fSliderValue(PrefsControls& controls, const char* slider) {
-    return controls.get<QSlider>(QString::fromUtf8(slider)).value();
+bool fChecked(const QWidget& box) {
+    return fObject(qobject_cast<const QCheckBox*>(&box)).checkState() == Qt::Checked;
 }
 
 QString fFlag(bool on) {
     return on ? SETTING_ON : SETTING_OFF;
 }
 
-QLineEdit& fBox(PrefsControls& controls, const char* name) {
-    return controls.get<QLineEdit>(QString::fromUtf8(name));
-}
-
 // The two position boxes of the orientation the screen is in now.
-std::pair<QLineEdit*, QLineEdit*> fCurrentPositionBoxes(PrefsControls& controls) {
+std::pair<QLineEdit*, QLineEdit*> fCurrentPositionBoxes(const PrefsUi& ui) {
     const bool landscape = gblAspectRatio == QLatin1String("landscape");
-    return {&fBox(controls, landscape ? positionBoxes[0] : positionBoxes[2]),
-            &fBox(controls, landscape ? positionBoxes[1] : positionBoxes[3])};
+    const std::array<QLineEdit*, 4> boxes = fPositionBoxes(ui);
+    return {landscape ? boxes[0] : boxes[2], landscape ? boxes[1] : boxes[3]};
 }
 
 // The example is only ever shown: Save writes the path behind it, and turning
 // debugging on again brings that path back.
 void showEditorPathOrExample(PrefsControls& controls, bool showPath) {
-    QLineEdit& box = fBox(controls, "txtDefaultEditor");
+    QLineEdit& box = *controls.ui.txtDefaultEditor;
     const QString example = QString::fromUtf8(EXAMPLE_EDITOR_PATH);
     if (showPath) {
         const QString path = fKeptValue(box).value_or(gblDefaultEditor);
@@ -77,26 +72,27 @@ void showEditorPathOrExample(PrefsControls& controls, bool showPath) {
 
 void txtDefaultEditor_Change(PrefsControls& controls) {
     // A path put in the box (by the load or the file chooser) replaces the one behind the example.
-    if (fBox(controls, "txtDefaultEditor").text() != QString::fromUtf8(EXAMPLE_EDITOR_PATH)) {
-        forgetKeptValue(fBox(controls, "txtDefaultEditor"));
+    QLineEdit& box = *controls.ui.txtDefaultEditor;
+    if (box.text() != QString::fromUtf8(EXAMPLE_EDITOR_PATH)) {
+        forgetKeptValue(box);
     }
 }
 
 void sliGaugeSize_Change(PrefsControls& controls) {
-    const int value = fSliderValue(controls, "sliGaugeSize");
+    const int value = controls.ui.sliGaugeSize->value();
     fObject(planetWidget).setZoom(value / 100.0);
     gblGaugeSize = QString::number(value);
 }
 
 void followGaugeSize(PrefsControls& controls) {
-    auto& slider = controls.get<QSlider>(QStringLiteral("sliGaugeSize"));
+    QSlider& slider = *controls.ui.sliGaugeSize;
     // The size is already in place; the slider only shows it, so Save stays as it was.
     const QSignalBlocker quiet(slider);
     slider.setValue(fSettingWhole(gblGaugeSize));
 }
 
 void sliOpacity_Change(PrefsControls& controls) {
-    const int value = fSliderValue(controls, "sliOpacity");
+    const int value = controls.ui.sliOpacity->value();
     cwPlanet& planet = fObject(planetWidget);
     planet.setOpacity(value / 100.0);
     gblOpacity = QString::number(value);
@@ -106,20 +102,18 @@ void sliOpacity_Change(PrefsControls& controls) {
 
 void cmbScrollWheelDirection_Click(PrefsControls& controls) {
     guardProc("cmbScrollWheelDirection_Click", WHERE, [&] {
-        fObject(planetWidget)
-            .setZoomDirection(
-                controls.get<QComboBox>(QStringLiteral("cmbScrollWheelDirection")).currentText());
+        fObject(planetWidget).setZoomDirection(controls.ui.cmbScrollWheelDirection->currentText());
     });
 }
 
 void chkStoresFlag_Click(PrefsControls& controls, const PrefsRow& row) {
     guardProc((std::string(row.name) + "_Click").c_str(), WHERE,
-              [&] { fRowSetting(row) = fFlag(fChecked(controls, row.name)); });
+              [&] { fRowSetting(row) = fFlag(fChecked(controls.rowControl(row))); });
 }
 
 void chkWidgetHidden_Click(PrefsControls& controls) {
     guardProc("chkWidgetHidden_Click", WHERE, [&] {
-        const bool hidden = fChecked(controls, "chkWidgetHidden");
+        const bool hidden = fChecked(*controls.ui.chkWidgetHidden);
         if (hidden) {
             hideWidgetForAWhile({"chkWidgetHidden_Click", WHERE, true});
             return;
@@ -134,7 +128,7 @@ void chkWidgetHidden_Click(PrefsControls& controls) {
 
 void cmbAspectHidden_Click(PrefsControls& controls) {
     guardProc("cmbAspectHidden_Click", WHERE, [&] {
-        const int index = controls.get<QComboBox>(QStringLiteral("cmbAspectHidden")).currentIndex();
+        const int index = controls.ui.cmbAspectHidden->currentIndex();
         const bool hidden = (gblAspectRatio == QLatin1String("portrait") && index == 1) ||
                             (gblAspectRatio == QLatin1String("landscape") && index == 2);
         fObject(planetWidget).setHiddenInOrientation(hidden);
@@ -144,15 +138,15 @@ void cmbAspectHidden_Click(PrefsControls& controls) {
 void chkPreventDragging_Click(PrefsControls& controls) {
     constexpr const char* PROC = "chkPreventDragging_Click";
     bool locked = false;
-    guardStep(PROC, WHERE, [&] { locked = fChecked(controls, "chkPreventDragging"); });
+    guardStep(PROC, WHERE, [&] { locked = fChecked(*controls.ui.chkPreventDragging); });
     guardStep(PROC, WHERE, [&] { fObject(planetWidget).setLocked(locked); });
     guardStep(PROC, WHERE, [&] { gblPreventDragging = fFlag(locked); });
     guardStep(PROC, WHERE, [&] {
-        const auto [left, top] = fCurrentPositionBoxes(controls);
+        const auto [left, top] = fCurrentPositionBoxes(controls.ui);
         left->setText(locked ? QString::number(fPlanetForm().Left()) : QString());
     });
     guardStep(PROC, WHERE, [&] {
-        const auto [left, top] = fCurrentPositionBoxes(controls);
+        const auto [left, top] = fCurrentPositionBoxes(controls.ui);
         top->setText(locked ? QString::number(fPlanetForm().Top()) : QString());
     });
 }
@@ -160,37 +154,33 @@ void chkPreventDragging_Click(PrefsControls& controls) {
 void cmbDebug_Click(PrefsControls& controls) {
     constexpr const char* PROC = "cmbDebug_Click";
     int index = -1;
-    guardStep(PROC, WHERE,
-              [&] { index = controls.get<QComboBox>(QStringLiteral("cmbDebug")).currentIndex(); });
+    guardStep(PROC, WHERE, [&] { index = controls.ui.cmbDebug->currentIndex(); });
     if (index != 0 && index != 1) {
         return;
     }
     const bool on = index == 1;
     guardStep(PROC, WHERE, [&] { showEditorPathOrExample(controls, on); });
-    for (const char* name : {"txtDefaultEditor", "txtDefaultEditorLabel", "btnDefaultEditor",
-                             "txtDefaultEditorNote"}) {
-        guardStep(PROC, WHERE,
-                  [&] { fObject(controls.find(QString::fromUtf8(name))).setEnabled(on); });
+    const PrefsUi& ui = controls.ui;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui.txtDefaultEditor, ui.txtDefaultEditorLabel,
+                                         ui.btnDefaultEditor, ui.txtDefaultEditorNote}) {
+        guardStep(PROC, WHERE, [&] { control->setEnabled(on); });
     }
 }
 
 void cmbWidgetPosition_Click(PrefsControls& controls) {
     constexpr const char* PROC = "cmbWidgetPosition_Click";
     bool byPercent = false;
-    guardStep(PROC, WHERE, [&] {
-        byPercent =
-            controls.get<QComboBox>(QStringLiteral("cmbWidgetPosition")).currentIndex() == 1;
-    });
-    for (const char* name : {"cmbWidgetLandscape", "cmbWidgetPortrait"}) {
+    guardStep(PROC, WHERE, [&] { byPercent = controls.ui.cmbWidgetPosition->currentIndex() == 1; });
+    for (QComboBox* list : {controls.ui.cmbWidgetLandscape, controls.ui.cmbWidgetPortrait}) {
         guardStep(PROC, WHERE, [&] {
-            auto& list = controls.get<QComboBox>(QString::fromUtf8(name));
             if (byPercent) {
-                list.setCurrentIndex(0);
+                list->setCurrentIndex(0);
             }
-            list.setEnabled(!byPercent);
+            list->setEnabled(!byPercent);
         });
     }
-    for (const char* name : positionBoxes) {
-        guardStep(PROC, WHERE, [&] { fBox(controls, name).setEnabled(!byPercent); });
+    for (QLineEdit* box : fPositionBoxes(controls.ui)) {
+        guardStep(PROC, WHERE, [&] { box->setEnabled(!byPercent); });
     }
 }

@@ -30,7 +30,7 @@ QList<std::pair<QString*, QString>> fGatheredValues(PrefsControls& controls) {
     QList<std::pair<QString*, QString>> gathered;
     for (const char* name : saveGatherOrder()) {
         const PrefsRow* row = fFindRow(controls.tables.rows, name);
-        QWidget& control = fObject(row ? controls.find(fControlName(name)) : nullptr);
+        QWidget& control = controls.rowControl(fObject(row));
         gathered.append({&fRowSetting(*row), fKeptValue(control).value_or(fControlValue(control))});
     }
     return gathered;
@@ -100,7 +100,7 @@ void btnSave_Click(PrefsControls& controls) {
         writeSavedKeys();
         setPrefsTooltips(controls, controls.tables);
         callHook(programHooks().adjustMainControls);
-        auto& save = controls.get<QPushButton>(QStringLiteral("btnSave"));
+        QPushButton& save = *controls.ui.btnSave;
         save.window()->activateWindow();
         save.setEnabled(false);
     });

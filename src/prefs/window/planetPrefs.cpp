@@ -9,6 +9,7 @@
 #include "prefs/pages/prefsControlBuilder.h"
 #include "prefs/pages/prefsPages.h"
 #include "prefs/pages/prefsTabs.h"
+#include "prefs/pages/prefsUiFill.h"
 #include "prefs/pages/windowLevelNote.h"
 #include "prefs/values/adjustPrefsControls.h"
 #include "prefs/values/connectPrefsHandlers.h"
@@ -98,6 +99,7 @@ PlanetPrefs::PlanetPrefs()
         buildTabButtons();
         buildPages();
         buildPrefsRows(buttonRowRows(), *this, m_controls);
+        fillPrefsUi(m_controls);
         noteWindowLevelSupport(m_controls);
         m_popup = buildPrefsPopupMenu(*this, [this] { btnCancel_Click(); });
         connectThemeEntries(scheme, *m_popup);
@@ -135,15 +137,8 @@ void PlanetPrefs::buildTabButtons() {
         tagControlKind(*button, ControlKind::Frame);
         m_controls.add(button);
         // The pressed picture lies over the normal one, both showing.
-        for (const char* name : {tab.image, tab.imageClicked}) {
-            auto* image = new QLabel(button);
-            image->setObjectName(fControlName(name));
-            image->setScaledContents(true);
-            setTwipsGeometry(*image, {tab.iconLeft, tab.iconTop, TAB_ICON_SIZE, TAB_ICON_SIZE});
-            image->installEventFilter(this);
-            tagControlKind(*image, ControlKind::Image);
-            m_controls.add(image);
-        }
+        QLabel* image = buildTabImage(tab, tab.image, *button);
+        QLabel* imageClicked = buildTabImage(tab, tab.imageClicked, *button);
         auto* label = new QLabel(fControlName(tab.label), button);
         label->setObjectName(fTabLabelName(tab));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -154,7 +149,20 @@ void PlanetPrefs::buildTabButtons() {
         setTwipsGeometry(*label, {0, TAB_LABEL_TOP, tab.buttonWidth, LINE_HEIGHT});
         tagControlKind(*label, ControlKind::Label);
         m_controls.add(label);
+        m_controls.addTab(
+            tab, {.button = button, .image = image, .imageClicked = imageClicked, .label = label});
     }
+}
+
+QLabel* PlanetPrefs::buildTabImage(const PrefsTab& tab, const char* name, QWidget& button) {
+    auto* image = new QLabel(&button);
+    image->setObjectName(fControlName(name));
+    image->setScaledContents(true);
+    setTwipsGeometry(*image, {tab.iconLeft, tab.iconTop, TAB_ICON_SIZE, TAB_ICON_SIZE});
+    image->installEventFilter(this);
+    tagControlKind(*image, ControlKind::Image);
+    m_controls.add(image);
+    return image;
 }
 
 void PlanetPrefs::buildPages() {
@@ -164,17 +172,20 @@ void PlanetPrefs::buildPages() {
         page->setVisible(false);
         tagControlKind(*page, ControlKind::Frame);
         m_controls.add(page);
+        // The tab is told again with its page, its button and icons being told already.
+        TabControls built = m_controls.ofTab(tab);
+        built.page = page;
         QWidget* rowsIn = page;
         if (tab.innerFrame) {
-            auto* inner = new QFrame(page);
-            inner->setObjectName(fControlName(tab.page) + QStringLiteral("Inner"));
-            inner->setFrameShape(QFrame::NoFrame);
-            tagControlKind(*inner, ControlKind::Frame);
-            m_controls.add(inner);
-            rowsIn = inner;
+            built.inner = new QFrame(page);
+            built.inner->setObjectName(fControlName(tab.page) + QStringLiteral("Inner"));
+            built.inner->setFrameShape(QFrame::NoFrame);
+            tagControlKind(*built.inner, ControlKind::Frame);
+            m_controls.add(built.inner);
+            rowsIn = built.inner;
         }
-        setPageTwips(m_controls, fControlName(tab.page),
-                     {PAGE_LEFT, PAGE_TOP, DESIGNED_PAGE_WIDTH, tab.pageHeight});
+        m_controls.addTab(tab, built);
+        setPageTwips(built, {PAGE_LEFT, PAGE_TOP, DESIGNED_PAGE_WIDTH, tab.pageHeight});
         buildPrefsRows(tab.rows(), *rowsIn, m_controls);
     }
 }
@@ -187,7 +198,7 @@ void PlanetPrefs::Form_Load() {
         gblFormXPos.clear();
         gblFormYPos.clear();
         prefsLoaded = true;
-        m_controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
+        m_controls.ui.btnSave->setEnabled(false);
         readPrefsPosition();
         setframeHeights();
         setPrefsTooltips(m_controls, m_controls.tables);
@@ -214,7 +225,7 @@ void PlanetPrefs::Form_Unload() {
 
 void PlanetPrefs::btnCancel_Click() {
     guardProc("btnCancel_Click", WHERE, [this] {
-        m_controls.get<QPushButton>(QStringLiteral("btnSave")).setEnabled(false);
+        m_controls.ui.btnSave->setEnabled(false);
         themeTimer.setEnabled(false);
         unloadPrefsForm();
     });
@@ -247,8 +258,8 @@ void PlanetPrefs::popupPrefsMenu(const QPoint& globalPos) {
 
 const PrefsTab* PlanetPrefs::fTabOfImage(const QObject* image) const {
     for (const PrefsTab& tab : prefsTabs()) {
-        if (image->objectName() == fControlName(tab.image) ||
-            image->objectName() == fControlName(tab.imageClicked)) {
+        const TabControls& built = m_controls.ofTab(tab);
+        if (image == built.image || image == built.imageClicked) {
             return &tab;
         }
     }
@@ -259,7 +270,7 @@ void PlanetPrefs::tabImagePressed(const PrefsTab& tab) {
     // The pressed picture is laid over the normal one, which stays showing
     // beneath it: hiding the label that took the press would end Qt's implicit
     // grab, and the release that selects the tab would go nowhere.
-    auto& pressed = m_controls.get<QLabel>(fControlName(tab.imageClicked));
+    QLabel& pressed = fObject(m_controls.ofTab(tab).imageClicked);
     pressed.raise();
     pressed.setVisible(true);
 }
@@ -448,7 +459,7 @@ void PlanetPrefs::showLastTab() {
 
 void PlanetPrefs::fitHeightToButtonRow() {
     const FrameTwips frame = fFrameTwips(Width(), ScaleWidth(), Height(), ScaleHeight());
-    const TwipsRect help = fTwipsOf(m_controls.get<QPushButton>(QStringLiteral("btnHelp")));
+    const TwipsRect help = fTwipsOf(*m_controls.ui.btnHelp);
     if (!resizing.prefsResizingEnabled) {
         resizing.prefsFittedHeight = fFittedHeight(help.top, help.height, frame);
         setHeight(resizing.prefsFittedHeight);
@@ -460,8 +471,8 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         showTabPage(m_controls, tab);
         fitHeightToButtonRow();
         const bool about = &tab == &fAboutTab();
-        m_controls.get<QLabel>(QStringLiteral("lblAsterix")).setVisible(!about);
-        m_controls.get<QCheckBox>(QStringLiteral("chkEnableResizing")).setVisible(about);
+        m_controls.ui.lblAsterix->setVisible(!about);
+        m_controls.ui.chkEnableResizing->setVisible(about);
         focusTabRow(m_controls, tab);
     });
 }

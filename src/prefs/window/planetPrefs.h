@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLabel;
 class QMenu;
 struct PrefsTab;
 
@@ -90,6 +91,7 @@ protected:
 
 private:
     void buildTabButtons();
+    QLabel* buildTabImage(const PrefsTab& tab, const char* name, QWidget& button);
     void buildPages();
     void tabImagePressed(const PrefsTab& tab);
     const PrefsTab* fTabOfImage(const QObject* image) const;

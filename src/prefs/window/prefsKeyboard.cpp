@@ -11,7 +11,7 @@
 namespace {
 
 PrefsTabButton* fButtonOf(PrefsControls& controls, const PrefsTab& tab) {
-    return fPrefsTabButton(controls.find(fControlName(tab.button)));
+    return fPrefsTabButton(controls.ofTab(tab).button);
 }
 
 std::size_t fTabIndex(const PrefsTab& tab) {

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <initializer_list>
 
 namespace {
 constexpr qint32 MARGIN = 240;
@@ -29,25 +30,33 @@ void setBorder(QWidget& button, bool bordered) {
     }
 }
 
+QFrame& fButton(const PrefsControls& c, const PrefsTab& tab) {
+    return fObject(c.ofTab(tab).button);
+}
+
+QGroupBox& fPage(const PrefsControls& c, const PrefsTab& tab) {
+    return fObject(c.ofTab(tab).page);
+}
+
 qint32 fAboutButtonRightEdge(PrefsControls& c) {
-    const TwipsRect aboutButton = fTwipsOf(c.get<QFrame>(fControlName(fAboutTab().button)));
+    const TwipsRect aboutButton = fTwipsOf(fButton(c, fAboutTab()));
     return aboutButton.left + aboutButton.width;
 }
 
 void clearBorderStyle(PrefsControls& c) {
     for (const PrefsTab& tab : prefsTabs()) {
-        c.get<QGroupBox>(fControlName(tab.page)).setVisible(false);
-        setBorder(c.get<QFrame>(fControlName(tab.button)), false);
+        fPage(c, tab).setVisible(false);
+        setBorder(fButton(c, tab), false);
     }
 }
 
 void placeButtonRow(PrefsControls& c, qint32 top) {
-    for (const char* name :
-         {"btnSave", "btnCancel", "btnHelp", "lblAsterix", "chkEnableResizing"}) {
-        QWidget& control = *c.find(QString::fromUtf8(name));
-        TwipsRect at = fTwipsOf(control);
+    const PrefsUi& ui = c.ui;
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.btnSave, ui.btnCancel, ui.btnHelp,
+                                                            ui.lblAsterix, ui.chkEnableResizing}) {
+        TwipsRect at = fTwipsOf(*control);
         at.top = top;
-        setTwipsGeometry(control, at);
+        setTwipsGeometry(*control, at);
     }
 }
 } // namespace
@@ -60,7 +69,7 @@ TwipsRect fTwipsOf(const QWidget& control) {
 
 qint32 placeScrollbarCover(PrefsControls& c) {
     const qint32 rightEdge = fAboutButtonRightEdge(c);
-    QWidget& cover = c.get<QFrame>(QStringLiteral("fraScrollbarCover"));
+    QWidget& cover = *c.ui.fraScrollbarCover;
     TwipsRect coverAt = fTwipsOf(cover);
     coverAt.left = rightEdge - COVER_FROM_RIGHT;
     setTwipsGeometry(cover, coverAt);
@@ -70,19 +79,19 @@ qint32 placeScrollbarCover(PrefsControls& c) {
 void layOutTabsAndButtons(PrefsControls& c) {
     const qint32 pageWidth = fAboutButtonRightEdge(c) - MARGIN;
     for (const PrefsTab& tab : prefsTabs()) {
-        QWidget& button = c.get<QFrame>(fControlName(tab.button));
+        QWidget& button = fButton(c, tab);
         TwipsRect buttonAt = fTwipsOf(button);
         buttonAt.top = TAB_BUTTON_TOP;
         setTwipsGeometry(button, buttonAt);
-        const TwipsRect pageAt = fTwipsOf(c.get<QGroupBox>(fControlName(tab.page)));
-        setPageTwips(c, fControlName(tab.page), {MARGIN, PAGE_TOP, pageWidth, pageAt.height});
-        c.get<QGroupBox>(fControlName(tab.page)).setVisible(tab.key == prefsTabs().front().key);
+        const TwipsRect pageAt = fTwipsOf(fPage(c, tab));
+        setPageTwips(c.ofTab(tab), {MARGIN, PAGE_TOP, pageWidth, pageAt.height});
+        fPage(c, tab).setVisible(tab.key == prefsTabs().front().key);
         setBorder(button, tab.key == prefsTabs().front().key);
     }
-    const TwipsRect window = fTwipsOf(c.get<QGroupBox>(QStringLiteral("fraWindow")));
-    QWidget& cancel = c.get<QPushButton>(QStringLiteral("btnCancel"));
-    QWidget& save = c.get<QPushButton>(QStringLiteral("btnSave"));
-    QWidget& help = c.get<QPushButton>(QStringLiteral("btnHelp"));
+    const TwipsRect window = fTwipsOf(*c.ui.fraWindow);
+    QWidget& cancel = *c.ui.btnCancel;
+    QWidget& save = *c.ui.btnSave;
+    QWidget& help = *c.ui.btnHelp;
     TwipsRect cancelAt = fTwipsOf(cancel);
     cancelAt.left = window.left + window.width - cancelAt.width;
     setTwipsGeometry(cancel, cancelAt);
@@ -96,25 +105,25 @@ void layOutTabsAndButtons(PrefsControls& c) {
 
 void setDesignedPageHeights(PrefsControls& c) {
     for (const PrefsTab& tab : prefsTabs()) {
-        TwipsRect at = fTwipsOf(c.get<QGroupBox>(fControlName(tab.page)));
+        TwipsRect at = fTwipsOf(fPage(c, tab));
         at.height = tab.pageHeight;
-        setPageTwips(c, fControlName(tab.page), at);
+        setPageTwips(c.ofTab(tab), at);
     }
 }
 
 void setPagesToAboutSize(PrefsControls& c) {
-    const TwipsRect about = fTwipsOf(c.get<QGroupBox>(fControlName(fAboutTab().page)));
+    const TwipsRect about = fTwipsOf(fPage(c, fAboutTab()));
     for (const PrefsTab& tab : prefsTabs()) {
-        TwipsRect at = fTwipsOf(c.get<QGroupBox>(fControlName(tab.page)));
+        TwipsRect at = fTwipsOf(fPage(c, tab));
         at.width = about.width;
         at.height = about.height;
-        setPageTwips(c, fControlName(tab.page), at);
+        setPageTwips(c.ofTab(tab), at);
     }
 }
 
 void showTabPage(PrefsControls& c, const PrefsTab& tab) {
-    c.get<QLabel>(fControlName(tab.imageClicked)).setVisible(false);
-    c.get<QLabel>(fControlName(tab.image)).setVisible(true);
+    fObject(c.ofTab(tab).imageClicked).setVisible(false);
+    fObject(c.ofTab(tab).image).setVisible(true);
     // The button row moves with the page; nothing is drawn before this
     // returns, so it is moved where it stands instead of being hidden and
     // shown again, which would hand its focus on and take every button
@@ -123,9 +132,9 @@ void showTabPage(PrefsControls& c, const PrefsTab& tab) {
     gblLastSelectedTab = fControlName(tab.key);
     sPutINISetting(PLANET_SECTION, QLatin1String(KEY_LAST_SELECTED_TAB), gblLastSelectedTab,
                    gblSettingsFile);
-    QGroupBox& page = c.get<QGroupBox>(fControlName(tab.page));
+    QGroupBox& page = fPage(c, tab);
     page.setVisible(true);
-    setBorder(c.get<QFrame>(fControlName(tab.button)), true);
+    setBorder(fButton(c, tab), true);
     const TwipsRect pageAt = fTwipsOf(page);
     placeButtonRow(c, fButtonRowTop(pageAt.top, pageAt.height));
 }

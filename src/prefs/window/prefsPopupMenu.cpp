@@ -6,20 +6,14 @@
 #include "widgets/linkCommands.h"
 #include "widgets/menuCaptions.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <array>
+#include <initializer_list>
 
 namespace {
-
-// The controls a right-click opens the menu on, besides the window itself.
-constexpr std::array<const char*, 15> menuControls = {
-    "fraAbout",       "txtAboutText",        "fraConfig",        "fraConfigInner",
-    "fraDevelopment", "fraDevelopmentInner", "fraFonts",         "fraFontsInner",
-    "fraGeneral",     "fraGeneralInner",     "fraPositionInner", "fraSounds",
-    "fraSoundsInner", "fraWindow",           "fraWindowInner",
-};
 
 QAction* addEntry(QMenu& menu, const char* name, const char* caption) {
     QAction* entry = menu.addAction(QString::fromUtf8(caption));
@@ -56,19 +50,22 @@ QMenu* buildPrefsPopupMenu(QWidget& window, const std::function<void()>& close) 
     return menu;
 }
 
+// The pages and their inner frames open the menu on a right-click, as the
+// window itself does, and so does the about text: its own edit menu never
+// shows, and its clicks arrive on its viewport.
 void watchRightClicks(QObject& watcher, PrefsControls& controls) {
-    for (const char* name : menuControls) {
-        QWidget* control = controls.find(QString::fromUtf8(name));
-        if (!control) {
-            continue;
+    for (const PrefsTab& tab : controls.tables.tabs) {
+        const TabControls& built = controls.ofTab(tab);
+        for (QWidget* frame : std::initializer_list<QWidget*>{built.page, built.inner}) {
+            if (frame) {
+                frame->installEventFilter(&watcher);
+            }
         }
-        // The text's own edit menu never shows; its clicks arrive on its viewport.
-        if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
-            text->setContextMenuPolicy(Qt::NoContextMenu);
-            text->viewport()->installEventFilter(&watcher);
-        }
-        control->installEventFilter(&watcher);
     }
+    QPlainTextEdit& text = *controls.ui.txtAboutText;
+    text.setContextMenuPolicy(Qt::NoContextMenu);
+    text.viewport()->installEventFilter(&watcher);
+    text.installEventFilter(&watcher);
 }
 
 bool fRightClickOpensMenu(QMenu* menu, QObject* watched, QEvent* event) {
