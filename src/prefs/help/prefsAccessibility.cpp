@@ -5,7 +5,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
 
@@ -41,6 +40,21 @@ bool fSameContainer(const PrefsRow& a, const PrefsRow& b) {
     return std::strcmp(a.parent, b.parent) == 0;
 }
 
+// Each '&' that marks a mnemonic goes; of "&&", which stands for one '&', the
+// last stays. A loop, not a regular expression: this runs for every control
+// as the window loads, and the expression engine alone added some 400 KiB to
+// the loaded program.
+QString fWithoutMnemonics(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&' || (i + 1 < text.size() && text[i + 1] == u'&')) {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
 QString fPageCaption(const QWidget& control) {
     for (const QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
         if (const auto* page = qobject_cast<const QGroupBox*>(up)) {
@@ -53,8 +67,7 @@ QString fPageCaption(const QWidget& control) {
 } // namespace
 
 QString fAccessibleText(const char* text) {
-    QString name = text ? QString::fromUtf8(text) : QString();
-    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    QString name = fWithoutMnemonics(text ? QString::fromUtf8(text) : QString());
     while (!name.isEmpty() && (name.back().isSpace() || name.back() == QLatin1Char(':') ||
                                name.back() == QLatin1Char('*'))) {
         name.chop(1);
