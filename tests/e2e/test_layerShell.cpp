@@ -110,7 +110,8 @@ protected:
     }
 
     // The planet with its own settings file; the level decides the route.
-    QProcess* startPlanet(int level, int gaugeSize = 50, const QStringList& more = {}) {
+    QProcess* startPlanet(int level, int gaugeSize = 50, const QStringList& more = {},
+                          const QProcessEnvironment& extra = {}) {
         QDir(m_folder.path()).mkpath(QStringLiteral("config/planet"));
         QFile file(settingsPath());
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -125,6 +126,7 @@ protected:
         file.close();
         QProcessEnvironment env = clientEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        env.insert(extra);
         return start(QStringLiteral(PLANET_EXE), {}, env,
                      m_folder.filePath(QStringLiteral("planet.err")));
     }
@@ -483,6 +485,36 @@ TEST_F(LayerShell, AfterAClickTheMenuKeyOpensTheMenuFromThePlanetsMiddle) {
     EXPECT_TRUE(shown.contains(beside)) << "no menu beside the planet";
     EXPECT_EQ(shown.top(), before.top())
         << "the menu reaches above the planet: " << shown.y() << " against " << before.y();
+}
+
+// The normal level is an X11 window's: a reload that finds it in the settings
+// file starts the program again in place (the same process) through
+// Xwayland, the stored place kept.
+TEST_F(LayerShell, ReloadedAtTheNormalLevelThePlanetStartsAgainAsAnXwaylandWindow) {
+    QProcessEnvironment x11;
+    x11.insert(QStringLiteral("DISPLAY"), sway->x().display());
+    QProcess* planet = startPlanet(2, 50, {}, x11);
+    const QRect before =
+        planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED));
+    const qint64 pid = planet->processId();
+    ASSERT_TRUE(sway->x().windowsOf(pid).isEmpty()) << "an X11 window before the reload";
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("windowLevel=2", "windowLevel=1");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text), text.size());
+    file.close();
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
+                       QStringLiteral("release:left"), QStringLiteral("pause:300"),
+                       QStringLiteral("key:F5")}));
+    EXPECT_FALSE(sway->x().waitForWindow(pid, 15000).isEmpty())
+        << "no X11 window of the planet after the reload";
+    EXPECT_EQ(planet->state(), QProcess::Running);
+    EXPECT_EQ(stored(QStringLiteral("maximiseFormX")), QString::number(STORED.x()));
+    EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(STORED.y()));
 }
 
 // Hide Widget (the menu's second entry from the end, reached by keys) leaves

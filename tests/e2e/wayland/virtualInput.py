@@ -12,7 +12,7 @@ one word, run in order:
     glide:X,Y,N       the pointer to X,Y in N even moves, a frame apart
     wheel:N           N notches (negative: away from the user)
     ctrl:1 / ctrl:0   Control held down / let go
-    key:NAME          a key pressed and let go (Up, Down, Return, Escape, Menu)
+    key:NAME          a key pressed and let go (Up, Down, Return, Escape, Menu, F5)
     pause:MS          wait
     touch:PATH        an empty file made at PATH (to tell another program the
                       steps before it are taken)
@@ -28,7 +28,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUTTONS = {"left": 0x110, "right": 0x111}
 KEY_LEFTCTRL = 29
-KEYS = {"Escape": 1, "Return": 28, "Up": 103, "Down": 108, "Menu": 127}  # evdev codes
+KEYS = {"Escape": 1, "Return": 28, "F5": 63, "Up": 103, "Down": 108, "Menu": 127}  # evdev codes
 CONTROL_MASK = 4  # Control is the third modifier of the keymap below
 KEYMAP = b"""xkb_keymap {
   xkb_keycodes { include "evdev+aliases(qwerty)" };
