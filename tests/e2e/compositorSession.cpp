@@ -108,7 +108,7 @@ QString fCompositorName(Compositor compositor) {
     return QLatin1String(fLaunch(compositor).name);
 }
 
-CompositorSession::CompositorSession(Compositor compositor, int outputs) {
+CompositorSession::CompositorSession(Compositor compositor, int outputs, double scale) {
     const CompositorLaunch& launch = fLaunch(compositor);
     if (QStandardPaths::findExecutable(QLatin1String(launch.program)).isEmpty()) {
         m_error = QStringLiteral("%1 is not installed").arg(QLatin1String(launch.program));
@@ -120,7 +120,7 @@ CompositorSession::CompositorSession(Compositor compositor, int outputs) {
         m_unavailable = true;
         return;
     }
-    if (!m_home.isValid() || !addUser() || !startCompositor(compositor, outputs) ||
+    if (!m_home.isValid() || !addUser() || !startCompositor(compositor, outputs, scale) ||
         !waitForDisplays() || !openDisplayToRoot()) {
         return;
     }
@@ -234,7 +234,7 @@ QString CompositorSession::startNestedKwin() {
     return path;
 }
 
-bool CompositorSession::startCompositor(Compositor compositor, int outputs) {
+bool CompositorSession::startCompositor(Compositor compositor, int outputs, double scale) {
     const CompositorLaunch& launch = fLaunch(compositor);
     if (compositor == Compositor::Kwin && !copyKwin()) {
         return false;
@@ -243,10 +243,12 @@ bool CompositorSession::startCompositor(Compositor compositor, int outputs) {
     if (compositor == Compositor::Sway) {
         QByteArray text = "xwayland force\n";
         for (int i = 0; i < outputs; ++i) {
-            text += QStringLiteral("output HEADLESS-%1 resolution 1920x1080 position %2 0\n")
-                        .arg(i + 1)
-                        .arg(i * 1920)
-                        .toUtf8();
+            text +=
+                QStringLiteral("output HEADLESS-%1 resolution 1920x1080 position %2 0 scale %3\n")
+                    .arg(i + 1)
+                    .arg(qRound(i * 1920 / scale))
+                    .arg(scale)
+                    .toUtf8();
         }
         QFile config(userFile(QStringLiteral("sway.config")));
         if (!config.open(QIODevice::WriteOnly) || config.write(text) < 0) {

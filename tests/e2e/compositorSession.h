@@ -22,9 +22,10 @@ QString fCompositorName(Compositor compositor);
 
 class CompositorSession {
 public:
-    // sway alone can have more than one output: side by side, left to right,
-    // each 1920 x 1080, the first at the origin.
-    explicit CompositorSession(Compositor compositor, int outputs = 1);
+    // sway alone can have more than one output (side by side, left to right,
+    // each 1920 x 1080 device pixels, the first at the origin) and a scale
+    // other than 1 (every output's).
+    explicit CompositorSession(Compositor compositor, int outputs = 1, double scale = 1.0);
     ~CompositorSession();
     CompositorSession(const CompositorSession&) = delete;
     CompositorSession& operator=(const CompositorSession&) = delete;
@@ -50,7 +51,7 @@ public:
 
 private:
     bool addUser();
-    bool startCompositor(Compositor compositor, int outputs);
+    bool startCompositor(Compositor compositor, int outputs, double scale);
     // A copy of kwin_wayland in the user's home (see kwinCommand).
     bool copyKwin();
     bool waitForDisplays();

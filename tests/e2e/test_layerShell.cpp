@@ -622,6 +622,39 @@ TEST_F(LayerShellOnTwoOutputs, APlaceOnTheSecondOutputIsWhereThePlanetShows) {
     EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(m_stored.y()));
 }
 
+// At twice the scale the stored place counts in the output's logical pixels,
+// and the planet covers twice as many device pixels each way: at one device
+// pixel per pixel it would be about 270 across.
+class LayerShellAtTwiceTheScale : public LayerShell {
+protected:
+    static void SetUpTestSuite() {
+        if (PLANET_LAYER_SHELL_BUILT) {
+            sway = std::make_unique<CompositorSession>(Compositor::Sway, 1, 2.0);
+        }
+    }
+};
+
+TEST_F(LayerShellAtTwiceTheScale, ThePlanetIsAtItsPlaceInLogicalPixelsAndTwiceAsLarge) {
+    m_stored = QPoint(300, 100);
+    startPlanet(2);
+    const QPoint inDevicePixels = m_stored * 2;
+    QRect area;
+    const bool shown = waitUntil(
+        [&] {
+            const QImage shot = screenshot();
+            area = shot.isNull() ? QRect()
+                                 : changedArea(shot, shot.pixelColor(5, 1000),
+                                               QRect(0, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT));
+            const QPoint offset = area.topLeft() - inDevicePixels;
+            return !area.isEmpty() && offset.x() >= 0 && offset.y() >= 0 &&
+                   offset.x() < 2 * ON_THE_PLANET.x() && offset.y() < 2 * ON_THE_PLANET.y();
+        },
+        15000);
+    EXPECT_TRUE(shown) << "the planet is at " << area.x() << "," << area.y();
+    EXPECT_GT(area.width(), 450) << "drawn for one device pixel per pixel";
+    EXPECT_GT(area.height(), 450) << "drawn for one device pixel per pixel";
+}
+
 // The same planet on kwin, which runs as a window of sway: kwin reports the
 // pointer against where the surface is now, sway against where it was when
 // the button went down, and the drag must come out the same on both.
