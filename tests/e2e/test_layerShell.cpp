@@ -622,37 +622,51 @@ TEST_F(LayerShellOnTwoOutputs, APlaceOnTheSecondOutputIsWhereThePlanetShows) {
     EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(m_stored.y()));
 }
 
-// At twice the scale the stored place counts in the output's logical pixels,
-// and the planet covers twice as many device pixels each way: at one device
-// pixel per pixel it would be about 270 across.
-class LayerShellAtTwiceTheScale : public LayerShell {
+// At a scale above 1, whole or fractional, the stored place counts in the
+// output's logical pixels, and the planet covers that many times the device
+// pixels each way: drawn for one device pixel per pixel it would be about 270
+// across. (The screenshots at 2 and 1.5, looked at, show it sharp.)
+template <int TENTHS> class LayerShellAtScale : public LayerShell {
 protected:
+    static constexpr double SCALE = TENTHS / 10.0;
     static void SetUpTestSuite() {
         if (PLANET_LAYER_SHELL_BUILT) {
-            sway = std::make_unique<CompositorSession>(Compositor::Sway, 1, 2.0);
+            sway = std::make_unique<CompositorSession>(Compositor::Sway, 1, SCALE);
         }
+    }
+
+    void expectPlacedAndScaled() {
+        m_stored = QPoint(300, 100);
+        startPlanet(2);
+        const QPoint inDevicePixels = (QPointF(m_stored) * SCALE).toPoint();
+        QRect area;
+        const bool shown = waitUntil(
+            [&] {
+                const QImage shot = screenshot();
+                area = shot.isNull() ? QRect()
+                                     : changedArea(shot, shot.pixelColor(5, 1000),
+                                                   QRect(0, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT));
+                const QPoint offset = area.topLeft() - inDevicePixels;
+                return !area.isEmpty() && offset.x() >= 0 && offset.y() >= 0 &&
+                       offset.x() < SCALE * ON_THE_PLANET.x() &&
+                       offset.y() < SCALE * ON_THE_PLANET.y();
+            },
+            15000);
+        EXPECT_TRUE(shown) << "the planet is at " << area.x() << "," << area.y();
+        EXPECT_GT(area.width(), 230 * SCALE) << "drawn for one device pixel per pixel";
+        EXPECT_GT(area.height(), 230 * SCALE) << "drawn for one device pixel per pixel";
     }
 };
 
-TEST_F(LayerShellAtTwiceTheScale, ThePlanetIsAtItsPlaceInLogicalPixelsAndTwiceAsLarge) {
-    m_stored = QPoint(300, 100);
-    startPlanet(2);
-    const QPoint inDevicePixels = m_stored * 2;
-    QRect area;
-    const bool shown = waitUntil(
-        [&] {
-            const QImage shot = screenshot();
-            area = shot.isNull() ? QRect()
-                                 : changedArea(shot, shot.pixelColor(5, 1000),
-                                               QRect(0, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT));
-            const QPoint offset = area.topLeft() - inDevicePixels;
-            return !area.isEmpty() && offset.x() >= 0 && offset.y() >= 0 &&
-                   offset.x() < 2 * ON_THE_PLANET.x() && offset.y() < 2 * ON_THE_PLANET.y();
-        },
-        15000);
-    EXPECT_TRUE(shown) << "the planet is at " << area.x() << "," << area.y();
-    EXPECT_GT(area.width(), 450) << "drawn for one device pixel per pixel";
-    EXPECT_GT(area.height(), 450) << "drawn for one device pixel per pixel";
+using LayerShellAtTwiceTheScale = LayerShellAtScale<20>;
+using LayerShellAtOneAndAHalfTimesTheScale = LayerShellAtScale<15>;
+
+TEST_F(LayerShellAtTwiceTheScale, ThePlanetIsAtItsPlaceInLogicalPixelsAndScaledUp) {
+    expectPlacedAndScaled();
+}
+
+TEST_F(LayerShellAtOneAndAHalfTimesTheScale, ThePlanetIsAtItsPlaceInLogicalPixelsAndScaledUp) {
+    expectPlacedAndScaled();
 }
 
 // The same planet on kwin, which runs as a window of sway: kwin reports the
