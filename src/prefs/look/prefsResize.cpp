@@ -137,16 +137,20 @@ void switchOnCornerResizing(PrefsResizable& form) {
     form.setframeHeights();
 }
 
+void setCornerResizing(PrefsResizable& form, bool on) {
+    if (on) {
+        switchOnCornerResizing(form);
+        return;
+    }
+    form.resizeState().prefsResizingEnabled = false;
+    showCurrentSizeControls(form, false);
+    rebuildWindow(form);
+}
+
 void chkEnableResizing_Click(PrefsControls& controls) {
     guardProc("chkEnableResizing_Click", WHERE, [&] {
-        auto& form = dynamic_cast<PrefsResizable&>(*controls.ui.chkEnableResizing->window());
-        if (resizingBox(form).isChecked()) {
-            switchOnCornerResizing(form);
-            return;
-        }
-        form.resizeState().prefsResizingEnabled = false;
-        showCurrentSizeControls(form, false);
-        rebuildWindow(form);
+        const bool on = controls.ui.chkEnableResizing->isChecked();
+        fObject(controls.setCornerResizing ? &controls.setCornerResizing : nullptr)(on);
     });
 }
 

@@ -77,8 +77,11 @@ inline constexpr qint32 PREFS_WIDTH_TOLERANCE = 9085;
 inline constexpr qint32 PREFS_SHAPE_HEIGHT = 11055;
 inline constexpr qint32 PREFS_SHAPE_WIDTH = PREFS_DESIGNED_WIDTH;
 
-// The box's handler: it works on the window the box is in.
+// The box's handler: the window's corner resizing follows the box.
 void chkEnableResizing_Click(PrefsControls& controls);
+// Corner resizing on (the layout as it is now the baseline) or off (the
+// window built again at its designed size).
+void setCornerResizing(PrefsResizable& form, bool on);
 // What ticking the box does: the box ticked, the layout as it is now the baseline.
 void switchOnCornerResizing(PrefsResizable& form);
 // While corner resizing is off the window's one size is also its smallest and

@@ -42,9 +42,10 @@ public:
     // The controls code reaches by name, filled once the window is built.
     PrefsUi ui;
     // What a handler reaches besides the controls: the tables they were built
-    // from, and the window's Close.
+    // from, and the window's own actions: Close, and corner resizing on or off.
     PrefsTables tables;
     std::function<void()> closeWindow;
+    std::function<void(bool on)> setCornerResizing;
 
     void add(QWidget* control);
     const QList<QWidget*>& all() const { return m_controls; }

@@ -95,6 +95,7 @@ PlanetPrefs::PlanetPrefs()
     platform::services().desktopWindows->setDialogType(this);
     m_controls.tables = {.tabs = prefsTabs(), .rows = fAllPrefsRows()};
     m_controls.closeWindow = [this] { btnCancel_Click(); };
+    m_controls.setCornerResizing = [this](bool on) { setCornerResizing(*this, on); };
     guardProc("Form_Initialize", WHERE, [this] {
         buildTabButtons();
         buildPages();
