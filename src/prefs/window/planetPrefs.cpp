@@ -40,6 +40,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 constexpr const char* WHERE = "Form planetPrefs";
@@ -116,6 +117,7 @@ PlanetPrefs::PlanetPrefs()
     m_settledFit.setInterval(SETTLED_FIT_MS);
     connect(&m_settledFit, &QTimer::timeout, this, [this] {
         if (isVisible()) {
+            askAgainForUnconfirmedGeometry();
             fitPrefsToScreen(*this);
         }
     });
@@ -338,6 +340,17 @@ void PlanetPrefs::moveEvent(QMoveEvent* event) {
         // fit's own move and put the window back over the screen's edge
         // (seen on a loaded machine, with no resize to follow).
         m_settledFit.start();
+    }
+}
+
+// A window manager may answer a request with the place the window already had,
+// which Qt does not pass on: the widget would go on believing in the place it
+// asked for. Once the answers have settled, a place or size the window system
+// never confirmed is asked for again, so its answer is heard either way.
+void PlanetPrefs::askAgainForUnconfirmedGeometry() {
+    QWindow* handle = windowHandle();
+    if (handle != nullptr && handle->geometry() != geometry()) {
+        handle->setGeometry(geometry());
     }
 }
 

@@ -90,6 +90,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void askAgainForUnconfirmedGeometry();
     void buildTabButtons();
     QLabel* buildTabImage(const PrefsTab& tab, const char* name, QWidget& button);
     void buildPages();
