@@ -21,6 +21,17 @@ protected:
             return now.size() == 1 && !before.contains(now.front());
         });
     }
+    // The planet's one window on the screen, once there is just one: a search
+    // of a loaded server can come back empty or catch the old window going.
+    QString theShownWindow(qint64 pid) const {
+        QString shown;
+        waitUntil([&] {
+            const QStringList now = session.windowsOf(pid, true);
+            shown = now.size() == 1 ? now.front() : QString();
+            return !shown.isEmpty();
+        });
+        return shown;
+    }
     // A process that ended after a reload would end some time later: it
     // must stay up for a while, not be seen up once.
     static bool keepsRunning(const PlanetRun& planet) {
@@ -35,8 +46,10 @@ TEST_F(ReloadE2e, F5TwiceLeavesOnePlanetWindowOnTheServer) {
     const qsizetype windowsAtStart = session.windowsOf(pid, false).size();
 
     for (int press = 1; press <= 2; ++press) {
-        const QString shown = session.windowsOf(pid, true).value(0);
-        ASSERT_TRUE(session.clickOn(shown, ON_CORNER_PLANET)); // the key goes to the focused window
+        const QString shown = theShownWindow(pid);
+        ASSERT_FALSE(shown.isEmpty()) << "press " << press;
+        // The key goes to the focused window.
+        ASSERT_TRUE(session.clickOn(shown, ON_CORNER_PLANET)) << "press " << press;
         ASSERT_TRUE(pressF5(planet)) << "press " << press;
     }
     const auto windowsAsAtStart = [&] {
