@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 
@@ -17,10 +19,16 @@ constexpr int kDisplaysToTry = 60;
 constexpr int kStartTimeoutMs = 15000;
 constexpr int kStopTimeoutMs = 3000;
 
-// A display number is taken when its lock file or its socket exists.
+// A display number is taken while the server named in its lock file lives.
+// A server killed outright leaves its lock behind; the server started in its
+// place clears a dead one's lock itself, so stale locks never use up the range.
 bool fDisplayTaken(int number) {
-    return QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+    if (!lock.open(QIODevice::ReadOnly)) {
+        return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+    }
+    const pid_t owner = pid_t(lock.readAll().trimmed().toLong());
+    return owner <= 0 || ::kill(owner, 0) == 0 || errno == EPERM;
 }
 
 QString fPoint(int v) {
