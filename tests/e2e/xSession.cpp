@@ -22,12 +22,30 @@ constexpr int kStopTimeoutMs = 3000;
 // A display number is taken while the server named in its lock file lives.
 // A server killed outright leaves its lock behind; the server started in its
 // place clears a dead one's lock itself, so stale locks never use up the range.
-bool fDisplayTaken(int number) {
-    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+QString fLockPath(int number) {
+    return QStringLiteral("/tmp/.X%1-lock").arg(number);
+}
+
+QString fSocketPath(int number) {
+    return QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+}
+
+// The pid a display's lock file names; 0 when there is no lock, -1 when it
+// cannot be read as one.
+pid_t fLockOwner(int number) {
+    QFile lock(fLockPath(number));
     if (!lock.open(QIODevice::ReadOnly)) {
-        return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+        return 0;
     }
-    const pid_t owner = pid_t(lock.readAll().trimmed().toLong());
+    const long owner = lock.readAll().trimmed().toLong();
+    return owner > 0 ? pid_t(owner) : -1;
+}
+
+bool fDisplayTaken(int number) {
+    if (!QFile::exists(fLockPath(number))) {
+        return QFile::exists(fSocketPath(number));
+    }
+    const pid_t owner = fLockOwner(number);
     return owner <= 0 || ::kill(owner, 0) == 0 || errno == EPERM;
 }
 
@@ -273,8 +291,19 @@ bool XSession::killServer() {
         return false;
     }
     QProcess& server = *m_session.front();
+    const qint64 pid = server.processId();
     server.kill();
-    return server.waitForFinished(kStopTimeoutMs);
+    if (!server.waitForFinished(kStopTimeoutMs)) {
+        return false;
+    }
+    // Killed outright, the server cannot clear its lock and socket as its own
+    // exit would; they are cleared for it unless a new server has them now.
+    const int number = m_display.mid(1).toInt();
+    if (fLockOwner(number) == pid) {
+        QFile::remove(fSocketPath(number));
+        QFile::remove(fLockPath(number));
+    }
+    return true;
 }
 
 QProcess* XSession::startPlanet(const QString& configDir, const QStringList& args) {
