@@ -41,8 +41,9 @@ TEST_F(InactiveTooltipE2e, ResizingHintShowsOverThePlanetWhileAnotherWindowIsAct
 
     const qint64 pid = planet.process()->processId();
     ASSERT_FALSE(fTooltipShows(session, pid));
-    // Two small moves on the planet: the toolkit starts its tooltip wait on a move.
-    ASSERT_TRUE(session.moveMouse(ON_CORNER_PLANET));
+    // The toolkit starts its tooltip wait on a move inside the window, so the
+    // pointer first waits on the planet until the planet has it, then moves.
+    ASSERT_TRUE(session.waitForInputAt(planet.window(), ON_CORNER_PLANET));
     ASSERT_TRUE(session.moveMouse(ON_CORNER_PLANET + QPoint(3, 3)));
     EXPECT_TRUE(waitUntil([&] { return fTooltipShows(session, pid); }, 10000));
     EXPECT_EQ(fActiveWindow(session), other.window()) << "the planet did not take the focus";
