@@ -17,8 +17,19 @@ TEST_F(WindowCloseE2e, AltF4OnThePlanetStoresItsPlaceAndEndsTheProgram) {
                       QStringLiteral("showTaskbar=1")});
     ASSERT_TRUE(planet.started());
     ASSERT_TRUE(session.focusWindow(planet.window())) << "the planet never had the focus";
+    // openbox closes the client it holds active, which it records on the root
+    // window only once it has taken in the focus change.
+    ASSERT_TRUE(waitUntil([&] {
+        return session.xdotool({QStringLiteral("getactivewindow")}).out.trimmed() ==
+               planet.window();
+    })) << "openbox never took the planet as its active window";
     session.pressKeys({QStringLiteral("alt+F4")});
-    ASSERT_TRUE(planet.process()->waitForFinished(10000)) << "still running without its window";
+    ASSERT_TRUE(planet.process()->waitForFinished(10000))
+        << "still running without its window; active: "
+        << session.xdotool({QStringLiteral("getactivewindow")}).out.trimmed().toStdString()
+        << ", focus: "
+        << session.xdotool({QStringLiteral("getwindowfocus")}).out.trimmed().toStdString()
+        << ", planet: " << planet.window().toStdString();
     EXPECT_EQ(planet.process()->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(planet.process()->exitCode(), 0);
     EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral(" 40"));
