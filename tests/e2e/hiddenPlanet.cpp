@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <iostream>
 
 namespace e2e {
 
@@ -24,13 +25,22 @@ bool planetGone(const XSession& session, const QString& shotPath, int timeoutMs)
 bool hideThroughTheMenu(const XSession& session, const PlanetRun& planet, QPoint at,
                         const QString& shotPath) {
     // From the bottom of the menu: Close Widget, then Hide Widget.
-    return session.chooseFromMenu(
-               planet.process()->processId(), at,
-               {QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}) &&
-           waitUntil([&] {
-               return planet.storedValue(QStringLiteral("widgetHidden")) == QStringLiteral("1");
-           }) &&
-           planetGone(session, shotPath);
+    if (!session.chooseFromMenu(
+            planet.process()->processId(), at,
+            {QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")})) {
+        return false;
+    }
+    if (!waitUntil([&] {
+            return planet.storedValue(QStringLiteral("widgetHidden")) == QStringLiteral("1");
+        })) {
+        std::cerr << "hide: widgetHidden never became 1\n";
+        return false;
+    }
+    if (!planetGone(session, shotPath)) {
+        std::cerr << "hide: the planet stayed on the screen\n";
+        return false;
+    }
+    return true;
 }
 
 bool writeSettingByHand(const QString& settingsPath, const QString& key, const QString& value) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <utility>
 
 namespace e2e {
@@ -532,8 +533,20 @@ bool XSession::chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys, in
         return std::any_of(before.begin(), before.end(),
                            [&](const QString& window) { return fIsOrFrames(under, window); });
     };
-    if (!waitUntil(onOneOfThem, timeoutMs) || !click(at, 3)) {
+    // Each step that gives up says so, with what the server showed then.
+    const auto gaveUp = [&](const char* step) {
+        std::cerr << "menu: " << step << "; before: " << before.join(QLatin1Char(' ')).toStdString()
+                  << ", shown now: " << windowsOf(pid).join(QLatin1Char(' ')).toStdString()
+                  << ", under the pointer: " << fWindowUnderPointer(at).toStdString() << ", focus: "
+                  << xdotool({QStringLiteral("getwindowfocus")}).out.trimmed().toStdString()
+                  << '\n';
         return false;
+    };
+    if (!waitUntil(onOneOfThem, timeoutMs)) {
+        return gaveUp("no window of the program came under the pointer");
+    }
+    if (!click(at, 3)) {
+        return gaveUp("the right click could not be sent");
     }
     // A tooltip is a window of the process too, and keys pressed at it get lost.
     const auto menuShown = [&] {
@@ -547,8 +560,11 @@ bool XSession::chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys, in
         }
         return false;
     };
-    if (!waitUntil(menuShown, timeoutMs) || !waitForFocus(pid, timeoutMs)) {
-        return false;
+    if (!waitUntil(menuShown, timeoutMs)) {
+        return gaveUp("no menu window appeared");
+    }
+    if (!waitForFocus(pid, timeoutMs)) {
+        return gaveUp("the program never had the focus");
     }
     pressKeys(keys);
     return true;
