@@ -18,12 +18,7 @@ QString fActiveWindow(const XSession& session) {
 QStringList fTooltips(const XSession& session, qint64 pid, bool onlyVisible) {
     QStringList tooltips;
     for (const QString& window : session.windowsOf(pid, onlyVisible)) {
-        const QString type =
-            session
-                .run(QStringLiteral("xprop"),
-                     {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
-                .out;
-        if (type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLTIP"))) {
+        if (session.isTooltip(window)) {
             tooltips << window;
         }
     }

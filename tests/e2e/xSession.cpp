@@ -20,9 +20,6 @@ constexpr int kDisplaysToTry = 60;
 constexpr int kStartTimeoutMs = 15000;
 constexpr int kStopTimeoutMs = 3000;
 
-// A display number is taken while the server named in its lock file lives.
-// A server killed outright leaves its lock behind; the server started in its
-// place clears a dead one's lock itself, so stale locks never use up the range.
 QString fLockPath(int number) {
     return QStringLiteral("/tmp/.X%1-lock").arg(number);
 }
@@ -42,6 +39,10 @@ pid_t fLockOwner(int number) {
     return owner > 0 ? pid_t(owner) : -1;
 }
 
+// A display number is taken while the server named in its lock file lives.
+// A server that died without clearing its lock leaves it behind; the server
+// started in its place clears a dead one's lock itself, so stale locks never
+// use up the range.
 bool fDisplayTaken(int number) {
     if (!QFile::exists(fLockPath(number))) {
         return QFile::exists(fSocketPath(number));
@@ -339,6 +340,12 @@ QString XSession::waitForWindow(qint64 pid, int timeoutMs) const {
     return fFirstWindow({QStringLiteral("--pid"), QString::number(pid)}, timeoutMs);
 }
 
+bool XSession::isTooltip(const QString& windowId) const {
+    return run(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), windowId, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+        .out.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLTIP"));
+}
+
 QStringList XSession::windowsOf(qint64 pid, bool onlyVisible) const {
     QStringList args{QStringLiteral("search")};
     if (onlyVisible) {
@@ -551,10 +558,7 @@ bool XSession::chooseFromMenu(qint64 pid, QPoint at, const QStringList& keys, in
     // A tooltip is a window of the process too, and keys pressed at it get lost.
     const auto menuShown = [&] {
         for (const QString& window : windowsOf(pid)) {
-            if (!before.contains(window) &&
-                !run(QStringLiteral("xprop"),
-                     {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
-                     .out.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLTIP"))) {
+            if (!before.contains(window) && !isTooltip(window)) {
                 return true;
             }
         }

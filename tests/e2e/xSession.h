@@ -86,6 +86,8 @@ public:
     // The ids of the process's mapped windows, or with onlyVisible false of
     // all the windows it has.
     QStringList windowsOf(qint64 pid, bool onlyVisible = true) const;
+    // Does the toolkit mark the window as a tooltip?
+    bool isTooltip(const QString& windowId) const;
 
     // Ends the X server (by its pid) as a crash would; false when it did not end.
     bool killServer();
