@@ -79,9 +79,7 @@ QStringList planetAt(int x, int y, const QStringList& more = {}) {
 }
 
 QStringList visibleWindows(const XSession& session, const QStringList& search) {
-    return session
-        .xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search)
-        .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return session.search(QStringList{QStringLiteral("--onlyvisible")} + search);
 }
 
 // A shown window of that name other than the planet's own; empty when none

@@ -1,7 +1,10 @@
 // F5 on the running planet, on a real X server: the windows the server holds
 // before and after, and a reload that brings a hidden planet back.
+#include "clickProbe.h"
 #include "hiddenPlanet.h"
 #include "sessionTest.h"
+
+#include <QDeadlineTimer>
 
 using namespace e2e;
 
@@ -86,4 +89,36 @@ TEST_F(ReloadE2e, TheWatchesRunAgainAfterAReload) {
         [&] { return planet.storedValue(QStringLiteral("unhide")).isNull(); }, 1000, 5000))
         << "the request stayed or came back: "
         << planet.storedValue(QStringLiteral("unhide")).toStdString();
+}
+
+// Every wait of these tests searches the server's windows, often while a
+// reload takes the old ones away. A search that met a window as it vanished
+// must be asked again, not read as "no such window".
+TEST_F(ReloadE2e, WindowSearchesWhileReloadsTakeWindowsAwayStillFindAWindowThatStays) {
+    ClickProbe probe(session, testFile("presses"),
+                     {QStringLiteral("--geometry"), QStringLiteral("200x150+900+600")});
+    ASSERT_FALSE(probe.window().isEmpty());
+    PlanetRun planet(session, cornerPlanetSettings());
+    ASSERT_TRUE(planet.started());
+    const qint64 pid = planet.process()->processId();
+
+    int searches = 0;
+    QStringList misses;
+    for (int press = 1; press <= 6; ++press) {
+        const QString shown = theShownWindow(pid);
+        ASSERT_FALSE(shown.isEmpty()) << "press " << press;
+        ASSERT_TRUE(session.clickOn(shown, ON_CORNER_PLANET)) << "press " << press;
+        ASSERT_TRUE(session.waitForFocus(pid)) << "press " << press;
+        session.xdotool({QStringLiteral("key"), QStringLiteral("F5")});
+        // The old windows go within this time after the key.
+        const QDeadlineTimer reloading(1500);
+        while (!reloading.hasExpired()) {
+            ++searches;
+            if (!session.windowsOf(probe.processId()).contains(probe.window())) {
+                misses << QStringLiteral("press %1, search %2").arg(press).arg(searches);
+            }
+        }
+    }
+    EXPECT_TRUE(misses.isEmpty()) << "of " << searches << " searches, the probe was missed at: "
+                                  << misses.join(QStringLiteral("; ")).toStdString();
 }

@@ -322,10 +322,7 @@ QString XSession::fFirstWindow(const QStringList& searchArgs, int timeoutMs,
     waitUntil(
         [&] {
             const QStringList found =
-                xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} +
-                            searchArgs,
-                        2000)
-                    .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                search(QStringList{QStringLiteral("--onlyvisible")} + searchArgs);
             const auto first = std::find_if(found.begin(), found.end(), [&](const QString& id) {
                 return !accept || accept(id.trimmed());
             });
@@ -346,13 +343,27 @@ bool XSession::isTooltip(const QString& windowId) const {
         .out.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLTIP"));
 }
 
+QStringList XSession::search(const QStringList& args) const {
+    // A search is broken off only while windows come and go, which ends soon;
+    // the bound keeps a server that errs on every search from hanging a test.
+    constexpr int kTimeoutMs = 5000;
+    CommandResult result;
+    waitUntil(
+        [&] {
+            result = xdotool(QStringList{QStringLiteral("search")} + args, 2000);
+            return !result.err.contains(QLatin1String("X Error of failed request"));
+        },
+        kTimeoutMs);
+    return result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QStringList XSession::windowsOf(qint64 pid, bool onlyVisible) const {
-    QStringList args{QStringLiteral("search")};
+    QStringList args;
     if (onlyVisible) {
         args << QStringLiteral("--onlyvisible");
     }
     args << QStringLiteral("--pid") << QString::number(pid);
-    return xdotool(args).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return search(args);
 }
 
 QString XSession::waitForWindowNamed(const QString& name, int timeoutMs) const {

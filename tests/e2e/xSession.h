@@ -83,6 +83,11 @@ public:
     QString waitForSettledWindowNamed(const QString& name, int stillMs = 500,
                                       int timeoutMs = 15000) const;
 
+    // The window ids an xdotool search finds (args follow "search"). xdotool
+    // gives up a whole search with an X error when a window vanishes while it
+    // walks the tree, and prints nothing: a search broken off like that is
+    // asked again, so an empty list means no window matched.
+    QStringList search(const QStringList& args) const;
     // The ids of the process's mapped windows, or with onlyVisible false of
     // all the windows it has.
     QStringList windowsOf(qint64 pid, bool onlyVisible = true) const;
