@@ -18,6 +18,10 @@ std::string fText(QSize size) {
     return std::to_string(size.width()) + "x" + std::to_string(size.height());
 }
 
+std::string fText(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + fText(r.size());
+}
+
 int fNumberAfter(const QString& text, const QString& label) {
     const QRegularExpression re(QRegularExpression::escape(label) +
                                 QStringLiteral(":\\s*(-?\\d+)"));
@@ -53,9 +57,11 @@ protected:
         const QPoint corner(area.right() + sides[1], area.bottom() + sides[3]);
         return session.drag(corner, corner + offset);
     }
-    // The preferences window once the window manager has framed it; empty when it did not show.
+    // The preferences window once the window manager has framed it and the
+    // program has done placing it; empty when it did not show. A size read or
+    // a click aimed before the window's last move misses the box it aims at.
     QString framedWindow(const PlanetRun& planet) const {
-        return planet.started() ? session.waitForFramedWindowNamed(PREFS_TITLE) : QString();
+        return planet.started() ? session.waitForSettledWindowNamed(PREFS_TITLE) : QString();
     }
     // The window manager lets the corner be dragged once the window no longer
     // asks for a fixed size.
@@ -93,9 +99,11 @@ TEST_F(PrefsResizeE2e, WithResizingOnTheWindowGrowsInItsShape) {
     const QSize designed = inner(window).size();
     // Off at first, so the wait below can only end by the click.
     ASSERT_TRUE(waitUntil([&] { return !resizable(window); }, SCREEN_DEADLINE_MS));
-    ASSERT_TRUE(session.clickOn(window, inner(window).topLeft() + RESIZE_BOX));
+    const QRect clickedIn = inner(window);
+    ASSERT_TRUE(session.clickOn(window, clickedIn.topLeft() + RESIZE_BOX));
     ASSERT_TRUE(waitUntil([&] { return resizable(window); }, SCREEN_DEADLINE_MS))
-        << "the corner-resize box did not turn resizing on";
+        << "the corner-resize box did not turn resizing on; the window was at " << fText(clickedIn)
+        << " when clicked, now " << fText(inner(window));
 
     ASSERT_TRUE(dragCorner(window, {40, 240}));
     ASSERT_TRUE(waitUntil([&] { return inner(window).height() > designed.height() + 150; }, 8000))
