@@ -7,9 +7,11 @@ namespace platform {
 class IStartAtLogin {
 public:
     virtual ~IStartAtLogin() = default;
-    virtual void setEntry(const QString& name, const QString& command) = 0; // empty removes
+    // Each returns "" when done, else a sentence for the user that says why
+    // nothing was written.
+    virtual QString setEntry(const QString& name, const QString& command) = 0; // empty removes
     // Keeps the entry for command but switched off, so nothing starts at login.
-    virtual void setEntryDisabled(const QString& name, const QString& command) = 0;
+    virtual QString setEntryDisabled(const QString& name, const QString& command) = 0;
 };
 
 } // namespace platform

@@ -105,13 +105,16 @@ public:
 
 class RecordingStartAtLogin : public platform::IStartAtLogin {
 public:
-    void setEntry(const QString& name, const QString& command) override {
+    QString setEntry(const QString& name, const QString& command) override {
         entries << (name + QLatin1Char('=') + command);
+        return refusal;
     }
-    void setEntryDisabled(const QString& name, const QString& command) override {
+    QString setEntryDisabled(const QString& name, const QString& command) override {
         entries << (name + QLatin1Char('=') + command + QStringLiteral(" (disabled)"));
+        return refusal;
     }
     QStringList entries;
+    QString refusal; // what each call answers: "" is done
 };
 
 // A file chooser answering from a script: each call takes the next answer

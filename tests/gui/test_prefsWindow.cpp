@@ -411,6 +411,21 @@ TEST_F(PrefsWindow, SaveWithTheFileGoneWritesNothingButStillApplies) {
     EXPECT_FALSE(saveEnabled());
 }
 
+// A program path the start-at-login entry refuses is told in a box; the
+// settings are saved all the same.
+TEST_F(PrefsWindow, ARefusedStartAtLoginIsToldInABoxAndTheSettingsAreSaved) {
+    load();
+    doubles.startAtLogin->refusal = QStringLiteral("planet is not started at login: why");
+    control<QCheckBox>("chkGenStartup").setChecked(false);
+    control<QCheckBox>("chkGenStartup").setChecked(true);
+    control<QPushButton>("btnSave").click();
+    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+    EXPECT_EQ(doubles.messageBox->calls.front().text, doubles.startAtLogin->refusal);
+    EXPECT_EQ(doubles.messageBox->calls.front().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(storedSetting(KEY_STARTUP), QStringLiteral("1"));
+    EXPECT_FALSE(saveEnabled());
+}
+
 TEST_F(PrefsWindow, CloseDropsEditsKeepsWhatActedAndStoresThePlace) {
     useSettings("firstTimeRun=false\r\n");
     PlanetPrefs& prefs = load();

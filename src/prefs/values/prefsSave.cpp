@@ -12,6 +12,7 @@
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
 #include "settings/settingsKeys.h"
+#include "util/errorReport.h"
 #include "util/fileHelpers.h"
 #include "util/objectRef.h"
 #include "util/programHooks.h"
@@ -55,13 +56,16 @@ SettingValues fWriteOrderValues(const QList<std::pair<QString*, QString>>& gathe
     return values;
 }
 
+// A refusal (a program others could change, a path the launcher cannot run,
+// an entry that cannot be written) is told; Save goes on.
 void setStartAtLogin() {
     platform::IStartAtLogin& login = *platform::services().startAtLogin;
     const QString name = QString::fromUtf8(START_AT_LOGIN_NAME);
-    if (fSettingOn(gblStartup)) {
-        login.setEntry(name, fStartAtLoginProgram());
-    } else {
-        login.setEntryDisabled(name, fStartAtLoginProgram());
+    const QString refusal = fSettingOn(gblStartup)
+                                ? login.setEntry(name, fStartAtLoginProgram())
+                                : login.setEntryDisabled(name, fStartAtLoginProgram());
+    if (!refusal.isEmpty()) {
+        fMsgBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     }
 }
 
