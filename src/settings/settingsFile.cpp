@@ -45,6 +45,10 @@ void getToolSettingsFile() {
         if (!fFExists(gblSettingsFile) && !fMakeSettingsFile(gblSettingsFile)) {
             raiseAccessError();
         }
+        for (const QString& made :
+             {gblSettingsDir, gblSettingsFile, gblSettingsFile + QStringLiteral(".lock")}) {
+            tightenForOwner(made);
+        }
         warnIfOthersMayWrite(gblSettingsDir);
         warnIfOthersMayWrite(gblSettingsFile);
     });

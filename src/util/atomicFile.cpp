@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int createAttempts = 16;
+constexpr mode_t newFileMode = 0600;
 
 // A new, empty file beside path, opened for writing; its name goes to tempPath.
 int fCreateTemporary(const QString& path, QByteArray& tempPath) {
@@ -19,10 +20,11 @@ int fCreateTemporary(const QString& path, QByteArray& tempPath) {
         const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
         tempPath = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                                      QLatin1Char('.') + suffix);
-        // Never writable by other users, whatever the umask: a new settings file
-        // holds the command a double-click runs. An existing file's mode is
-        // copied onto it afterwards.
-        const int fd = open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        // The user's alone, whatever the umask: a new settings file holds the
+        // command a double-click runs. An existing file's mode is copied onto
+        // it afterwards.
+        const int fd =
+            open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -49,9 +51,8 @@ bool fWriteAll(int fd, const QByteArray& bytes) {
 
 void keepPermissions(int fd, const QByteArray& nativePath) {
     struct stat existing {};
-    if (stat(nativePath.constData(), &existing) == 0) {
-        fchmod(fd, existing.st_mode & 07777);
-    }
+    fchmod(fd,
+           stat(nativePath.constData(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode);
 }
 
 // A file its owner made read-only is never replaced, though the folder would

@@ -25,7 +25,9 @@ bool fTryLock(int fd) {
 
 FileLock::FileLock(const QString& lockPath, int waitMs) {
     const QByteArray path = QFile::encodeName(lockPath);
-    fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The user's alone: flock needs no write access, so a lock file others
+    // could open at all is a lock others could hold.
+    fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         return;
     }

@@ -9,9 +9,12 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace settingstest {
@@ -96,6 +99,33 @@ public:
 
 private:
     mode_t previous;
+};
+
+// A Unix socket bound at path until destroyed.
+class BoundSocket {
+public:
+    explicit BoundSocket(const QString& path) : fd(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        if (fd < 0 || std::size_t(native.size()) >= sizeof(address.sun_path)) {
+            return;
+        }
+        std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+        bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~BoundSocket() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+    bool isBound() const { return bound; }
+
+private:
+    int fd;
+    bool bound = false;
 };
 
 // The permission bits of path (links followed); 0 when it is not there.

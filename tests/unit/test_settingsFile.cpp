@@ -177,6 +177,17 @@ TEST_F(SettingsFile, NoUsableSettingsPlaceShowsTheBoxAndSaysOnStderrWhereAndWhy)
     writeBytes(aFile, "a file where the config folder should be");
     const QString dangling = temp.path() + QStringLiteral("/dangling");
     ASSERT_TRUE(QFile::link(temp.path() + QStringLiteral("/gone"), dangling));
+    // A FIFO without a reader, and a socket, where the file should be: found
+    // out at once (a blocking open would wait for a reader for ever).
+    const QString withFifo = temp.path() + QStringLiteral("/fifo");
+    const QString withSocket = temp.path() + QStringLiteral("/socket");
+    const auto settingsIn = [](const QString& config) {
+        QDir().mkpath(config + QStringLiteral("/planet"));
+        return config + QStringLiteral("/planet/settings.ini");
+    };
+    ASSERT_EQ(mkfifo(QFile::encodeName(settingsIn(withFifo)).constData(), 0600), 0);
+    const settingstest::BoundSocket socket(settingsIn(withSocket));
+    ASSERT_TRUE(socket.isBound());
     const struct Case {
         const char* name;
         std::optional<QByteArray> xdg;
@@ -187,6 +198,10 @@ TEST_F(SettingsFile, NoUsableSettingsPlaceShowsTheBoxAndSaysOnStderrWhereAndWhy)
          QStringLiteral("Not a directory")},
         {"XDG_CONFIG_HOME a dangling link", QFile::encodeName(dangling),
          dangling + QStringLiteral("/planet"), QStringLiteral("which does not exist")},
+        {"a FIFO at the settings file", QFile::encodeName(withFifo), settingsIn(withFifo),
+         QStringLiteral("it is no regular file but a FIFO")},
+        {"a socket at the settings file", QFile::encodeName(withSocket), settingsIn(withSocket),
+         QStringLiteral("it is no regular file but a socket")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,38 +220,73 @@ TEST_F(SettingsFile, NoUsableSettingsPlaceShowsTheBoxAndSaysOnStderrWhereAndWhy)
     }
 }
 
-TEST_F(SettingsFile, WhateverTheUmaskNothingItMakesIsWritableByOthers) {
-    const settingstest::ScopedUmask open(0);
-    settingstest::CapturedStderr err;
-    getToolSettingsFile();
-    sPutINISetting(PLANET_SECTION, QStringLiteral("opacity"), QStringLiteral("80"),
-                   gblSettingsFile);
-    const QString another = gblSettingsDir + QStringLiteral("/another.ini");
-    sPutINISetting(PLANET_SECTION, QStringLiteral("opacity"), QStringLiteral("80"), another);
-    for (const QString& made : {configFolder(), gblSettingsDir, gblSettingsFile, another,
-                                gblSettingsFile + QStringLiteral(".lock")}) {
-        EXPECT_EQ(settingstest::fModeOf(made) & 022, 0u)
-            << made.toStdString() << " " << std::oct << settingstest::fModeOf(made);
+// Folders rwx------ and files rw-------: the file holds the command, the editor
+// and the paths the user chose, and a lock file others could open at all is a
+// lock they could hold.
+TEST_F(SettingsFile, WhateverTheUmaskEverythingItMakesIsTheUsersAlone) {
+    for (const mode_t mask : {mode_t(000), mode_t(002), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        const QString config = temp.path() + QStringLiteral("/umask%1/config").arg(mask, 0, 8);
+        const ScopedEnv xdgNow("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const settingstest::ScopedUmask masked(mask);
+        settingstest::CapturedStderr err;
+        getToolSettingsFile();
+        const QString another = gblSettingsDir + QStringLiteral("/another.ini");
+        for (const QString& file : {gblSettingsFile, another}) {
+            sPutINISetting(PLANET_SECTION, QStringLiteral("opacity"), QStringLiteral("80"), file);
+        }
+        const struct {
+            QString path;
+            mode_t mode;
+        } made[] = {
+            {temp.path() + QStringLiteral("/umask%1").arg(mask, 0, 8), 0700},
+            {config, 0700},
+            {gblSettingsDir, 0700},
+            {gblSettingsFile, 0600},                           // made empty, then replaced
+            {gblSettingsFile + QStringLiteral(".lock"), 0600}, // the lock
+            {another, 0600},                                   // made by the replacing write
+            {another + QStringLiteral(".lock"), 0600},
+        };
+        for (const auto& m : made) {
+            EXPECT_EQ(settingstest::fModeOf(m.path), m.mode)
+                << m.path.toStdString() << " " << std::oct << settingstest::fModeOf(m.path);
+        }
+        EXPECT_EQ(readBytes(gblSettingsFile), QByteArray("[Software\\planet]\r\nopacity=80\r\n"));
+        EXPECT_TRUE(err.text().isEmpty());
     }
-    EXPECT_EQ(readBytes(gblSettingsFile), QByteArray("[Software\\planet]\r\nopacity=80\r\n"));
-    EXPECT_TRUE(err.text().isEmpty());
     EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
 }
 
-TEST_F(SettingsFile, AFileOthersMayWriteKeepsItsModeAndIsSaidOnStderr) {
-    QDir().mkpath(configFolder() + QStringLiteral("/planet"));
+// Made before they were private: each is tightened once, with one line each,
+// and a bit the user took away (the file's write bit) stays away.
+TEST_F(SettingsFile, AnOpenFolderFileAndLockAreTightenedOnceAndSaidOnStderr) {
+    const QString folder = configFolder() + QStringLiteral("/planet");
+    const QString lock = settingsPath() + QStringLiteral(".lock");
+    QDir().mkpath(folder);
     writeBytes(settingsPath(), "[Software\\planet]\nopacity=80\n");
-    ASSERT_EQ(chmod(QFile::encodeName(settingsPath()).constData(), 0666), 0);
-    settingstest::CapturedStderr err;
+    writeBytes(lock, "");
+    const struct {
+        QString path;
+        mode_t before;
+        mode_t after;
+    } cases[] = {{folder, 0755, 0700}, {settingsPath(), 0444, 0400}, {lock, 0644, 0600}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(chmod(QFile::encodeName(c.path).constData(), c.before), 0);
+    }
+    settingstest::CapturedStderr first;
     getToolSettingsFile();
-    sPutINISetting(PLANET_SECTION, QStringLiteral("opacity"), QStringLiteral("60"),
-                   gblSettingsFile);
-    const QString said = err.text();
-    EXPECT_EQ(settingstest::fModeOf(settingsPath()), 0666u);
-    EXPECT_EQ(readBytes(settingsPath()), QByteArray("[Software\\planet]\nopacity=60\n"));
-    EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
-    EXPECT_TRUE(said.contains(settingsPath() + QStringLiteral(" can be changed by any user")))
-        << said.toStdString();
+    const QString said = first.text();
+    for (const auto& c : cases) {
+        EXPECT_EQ(settingstest::fModeOf(c.path), c.after) << c.path.toStdString();
+        EXPECT_TRUE(said.contains(
+            c.path + QStringLiteral(" was open to other users (mode %1)").arg(c.before, 0, 8)))
+            << said.toStdString();
+    }
+    EXPECT_EQ(said.count(QLatin1Char('\n')), 3) << said.toStdString();
+    settingstest::CapturedStderr second;
+    getToolSettingsFile();
+    EXPECT_EQ(second.text(), QString());
+    EXPECT_EQ(readBytes(settingsPath()), QByteArray("[Software\\planet]\nopacity=80\n"));
     EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
 }
 
