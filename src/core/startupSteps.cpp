@@ -32,12 +32,13 @@ void createFormOnCurrentDisplay() {
 void makeVisibleFormElements() {
     constexpr const char* PROC = "makeVisibleFormElements";
     constexpr const char* WHERE = "Module Module1";
-    auto readPosition = [](const char* key) {
-        return fPixelPosition(
-            fSettingNumber(fGetINISetting(PLANET_SECTION, QLatin1String(key), gblSettingsFile)));
-    };
-    guardStep(PROC, WHERE, [&] { fPlanetForm().setLeft(readPosition(KEY_MAXIMISE_FORM_X)); });
-    guardStep(PROC, WHERE, [&] { fPlanetForm().setTop(readPosition(KEY_MAXIMISE_FORM_Y)); });
+    // Both from one version of the file, in one read.
+    const QStringList stored = fGetINISettings(
+        PLANET_SECTION, {QLatin1String(KEY_MAXIMISE_FORM_X), QLatin1String(KEY_MAXIMISE_FORM_Y)},
+        gblSettingsFile);
+    auto readPosition = [](const QString& text) { return fPixelPosition(fSettingNumber(text)); };
+    guardStep(PROC, WHERE, [&] { fPlanetForm().setLeft(readPosition(stored[0])); });
+    guardStep(PROC, WHERE, [&] { fPlanetForm().setTop(readPosition(stored[1])); });
     guardStep(PROC, WHERE, [&] { fPlanetForm().Show(); });
 }
 

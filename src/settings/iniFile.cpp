@@ -1,5 +1,6 @@
 #include "settings/iniFile.h"
 
+#include "settings/iniFileReads.h"
 #include "settings/iniText.h"
 #include "settings/keptIniWrites.h"
 #include "util/atomicFile.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr auto MODULE1 = "module module1";
 
-// Far beyond any settings file; a larger file is not read into memory.
-constexpr qint64 maxIniFileBytes = qint64(64) * 1024 * 1024;
 // Linux gives up after 40 links in one path; so does the write.
 constexpr int maxLinksFollowed = 40;
 
@@ -28,21 +27,6 @@ QString fWriteTarget(const QString& filePath) {
         path = QFileInfo(path).symLinkTarget();
     }
     return path;
-}
-
-std::optional<QByteArray> fReadFileBytes(const QString& filePath) {
-    const QFileInfo info(filePath);
-    if (!info.exists() && !info.isSymLink()) {
-        return QByteArray();
-    }
-    if (!info.isFile() || info.size() > maxIniFileBytes) {
-        return std::nullopt;
-    }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
 }
 
 enum class Written { Done, Kept, Impossible };
@@ -63,7 +47,7 @@ Written writeIniChanges(const QString& target, const IniChanges& changes, int wa
         keepIniChanges(target, changes);
         return Written::Kept;
     }
-    const std::optional<QByteArray> current = fReadFileBytes(target);
+    const std::optional<QByteArray> current = fReadIniFileBytes(target);
     if (!current) {
         return Written::Impossible; // never replace what we could not read
     }
@@ -71,6 +55,7 @@ Written writeIniChanges(const QString& target, const IniChanges& changes, int wa
         fWithIniChanges(fWithIniChanges(*current, fTakeKeptIniChanges(target)), changes);
     if (changed != *current) {
         fReplaceFileAtomically(target, changed);
+        forgetIniFileValues();
     }
     return Written::Done;
 }
@@ -82,7 +67,7 @@ void changeIniFile(const QString& filePath, const IniChanges& changes) {
 } // namespace
 
 std::optional<QByteArray> fReadIniFile(const QString& filePath) {
-    std::optional<QByteArray> content = fReadFileBytes(filePath);
+    std::optional<QByteArray> content = fReadIniFileBytes(filePath);
     const IniChanges keptChanges = fKeptIniChanges(fWriteTarget(filePath));
     if (content && !keptChanges.isEmpty()) {
         content = fWithIniChanges(*content, keptChanges);
@@ -91,14 +76,20 @@ std::optional<QByteArray> fReadIniFile(const QString& filePath) {
 }
 
 QString fGetINISetting(const QString& section, const QString& key, const QString& filePath) {
-    QString value;
+    return fGetINISettings(section, {key}, filePath).front();
+}
+
+QStringList fGetINISettings(const QString& section, const QStringList& keys,
+                            const QString& filePath) {
+    QStringList values(keys.size());
     guardProc("fGetINISetting", MODULE1, [&] {
-        const std::optional<QByteArray> content = fReadIniFile(filePath);
-        if (content) {
-            value = fIniRead(*content, section, key);
+        if (!fKeptIniChanges(fWriteTarget(filePath)).isEmpty()) {
+            values = fIniReadEach(fReadIniFile(filePath).value_or(QByteArray()), section, keys);
+        } else {
+            values = fIniFileValues(filePath, section, keys);
         }
     });
-    return value;
+    return values;
 }
 
 void sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,

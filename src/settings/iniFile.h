@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -18,7 +19,13 @@ inline constexpr int INI_LOCK_WAIT_AT_END_MS = 2000;
 std::optional<QByteArray> fReadIniFile(const QString& filePath);
 
 // The value of key in section of the file; "" when the file or key is missing.
+// A file unchanged since a key was last read from it is not read again.
 QString fGetINISetting(const QString& section, const QString& key, const QString& filePath);
+
+// The values of keys in section, in their order, read from one version of the
+// file in one pass: what fGetINISetting gives for each.
+QStringList fGetINISettings(const QString& section, const QStringList& keys,
+                            const QString& filePath);
 
 // Sets key in section of the file (created with the section when missing), or
 // removes the key when value is nullopt. The file is replaced atomically under

@@ -3,6 +3,8 @@
 #include "util/textDecoding.h"
 
 #include <QByteArrayView>
+#include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -219,14 +221,92 @@ QByteArray fAppendedSection(const QByteArray& content, const QString& section, c
            fValueBytes(value) + lineBreak;
 }
 
+// The keys a one-pass read still looks for, found by name as the profile rules
+// match them.
+class WantedKeys {
+public:
+    explicit WantedKeys(const QStringList& keys) : keys(keys) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QString key = keys[i].trimmed();
+            if (!key.isEmpty()) {
+                byFoldedName.insert(key.toCaseFolded(), i);
+                ++missing;
+            }
+        }
+    }
+
+    bool allFound() const { return missing == 0; }
+
+    // The indexes of the wanted keys that the stored name matches and that were
+    // not found before: the first key of a name wins.
+    QList<qsizetype> take(QByteArrayView storedName) {
+        const QString name = fDecodeTextPart(storedName);
+        QList<qsizetype> hits;
+        const auto matches = [&](qsizetype i) {
+            return name.compare(keys[i].trimmed(), Qt::CaseInsensitive) == 0;
+        };
+        // An ASCII name folds as it lowers; any other is held against each key,
+        // so no folding of a name differs from the comparison's.
+        if (fIsAscii(name)) {
+            for (const qsizetype i : byFoldedName.values(name.toLower())) {
+                if (matches(i)) {
+                    hits.append(i);
+                }
+            }
+        } else {
+            for (auto it = byFoldedName.cbegin(); it != byFoldedName.cend(); ++it) {
+                if (matches(it.value())) {
+                    hits.append(it.value());
+                }
+            }
+        }
+        for (const qsizetype i : hits) {
+            byFoldedName.remove(keys[i].trimmed().toCaseFolded(), i);
+        }
+        missing -= hits.size();
+        return hits;
+    }
+
+private:
+    static bool fIsAscii(const QString& text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    }
+
+    const QStringList& keys;
+    QMultiHash<QString, qsizetype> byFoldedName;
+    qsizetype missing = 0;
+};
+
 } // namespace
 
-QString fIniRead(const QByteArray& content, const QString& section, const QString& key) {
-    if (section.trimmed().isEmpty() || key.trimmed().isEmpty()) {
-        return {};
+QStringList fIniReadEach(const QByteArray& content, const QString& section,
+                         const QStringList& keys) {
+    QStringList values(keys.size());
+    if (section.trimmed().isEmpty()) {
+        return values;
     }
-    const Location where = fLocate(content, section.trimmed(), key.trimmed());
-    return where.keyFound ? fValueText(where.storedValue) : QString();
+    WantedKeys wanted(keys);
+    bool inSection = false;
+    LineReader reader(content);
+    Line line{};
+    while (!wanted.allFound() && reader.next(line)) {
+        const ParsedLine parsed = fParseLine(reader.text(line));
+        if (parsed.kind == LineKind::Section) {
+            if (inSection) {
+                break; // only the first section of the name counts
+            }
+            inSection = fNameMatches(parsed.name, section.trimmed());
+        } else if (inSection && parsed.kind == LineKind::Key) {
+            for (const qsizetype i : wanted.take(parsed.name)) {
+                values[i] = fValueText(parsed.value);
+            }
+        }
+    }
+    return values;
+}
+
+QString fIniRead(const QByteArray& content, const QString& section, const QString& key) {
+    return fIniReadEach(content, section, {key}).front();
 }
 
 QByteArray fIniWrite(const QByteArray& content, const QString& section, const QString& key,

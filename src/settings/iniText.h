@@ -12,6 +12,7 @@
 // is skipped and kept.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Longest value fIniRead returns, in characters.
@@ -19,6 +20,11 @@ inline constexpr qsizetype INI_MAX_VALUE_LENGTH = 499;
 
 // The value of key in section, or "" when either is missing.
 QString fIniRead(const QByteArray& content, const QString& section, const QString& key);
+
+// The value of each of keys in section, in their order, from one pass over
+// content: each as fIniRead gives it.
+QStringList fIniReadEach(const QByteArray& content, const QString& section,
+                         const QStringList& keys);
 
 // content with key in section set to value (written as UTF-8), or with the
 // key's line removed when value is nullopt. Every other line keeps its bytes.

@@ -2,13 +2,13 @@
 
 #include "settings/globals.h"
 #include "settings/iniFile.h"
-#include "settings/iniText.h"
 #include "settings/settingsKeys.h"
 #include "settings/settingsPlace.h"
 #include "util/errorReport.h"
 #include "util/fileHelpers.h"
 
 #include <QFileInfo>
+#include <QMap>
 
 namespace {
 
@@ -18,9 +18,8 @@ void raiseAccessError() {
     raiseError(75, QStringLiteral("Path/File access error"));
 }
 
-QString fReadValue(const SettingKey& key, const QByteArray& content, const QString& section) {
-    const QString& from = key.read == ReadRule::FromPlanetSection ? PLANET_SECTION : section;
-    return fIniRead(content, from, QLatin1String(key.name));
+const QString& fReadSection(const SettingKey& key, const QString& section) {
+    return key.read == ReadRule::FromPlanetSection ? PLANET_SECTION : section;
 }
 
 } // namespace
@@ -59,11 +58,20 @@ void readSettingsFile(const QString& section, const QString& filePath) {
         if (!fFExists(filePath)) {
             return;
         }
-        // One snapshot of the file for every key, so all values come from one version.
-        const QByteArray content = fReadIniFile(filePath).value_or(QByteArray());
+        // The keys of each section in one pass over one version of the file.
+        QMap<QString, QStringList> keysBySection;
         for (const SettingKey& key : settingsKeys()) {
             if (key.readBySettingsFile()) {
-                *key.global = fReadValue(key, content, section);
+                keysBySection[fReadSection(key, section)].append(QLatin1String(key.name));
+            }
+        }
+        QMap<QString, QStringList> valuesBySection;
+        for (auto it = keysBySection.cbegin(); it != keysBySection.cend(); ++it) {
+            valuesBySection.insert(it.key(), fGetINISettings(it.key(), it.value(), filePath));
+        }
+        for (const SettingKey& key : settingsKeys()) {
+            if (key.readBySettingsFile()) {
+                *key.global = valuesBySection[fReadSection(key, section)].takeFirst();
             } else if (key.read == ReadRule::SetToZero) {
                 *key.global = QStringLiteral("0");
             }

@@ -2,7 +2,6 @@
 
 #include "settings/globals.h"
 #include "settings/iniFile.h"
-#include "settings/iniText.h"
 
 #include <QMap>
 
@@ -18,26 +17,32 @@ QMap<QString, Base>& saveBase() {
     return base;
 }
 
-QByteArray fFileNow(const QString& filePath) {
-    return fReadIniFile(filePath).value_or(QByteArray());
+// What the file holds now for each key of values, in one read.
+QStringList fFileNow(const SettingValues& values, const QString& filePath) {
+    QStringList keys;
+    for (const auto& [key, value] : values) {
+        keys.append(key);
+    }
+    return fGetINISettings(PLANET_SECTION, keys, filePath);
 }
 
 } // namespace
 
 void rememberSaveBase(const SettingValues& values, const QString& filePath) {
-    const QByteArray content = fFileNow(filePath);
-    for (const auto& [key, value] : values) {
-        saveBase().insert(key, {value, fIniRead(content, PLANET_SECTION, key)});
+    const QStringList inFile = fFileNow(values, filePath);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        saveBase().insert(values[i].first, {values[i].second, inFile[i]});
     }
 }
 
 SettingValues fSettingsToSave(const SettingValues& values, const QString& filePath,
                               SettingValues& fromFile) {
-    const QByteArray content = fFileNow(filePath);
+    const QStringList inFileNow = fFileNow(values, filePath);
     SettingValues toSave;
-    for (const auto& [key, value] : values) {
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const auto& [key, value] = values[i];
+        const QString& inFile = inFileNow[i];
         const auto base = saveBase().constFind(key);
-        const QString inFile = fIniRead(content, PLANET_SECTION, key);
         if (base != saveBase().cend() && base->wouldWrite == value && base->inFile != inFile) {
             fromFile.append({key, inFile});
         } else {

@@ -416,10 +416,11 @@ void PlanetPrefs::setWindowState(fw::FormWindowState state) {
 
 void PlanetPrefs::readPrefsPosition() {
     guardProc("readPrefsPosition", "Module Module1", [this] {
-        gblFormXPos =
-            fGetINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_X_POS), gblSettingsFile);
-        gblFormYPos =
-            fGetINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_Y_POS), gblSettingsFile);
+        const QStringList stored = fGetINISettings(
+            PLANET_SECTION, {QLatin1String(KEY_FORM_X_POS), QLatin1String(KEY_FORM_Y_POS)},
+            gblSettingsFile);
+        gblFormXPos = stored[0];
+        gblFormYPos = stored[1];
         setLeft(gblFormXPos.isEmpty() ? fCentredEdge(gblScreenWidthTwips, Width())
                                       : fStoredEdge(gblFormXPos));
         setTop(gblFormYPos.isEmpty() ? fCentredEdge(gblScreenHeightTwips, Height())
