@@ -3,11 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
-#include <csignal>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace e2e {
@@ -73,31 +70,6 @@ const CompositorLaunch& fLaunch(Compositor compositor) {
     return kLaunches[0];
 }
 
-// The owner of a process, or -1 when it is gone.
-long fProcessOwner(const QString& pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QRegularExpression uid(QStringLiteral("^Uid:\\s+(\\d+)"),
-                                 QRegularExpression::MultilineOption);
-    const auto match = uid.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLong() : -1;
-}
-
-QList<pid_t> fProcessesOf(uid_t uid) {
-    QList<pid_t> pids;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& entry : entries) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        if (number && fProcessOwner(entry) == long(uid)) {
-            pids << pid;
-        }
-    }
-    return pids;
-}
-
 bool fOwnedBy(const QString& path, uid_t uid) {
     const QFileInfo info(path);
     return info.exists() && info.ownerId() == uid;
@@ -115,13 +87,8 @@ CompositorSession::CompositorSession(Compositor compositor, int outputs, double 
         m_unavailable = true;
         return;
     }
-    if (geteuid() != 0) {
-        m_error = QStringLiteral("a throw-away user for the compositor needs root");
-        m_unavailable = true;
-        return;
-    }
-    if (!m_home.isValid() || !addUser() || !startCompositor(compositor, outputs, scale) ||
-        !waitForDisplays() || !openDisplayToRoot()) {
+    if (!addUser() || !startCompositor(compositor, outputs, scale) || !waitForDisplays() ||
+        !openDisplayToRoot()) {
         return;
     }
     QProcessEnvironment env;
@@ -137,60 +104,43 @@ CompositorSession::CompositorSession(Compositor compositor, int outputs, double 
 
 CompositorSession::~CompositorSession() {
     m_x.reset();
-    if (m_user.isEmpty()) {
+    if (!m_user || !m_user->isReady()) {
         return;
     }
-    endUserProcesses();
+    m_user->endProcesses();
     m_compositor.waitForFinished(kEndMs);
     m_nested.waitForFinished(kEndMs);
     removeLeftovers();
-    runProgram(QStringLiteral("userdel"), {m_user}, QProcessEnvironment::systemEnvironment());
+    m_user.reset();
 }
 
 bool CompositorSession::addUser() {
-    static int serial = 0;
-    const QString name = QStringLiteral("planetwl%1x%2").arg(getpid()).arg(serial++);
-    QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadOther | QFile::ExeOther);
-    const CommandResult added =
-        runProgram(QStringLiteral("useradd"),
-                   {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
-                    QStringLiteral("--home-dir"), m_home.path(), QStringLiteral("--shell"),
-                    QStringLiteral("/usr/sbin/nologin"), name},
-                   QProcessEnvironment::systemEnvironment());
-    const passwd* entry = getpwnam(name.toLocal8Bit().constData());
-    if (added.exitCode != 0 || !entry) {
-        m_error = QStringLiteral("no throw-away user: ") + added.err;
+    m_user = std::make_unique<ThrowAwayUser>(QStringLiteral("planetwl"));
+    if (!m_user->isReady() || !m_user->error().isEmpty()) {
+        m_error = QStringLiteral("for the compositor: ") + m_user->error();
+        m_unavailable = m_user->unavailable();
         return false;
     }
-    m_user = name;
-    m_uid = entry->pw_uid;
-    m_runtime = m_home.filePath(QStringLiteral("runtime"));
+    m_runtime = m_user->homeFile(QStringLiteral("runtime"));
     QDir().mkpath(m_runtime);
     QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return chown(QFile::encodeName(m_runtime).constData(), m_uid, entry->pw_gid) == 0 &&
-           chown(QFile::encodeName(m_home.path()).constData(), m_uid, entry->pw_gid) == 0;
+    return chown(QFile::encodeName(m_runtime).constData(), m_user->uid(), m_user->gid()) == 0;
 }
 
-QProcessEnvironment CompositorSession::userEnvironment() const {
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("HOME"), m_home.path());
-    env.insert(QStringLiteral("USER"), m_user);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
-    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
-    return env;
+QStringList CompositorSession::fRunuserArguments(const QStringList& command,
+                                                 const QStringList& extra) const {
+    return m_user->runuserArguments(
+        command, QStringList{QStringLiteral("XDG_RUNTIME_DIR=") + m_runtime} + extra);
 }
 
 // runuser with a clean environment: the compositor sees nothing of the
 // test's own display or session.
 CommandResult CompositorSession::runAsUser(const QStringList& command, int timeoutMs) const {
-    QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
-                     QStringLiteral("-i")};
-    args << userEnvironment().toStringList() << QStringLiteral("DISPLAY=") + m_display;
+    QStringList extra{QStringLiteral("DISPLAY=") + m_display};
     if (!m_xauthority.isEmpty()) {
-        args << QStringLiteral("XAUTHORITY=") + m_xauthority;
+        extra << QStringLiteral("XAUTHORITY=") + m_xauthority;
     }
-    return runProgram(QStringLiteral("runuser"), args + command,
+    return runProgram(QStringLiteral("runuser"), fRunuserArguments(command, extra),
                       QProcessEnvironment::systemEnvironment(), timeoutMs);
 }
 
@@ -213,13 +163,11 @@ QString CompositorSession::startNestedKwin() {
         return {};
     }
     const QString socket = QStringLiteral("wayland-nested-kwin");
-    QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
-                     QStringLiteral("-i")};
-    args << userEnvironment().toStringList()
-         << QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName()
-         << QStringLiteral("dbus-run-session") << QStringLiteral("--")
-         << userFile(QStringLiteral("kwin_wayland")) << QStringLiteral("--wayland-display")
-         << QFileInfo(m_waylandSocket).fileName() << QStringLiteral("--socket") << socket;
+    const QStringList args = fRunuserArguments(
+        {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+         userFile(QStringLiteral("kwin_wayland")), QStringLiteral("--wayland-display"),
+         QFileInfo(m_waylandSocket).fileName(), QStringLiteral("--socket"), socket},
+        {QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName()});
     m_nested.setStandardOutputFile(QProcess::nullDevice());
     m_nested.setStandardErrorFile(userFile(QStringLiteral("nested.log")));
     m_nested.start(QStringLiteral("runuser"), args);
@@ -228,7 +176,7 @@ QString CompositorSession::startNestedKwin() {
         !waitUntil([&] { return QFileInfo::exists(path); }, kComeUpMs)) {
         m_error = QStringLiteral("nested kwin did not come up; see ") +
                   userFile(QStringLiteral("nested.log"));
-        m_home.setAutoRemove(false);
+        m_user->keepHome();
         return {};
     }
     return path;
@@ -258,9 +206,7 @@ bool CompositorSession::startCompositor(Compositor compositor, int outputs, doub
         config.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
         environment << QStringLiteral("WLR_HEADLESS_OUTPUTS=%1").arg(outputs);
     }
-    QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
-                     QStringLiteral("-i")};
-    args << userEnvironment().toStringList() << environment << launch.command(m_home.path());
+    const QStringList args = fRunuserArguments(launch.command(m_user->home()), environment);
     m_compositor.setStandardOutputFile(QProcess::nullDevice());
     m_compositor.setStandardErrorFile(userFile(QStringLiteral("compositor.log")));
     m_compositor.start(QStringLiteral("runuser"), args);
@@ -294,7 +240,7 @@ bool CompositorSession::waitForDisplays() {
             int lowest = -1;
             for (const QString& socket : sockets) {
                 const int number = socket.mid(1).toInt();
-                if (fOwnedBy(QStringLiteral("/tmp/.X11-unix/") + socket, m_uid) &&
+                if (fOwnedBy(QStringLiteral("/tmp/.X11-unix/") + socket, m_user->uid()) &&
                     (lowest < 0 || number < lowest)) {
                     lowest = number;
                 }
@@ -309,7 +255,7 @@ bool CompositorSession::waitForDisplays() {
     if (!up || m_compositor.state() != QProcess::Running) {
         m_error = QStringLiteral("the compositor did not come up; see ") +
                   userFile(QStringLiteral("compositor.log"));
-        m_home.setAutoRemove(false);
+        m_user->keepHome();
         return false;
     }
     const QStringList auth =
@@ -347,18 +293,6 @@ bool CompositorSession::openDisplayToRoot() {
     return true;
 }
 
-// Every process of the user, by its pid: asked to end, then killed.
-void CompositorSession::endUserProcesses() {
-    for (const int signal : {SIGTERM, SIGKILL}) {
-        for (const pid_t pid : fProcessesOf(m_uid)) {
-            kill(pid, signal);
-        }
-        if (waitUntil([&] { return fProcessesOf(m_uid).isEmpty(); }, kEndMs)) {
-            return;
-        }
-    }
-}
-
 // A killed Xwayland leaves its socket and lock file behind.
 void CompositorSession::removeLeftovers() const {
     for (const QString& folder : {QStringLiteral("/tmp/.X11-unix"), QStringLiteral("/tmp")}) {
@@ -367,7 +301,7 @@ void CompositorSession::removeLeftovers() const {
                                    QDir::System | QDir::Files | QDir::Hidden);
         for (const QString& entry : entries) {
             const QString path = folder + QLatin1Char('/') + entry;
-            if (fOwnedBy(path, m_uid)) {
+            if (fOwnedBy(path, m_user->uid())) {
                 QFile::remove(path);
             }
         }

@@ -6,11 +6,11 @@
 // Xwayland and whatever else it started), removes what they left in /tmp and
 // removes the user. The X display is opened to root, so the test's own tools
 // and the planet reach it through an ordinary XSession attached to it.
+#include "throwAwayUser.h"
 #include "xSession.h"
 
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 #include <sys/types.h>
 
@@ -50,23 +50,22 @@ public:
     QString startNestedKwin();
 
 private:
-    bool addUser();
+    bool addUser(); // with its runtime folder
     bool startCompositor(Compositor compositor, int outputs, double scale);
     // A copy of kwin_wayland in the user's home (see kwinCommand).
     bool copyKwin();
     bool waitForDisplays();
     bool openDisplayToRoot();
     CommandResult runAsUser(const QStringList& command, int timeoutMs = 10000) const;
-    QProcessEnvironment userEnvironment() const;
-    QString userFile(const QString& name) const { return m_home.filePath(name); }
-    void endUserProcesses();
+    // The runuser arguments for command with the session's runtime folder and
+    // the extra environment lines.
+    QStringList fRunuserArguments(const QStringList& command, const QStringList& extra) const;
+    QString userFile(const QString& name) const { return m_user->homeFile(name); }
     void removeLeftovers() const;
 
     QString m_error;
     bool m_unavailable = false;
-    QString m_user;
-    uid_t m_uid = 0;
-    QTemporaryDir m_home;
+    std::unique_ptr<ThrowAwayUser> m_user;
     QString m_runtime;
     QString m_display; // ":N"
     QString m_waylandSocket;
