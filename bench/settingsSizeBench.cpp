@@ -20,8 +20,11 @@
 #include "xSession.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <array>
@@ -35,15 +38,20 @@ constexpr int DEFAULT_RUNS = 9;
 constexpr int DEFAULT_IDLE_SECONDS = 36;
 constexpr int RUN_TIMEOUT_MS = 120000;
 // Start-up's own work ends first, the hidden preferences window's first
-// store of its place included.
-constexpr int SETTLE_MS = PlanetPrefs::POSITION_INTERVAL_MS + 3000;
+// store of its place included: the files have to stay unchanged this long
+// (each write of a large file is start-up's cost, not idle cost).
+constexpr int QUIET_MS = PlanetPrefs::POSITION_INTERVAL_MS + 3000;
+constexpr int SETTLE_TIMEOUT_MS = 300000;
 
 struct FileSize {
     const char* name;
     qint64 bytes;
 };
-constexpr std::array<FileSize, 3> SIZES = {
-    {{"1 KB", 1024}, {"1 MB", qint64(1024) * 1024}, {"64 MB", qint64(64) * 1024 * 1024}}};
+// The largest a little under the cap, so the keys start-up and the
+// preferences window add leave it readable.
+constexpr std::array<FileSize, 3> SIZES = {{{"1 KB", 1024},
+                                            {"1 MB", qint64(1024) * 1024},
+                                            {"64 MB", qint64(64) * 1024 * 1024 - 64 * 1024}}};
 
 // A settings folder whose file has the program's keys, then filler lines up to
 // the size.
@@ -129,6 +137,38 @@ void measureStartUp(std::vector<std::unique_ptr<Contender>>& contenders,
     printAgainstSmallest("processor time (ms)", cpu);
 }
 
+// What each settings file looks like from outside: size and time.
+QList<std::pair<qint64, QDateTime>>
+fFileStates(const std::vector<std::unique_ptr<Contender>>& contenders) {
+    QList<std::pair<qint64, QDateTime>> states;
+    for (const auto& c : contenders) {
+        const QFileInfo file(c->config.filePath(QStringLiteral("planet/settings.ini")));
+        states.append({file.size(), file.lastModified()});
+    }
+    return states;
+}
+
+// True once no settings file has changed for QUIET_MS.
+bool waitForQuietFiles(const std::vector<std::unique_ptr<Contender>>& contenders) {
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    auto seen = fFileStates(contenders);
+    while (quiet.elapsed() < QUIET_MS) {
+        if (total.elapsed() > SETTLE_TIMEOUT_MS) {
+            return false;
+        }
+        QThread::msleep(500);
+        const auto now = fFileStates(contenders);
+        if (now != seen) {
+            seen = now;
+            quiet.restart();
+        }
+    }
+    return true;
+}
+
 bool measureIdle(std::vector<std::unique_ptr<Contender>>& contenders, e2e::XSession& session,
                  int seconds) {
     std::vector<qint64> pids;
@@ -141,7 +181,10 @@ bool measureIdle(std::vector<std::unique_ptr<Contender>>& contenders, e2e::XSess
         }
         pids.push_back(planet->processId());
     }
-    QThread::msleep(SETTLE_MS);
+    if (!waitForQuietFiles(contenders)) {
+        std::fprintf(stderr, "the settings files kept changing\n");
+        return false;
+    }
     std::vector<bench::ProcessUsage> before;
     for (const qint64 pid : pids) {
         before.push_back(bench::sampleUsage(pid));

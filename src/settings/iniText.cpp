@@ -62,7 +62,28 @@ ParsedLine fParseLine(QByteArrayView text) {
     return {LineKind::Key, trimmed(line.first(equals)), trimmed(line.sliced(equals + 1))};
 }
 
+char fAsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool fIsAsciiBytes(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool fIsAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Two ASCII names are compared byte by byte, without decoding: the case rules
+// of ASCII are the comparison's own.
 bool fNameMatches(QByteArrayView stored, const QString& wanted) {
+    if (fIsAsciiBytes(stored) && fIsAscii(wanted)) {
+        return stored.size() == wanted.size() &&
+               std::equal(stored.begin(), stored.end(), wanted.cbegin(), [](char s, QChar w) {
+                   return fAsciiLower(s) == fAsciiLower(char(w.unicode()));
+               });
+    }
     return fDecodeTextPart(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
@@ -222,15 +243,24 @@ QByteArray fAppendedSection(const QByteArray& content, const QString& section, c
 }
 
 // The keys a one-pass read still looks for, found by name as the profile rules
-// match them.
+// match them. A name of ASCII bytes (every name the program writes) is looked
+// up by its lower-case bytes, without decoding it; any other name is decoded
+// and held against every key still missing, as is any name against a key that
+// is not ASCII.
 class WantedKeys {
 public:
-    explicit WantedKeys(const QStringList& keys) : keys(keys) {
+    explicit WantedKeys(const QStringList& keys) : keys(keys), found(keys.size(), true) {
         for (qsizetype i = 0; i < keys.size(); ++i) {
             const QString key = keys[i].trimmed();
-            if (!key.isEmpty()) {
-                byFoldedName.insert(key.toCaseFolded(), i);
-                ++missing;
+            if (key.isEmpty()) {
+                continue;
+            }
+            found[i] = false;
+            ++missing;
+            if (fIsAscii(key)) {
+                byAsciiName.insert(key.toLatin1().toLower(), i);
+            } else {
+                ++nonAsciiMissing;
             }
         }
     }
@@ -240,41 +270,45 @@ public:
     // The indexes of the wanted keys that the stored name matches and that were
     // not found before: the first key of a name wins.
     QList<qsizetype> take(QByteArrayView storedName) {
-        const QString name = fDecodeTextPart(storedName);
         QList<qsizetype> hits;
-        const auto matches = [&](qsizetype i) {
-            return name.compare(keys[i].trimmed(), Qt::CaseInsensitive) == 0;
-        };
-        // An ASCII name folds as it lowers; any other is held against each key,
-        // so no folding of a name differs from the comparison's.
-        if (fIsAscii(name)) {
-            for (const qsizetype i : byFoldedName.values(name.toLower())) {
-                if (matches(i)) {
-                    hits.append(i);
-                }
+        const bool asciiName = fIsAsciiBytes(storedName);
+        if (asciiName) {
+            lowered.resize(storedName.size());
+            std::transform(storedName.begin(), storedName.end(), lowered.begin(), fAsciiLower);
+            for (auto it = byAsciiName.constFind(lowered);
+                 it != byAsciiName.cend() && it.key() == lowered; ++it) {
+                hits.append(it.value());
             }
-        } else {
-            for (auto it = byFoldedName.cbegin(); it != byFoldedName.cend(); ++it) {
-                if (matches(it.value())) {
-                    hits.append(it.value());
+        }
+        if (!asciiName || nonAsciiMissing > 0) {
+            const QString name = fDecodeTextPart(storedName);
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                const bool asciiKey = fIsAscii(keys[i]);
+                if (!found[i] && (!asciiName || !asciiKey) && !hits.contains(i) &&
+                    name.compare(keys[i].trimmed(), Qt::CaseInsensitive) == 0) {
+                    hits.append(i);
                 }
             }
         }
         for (const qsizetype i : hits) {
-            byFoldedName.remove(keys[i].trimmed().toCaseFolded(), i);
+            found[i] = true;
+            if (fIsAscii(keys[i])) {
+                byAsciiName.remove(keys[i].trimmed().toLatin1().toLower(), i);
+            } else {
+                --nonAsciiMissing;
+            }
         }
         missing -= hits.size();
         return hits;
     }
 
 private:
-    static bool fIsAscii(const QString& text) {
-        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    }
-
     const QStringList& keys;
-    QMultiHash<QString, qsizetype> byFoldedName;
+    QList<bool> found;
+    QMultiHash<QByteArray, qsizetype> byAsciiName;
     qsizetype missing = 0;
+    qsizetype nonAsciiMissing = 0;
+    QByteArray lowered; // the stored name at hand, lower-cased
 };
 
 } // namespace

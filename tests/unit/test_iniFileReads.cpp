@@ -100,15 +100,21 @@ TEST_F(IniFileReads, AChangedFileIsReadAgainWhoeverChangedIt) {
     EXPECT_EQ(fGetINISetting(PLANET_SECTION, unhide, file), QStringLiteral("true"));
 }
 
+// Names matched as the profile rules match them, ASCII or not: the Kelvin sign
+// folds to "k", and a Windows-1252 name reads as its characters.
 TEST(IniReadEach, ManyKeysInOnePassGiveWhatEachReadAloneGives) {
     const QByteArray content = "[other]\nA=other\n"
                                "[software\\PLANET]\nfiller=1\nA= first \nb=\"quoted\"\na=second\n"
+                               "\xE2\x84\xAA" "elvin=sign\ncaf\xE9" "=latin\n"
                                "[Software\\planet]\nc=later section\n";
-    const QStringList keys{QStringLiteral("a"),   QStringLiteral("B"),       QStringLiteral("c"),
-                           QStringLiteral(" A "), QStringLiteral("missing"), QString()};
+    const QStringList keys{QStringLiteral("a"),       QStringLiteral("B"),
+                           QStringLiteral("c"),       QStringLiteral(" A "),
+                           QStringLiteral("missing"), QString(),
+                           QStringLiteral("KELVIN"),  QStringLiteral("CAF\u00C9")};
     const QStringList each = fIniReadEach(content, PLANET_SECTION, keys);
     EXPECT_EQ(each, (QStringList{QStringLiteral("first"), QStringLiteral("quoted"), QString(),
-                                 QStringLiteral("first"), QString(), QString()}));
+                                 QStringLiteral("first"), QString(), QString(),
+                                 QStringLiteral("sign"), QStringLiteral("latin")}));
     for (qsizetype i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(fIniRead(content, PLANET_SECTION, keys[i]), each[i]) << i;
     }

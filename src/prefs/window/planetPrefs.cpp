@@ -435,8 +435,14 @@ void PlanetPrefs::writePrefsPosition() {
         }
         gblFormXPos = QString::number(Left());
         gblFormYPos = QString::number(Top());
-        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_X_POS), gblFormXPos, gblSettingsFile);
-        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_FORM_Y_POS), gblFormYPos, gblSettingsFile);
+        // Every tick asks; a file that already holds the place is left alone, so
+        // an idle window costs a look at the file, never a read of a large one.
+        const QStringList keys{QLatin1String(KEY_FORM_X_POS), QLatin1String(KEY_FORM_Y_POS)};
+        if (fGetINISettings(PLANET_SECTION, keys, gblSettingsFile) !=
+            QStringList{gblFormXPos, gblFormYPos}) {
+            sPutINISettings(PLANET_SECTION, {{keys[0], gblFormXPos}, {keys[1], gblFormYPos}},
+                            gblSettingsFile);
+        }
     });
 }
 
