@@ -38,9 +38,11 @@ constexpr int DEFAULT_RUNS = 9;
 constexpr int DEFAULT_IDLE_SECONDS = 36;
 constexpr int RUN_TIMEOUT_MS = 120000;
 // Start-up's own work ends first, the hidden preferences window's first
-// store of its place included: the files have to stay unchanged this long
-// (each write of a large file is start-up's cost, not idle cost).
-constexpr int QUIET_MS = PlanetPrefs::POSITION_INTERVAL_MS + 3000;
+// store of its place included, and the one read of the changed file by each
+// timer after it: the files have to stay unchanged for two position ticks
+// (each write of a large file, and the reads after it, are start-up's cost,
+// not idle cost).
+constexpr int QUIET_MS = 2 * PlanetPrefs::POSITION_INTERVAL_MS + 3000;
 constexpr int SETTLE_TIMEOUT_MS = 300000;
 
 struct FileSize {
@@ -49,9 +51,9 @@ struct FileSize {
 };
 // The largest a little under the cap, so the keys start-up and the
 // preferences window add leave it readable.
-constexpr std::array<FileSize, 3> SIZES = {{{"1 KB", 1024},
-                                            {"1 MB", qint64(1024) * 1024},
-                                            {"64 MB", qint64(64) * 1024 * 1024 - 64 * 1024}}};
+constexpr qint64 KIB = 1024;
+constexpr std::array<FileSize, 3> SIZES = {
+    {{"1 KB", KIB}, {"1 MB", KIB* KIB}, {"64 MB", 64 * KIB* KIB - 64 * KIB}}};
 
 // A settings folder whose file has the program's keys, then filler lines up to
 // the size.
@@ -69,7 +71,7 @@ bool writeSettings(const QString& config, qint64 bytes) {
             break;
         }
         chunk += filler;
-        if (chunk.size() > 1024 * 1024) {
+        if (chunk.size() > KIB * KIB) {
             text += chunk;
             chunk.clear();
         }
@@ -186,6 +188,7 @@ bool measureIdle(std::vector<std::unique_ptr<Contender>>& contenders, e2e::XSess
         return false;
     }
     std::vector<bench::ProcessUsage> before;
+    before.reserve(pids.size());
     for (const qint64 pid : pids) {
         before.push_back(bench::sampleUsage(pid));
     }

@@ -6,7 +6,6 @@
 #include "platform/programRestart.h"
 #include "platform/windowRoute.h"
 #include "settings/globals.h"
-#include "settings/iniFile.h"
 #include "settings/settingNumbers.h"
 #include "settings/settingsFile.h"
 #include "settings/settingsKeyNames.h"
@@ -51,8 +50,7 @@ namespace {
 // decides the window system. An unset or unreadable level is the default, normal.
 int fStoredWindowLevel() {
     const QString level =
-        fGetINISetting(PLANET_SECTION, QLatin1String(KEY_WINDOW_LEVEL), fSettingsFilePath())
-            .trimmed();
+        fStoredBeforeStartUp(QLatin1String(KEY_WINDOW_LEVEL), fSettingsFilePath()).trimmed();
     return level.isEmpty() ? 1 : static_cast<int>(fSettingNumber(level));
 }
 } // namespace

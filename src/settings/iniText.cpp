@@ -3,8 +3,8 @@
 #include "util/textDecoding.h"
 
 #include <QByteArrayView>
-#include <QHash>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -244,9 +244,10 @@ QByteArray fAppendedSection(const QByteArray& content, const QString& section, c
 
 // The keys a one-pass read still looks for, found by name as the profile rules
 // match them. A name of ASCII bytes (every name the program writes) is looked
-// up by its lower-case bytes, without decoding it; any other name is decoded
-// and held against every key still missing, as is any name against a key that
-// is not ASCII.
+// up by its lower-case bytes among the ASCII keys, sorted, without decoding it
+// or hashing it (a large file has a name on every line); any other name is
+// decoded and held against every key still missing, as is any name against a
+// key that is not ASCII.
 class WantedKeys {
 public:
     explicit WantedKeys(const QStringList& keys) : keys(keys), found(keys.size(), true) {
@@ -258,54 +259,70 @@ public:
             found[i] = false;
             ++missing;
             if (fIsAscii(key)) {
-                byAsciiName.insert(key.toLatin1().toLower(), i);
+                asciiKeys.push_back({key.toLatin1().toLower(), i});
+                longestAscii = std::max(longestAscii, key.size());
             } else {
                 ++nonAsciiMissing;
             }
         }
+        std::sort(asciiKeys.begin(), asciiKeys.end(), ByName());
     }
 
     bool allFound() const { return missing == 0; }
 
-    // The indexes of the wanted keys that the stored name matches and that were
-    // not found before: the first key of a name wins.
-    QList<qsizetype> take(QByteArrayView storedName) {
-        QList<qsizetype> hits;
+    // Calls onHit with the index of each wanted key that the stored name
+    // matches and that was not found before: the first key of a name wins.
+    template <class OnHit> void take(QByteArrayView storedName, OnHit&& onHit) {
         const bool asciiName = fIsAsciiBytes(storedName);
-        if (asciiName) {
+        if (asciiName && storedName.size() <= longestAscii) {
             lowered.resize(storedName.size());
             std::transform(storedName.begin(), storedName.end(), lowered.begin(), fAsciiLower);
-            for (auto it = byAsciiName.constFind(lowered);
-                 it != byAsciiName.cend() && it.key() == lowered; ++it) {
-                hits.append(it.value());
+            const auto [first, last] =
+                std::equal_range(asciiKeys.cbegin(), asciiKeys.cend(), lowered, ByName());
+            for (auto it = first; it != last; ++it) {
+                hit(it->index, onHit);
             }
         }
         if (!asciiName || nonAsciiMissing > 0) {
             const QString name = fDecodeTextPart(storedName);
             for (qsizetype i = 0; i < keys.size(); ++i) {
-                const bool asciiKey = fIsAscii(keys[i]);
-                if (!found[i] && (!asciiName || !asciiKey) && !hits.contains(i) &&
+                if (!found[i] && (!asciiName || !fIsAscii(keys[i])) &&
                     name.compare(keys[i].trimmed(), Qt::CaseInsensitive) == 0) {
-                    hits.append(i);
+                    hit(i, onHit);
                 }
             }
         }
-        for (const qsizetype i : hits) {
-            found[i] = true;
-            if (fIsAscii(keys[i])) {
-                byAsciiName.remove(keys[i].trimmed().toLatin1().toLower(), i);
-            } else {
-                --nonAsciiMissing;
-            }
-        }
-        missing -= hits.size();
-        return hits;
     }
 
 private:
+    struct AsciiKey {
+        QByteArray lowered;
+        qsizetype index;
+    };
+    struct ByName {
+        bool operator()(const AsciiKey& a, const AsciiKey& b) const {
+            return a.lowered < b.lowered;
+        }
+        bool operator()(const AsciiKey& a, const QByteArray& b) const { return a.lowered < b; }
+        bool operator()(const QByteArray& a, const AsciiKey& b) const { return a < b.lowered; }
+    };
+
+    template <class OnHit> void hit(qsizetype i, OnHit& onHit) {
+        if (found[i]) {
+            return;
+        }
+        found[i] = true;
+        --missing;
+        if (!fIsAscii(keys[i])) {
+            --nonAsciiMissing;
+        }
+        onHit(i);
+    }
+
     const QStringList& keys;
     QList<bool> found;
-    QMultiHash<QByteArray, qsizetype> byAsciiName;
+    std::vector<AsciiKey> asciiKeys;
+    qsizetype longestAscii = 0;
     qsizetype missing = 0;
     qsizetype nonAsciiMissing = 0;
     QByteArray lowered; // the stored name at hand, lower-cased
@@ -331,9 +348,7 @@ QStringList fIniReadEach(const QByteArray& content, const QString& section,
             }
             inSection = fNameMatches(parsed.name, section.trimmed());
         } else if (inSection && parsed.kind == LineKind::Key) {
-            for (const qsizetype i : wanted.take(parsed.name)) {
-                values[i] = fValueText(parsed.value);
-            }
+            wanted.take(parsed.name, [&](qsizetype i) { values[i] = fValueText(parsed.value); });
         }
     }
     return values;

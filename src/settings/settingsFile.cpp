@@ -22,6 +22,17 @@ const QString& fReadSection(const SettingKey& key, const QString& section) {
     return key.read == ReadRule::FromPlanetSection ? PLANET_SECTION : section;
 }
 
+// The keys readSettingsFile reads, by the section each is read from.
+QMap<QString, QStringList> fStartUpKeysBySection(const QString& section) {
+    QMap<QString, QStringList> keysBySection;
+    for (const SettingKey& key : settingsKeys()) {
+        if (key.readBySettingsFile()) {
+            keysBySection[fReadSection(key, section)].append(QLatin1String(key.name));
+        }
+    }
+    return keysBySection;
+}
+
 } // namespace
 
 QString fSettingsFilePath() {
@@ -59,12 +70,7 @@ void readSettingsFile(const QString& section, const QString& filePath) {
             return;
         }
         // The keys of each section in one pass over one version of the file.
-        QMap<QString, QStringList> keysBySection;
-        for (const SettingKey& key : settingsKeys()) {
-            if (key.readBySettingsFile()) {
-                keysBySection[fReadSection(key, section)].append(QLatin1String(key.name));
-            }
-        }
+        const QMap<QString, QStringList> keysBySection = fStartUpKeysBySection(section);
         QMap<QString, QStringList> valuesBySection;
         for (auto it = keysBySection.cbegin(); it != keysBySection.cend(); ++it) {
             valuesBySection.insert(it.key(), fGetINISettings(it.key(), it.value(), filePath));
@@ -77,6 +83,12 @@ void readSettingsFile(const QString& section, const QString& filePath) {
             }
         }
     });
+}
+
+QString fStoredBeforeStartUp(const QString& key, const QString& filePath) {
+    QStringList keys = fStartUpKeysBySection(PLANET_SECTION).value(PLANET_SECTION);
+    keys.prepend(key);
+    return fGetINISettings(PLANET_SECTION, keys, filePath).front();
 }
 
 void validateInputs() {

@@ -13,5 +13,10 @@ void getToolSettingsFile();
 // order; does nothing when the file does not exist.
 void readSettingsFile(const QString& section, const QString& filePath);
 
+// The value of key in the program's section, read before start-up reads the
+// file: in the same pass as every key start-up reads, so that start-up finds
+// them read and reads the file once.
+QString fStoredBeforeStartUp(const QString& key, const QString& filePath);
+
 // Gives every empty setting that has a default its default; writes nothing.
 void validateInputs();

@@ -57,13 +57,15 @@ protected:
     const QString file = temp.filePath(QStringLiteral("settings.ini"));
 };
 
-// Start-up reads every key, then places the window from two of them and loads
-// the preferences window (its Save base): one read of an unchanged file serves
-// them all. The poll for "unhide", a key start-up does not read, reads it once.
+// Start-up reads the window level first, then every key, then places the
+// window from two of them and loads the preferences window (its Save base):
+// one read of an unchanged file serves them all. The poll for "unhide", a key start-up does not
+// read, reads it once.
 TEST_F(IniFileReads, AnUnchangedFileIsReadOnceForEveryKeyAndEveryPoll) {
     const QByteArray text = fLargeSettings("gaugeSize=50\nmaximiseFormX= 412\n");
     writeBytes(file, text);
     const double startUpReads = fReadsOfFileDuring(text.size(), [&] {
+        EXPECT_EQ(fStoredBeforeStartUp(QStringLiteral("windowLevel"), file), QString());
         readSettingsFile(PLANET_SECTION, file);
         fGetINISettings(PLANET_SECTION,
                         {QStringLiteral("maximiseFormX"), QStringLiteral("maximiseFormY")}, file);
@@ -105,7 +107,9 @@ TEST_F(IniFileReads, AChangedFileIsReadAgainWhoeverChangedIt) {
 TEST(IniReadEach, ManyKeysInOnePassGiveWhatEachReadAloneGives) {
     const QByteArray content = "[other]\nA=other\n"
                                "[software\\PLANET]\nfiller=1\nA= first \nb=\"quoted\"\na=second\n"
-                               "\xE2\x84\xAA" "elvin=sign\ncaf\xE9" "=latin\n"
+                               "\xE2\x84\xAA"
+                               "elvin=sign\ncaf\xE9"
+                               "=latin\n"
                                "[Software\\planet]\nc=later section\n";
     const QStringList keys{QStringLiteral("a"),       QStringLiteral("B"),
                            QStringLiteral("c"),       QStringLiteral(" A "),

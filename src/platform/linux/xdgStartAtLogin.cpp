@@ -170,7 +170,7 @@ QString fWriteEntry(const QString& folder, const QString& name, const QString& t
     if (opened.fd < 0) {
         return fCannotWrite(folder, QStringLiteral("cannot be opened: ") + fSystemError(errno));
     }
-    if (const QString refusal = fFolderRefusal(opened.fd, folder); !refusal.isEmpty()) {
+    if (QString refusal = fFolderRefusal(opened.fd, folder); !refusal.isEmpty()) {
         return refusal;
     }
     const QByteArray fileName = QFile::encodeName(name);
