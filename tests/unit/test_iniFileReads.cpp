@@ -34,7 +34,7 @@ qint64 fBytesReadSoFar() {
 // the same section, so every key not in the file is looked for to the end.
 QByteArray fLargeSettings(const QByteArray& keys) {
     QByteArray text = "[Software\\planet]\n" + keys;
-    for (int line = 0; text.size() < 2 * 1024 * 1024; ++line) {
+    for (int line = 0; text.size() < qsizetype(2) * 1024 * 1024; ++line) {
         text += "filler" + QByteArray::number(line) + "=the quick brown fox jumps over it\n";
     }
     return text;
