@@ -25,10 +25,12 @@ constexpr int REAP_POLL_MS = 250;
 pid_t fSpawn(const QString& path, const QStringList& args, const QString& workingFolder) {
     const QByteArray program = QFile::encodeName(path);
     std::vector<QByteArray> bytes{program};
+    bytes.reserve(std::size_t(args.size()) + 1);
     for (const QString& arg : args) {
         bytes.push_back(arg.toLocal8Bit());
     }
     std::vector<char*> argv;
+    argv.reserve(bytes.size() + 1);
     for (QByteArray& arg : bytes) {
         argv.push_back(arg.data());
     }
