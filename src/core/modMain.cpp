@@ -90,7 +90,6 @@ void initialiseGlobalVars() {
         gblTwipsPerPixelX = gblTwipsPerPixelY = 0;
         gblHidingMinutes = 0;
         gblRevealTicks = 0;
-        gblShiftPressed = false;
     });
 }
 

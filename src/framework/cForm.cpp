@@ -124,7 +124,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         mousePressEvent(e);
         if (m_form && e->button() == Qt::LeftButton && m_form->DblClick) {
-            m_form->DblClick();
+            m_form->DblClick(fShiftMask(e->modifiers()));
         }
     }
 

@@ -28,7 +28,8 @@ public:
     ~cForm();
 
     // Events of the form itself (widgets get theirs through their widget base).
-    std::function<void()> DblClick;
+    // Shift is the modifier mask the double-click itself carries.
+    std::function<void(int Shift)> DblClick;
     std::function<void(int Button, int Shift, float x, float y)> MouseMove;
     std::function<void(int Button, int Shift, float x, float y)> MouseUp;
     std::function<void(int KeyCode, int Shift)> KeyDown;

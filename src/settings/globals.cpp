@@ -52,4 +52,3 @@ qint32 gblTwipsPerPixelY = 0;
 QString gblAspectRatio;
 qint16 gblHidingMinutes = 0;
 qint16 gblRevealTicks = 0;
-bool gblShiftPressed = false;

@@ -64,8 +64,5 @@ extern QString gblAspectRatio; // "landscape" or "portrait"
 extern qint16 gblHidingMinutes;
 extern qint16 gblRevealTicks;
 
-// Armed by a key-down with a modifier: the next double-click opens gblOpenFile.
-extern bool gblShiftPressed;
-
 // The one section every key lives in.
 inline const QString PLANET_SECTION = QStringLiteral("Software\\planet");

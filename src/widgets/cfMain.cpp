@@ -16,6 +16,7 @@
 #include "util/singleInstance.h"
 #include "widgets/cwAbout.h"
 #include "widgets/cwPlanet.h"
+#include "widgets/dblClickActions.h"
 #include "widgets/planetKeyboard.h"
 #include "widgets/planetKeys.h"
 
@@ -128,7 +129,7 @@ void cfMain::unloadForms() {
 
 void cfMain::connectPlanetFormEvents() {
     fw::cForm& form = *m_planetForm;
-    form.DblClick = [this] { planetForm_DblClick(); };
+    form.DblClick = [this](int Shift) { planetForm_DblClick(Shift); };
     form.MouseMove = [this](int b, int s, float x, float y) { planetForm_MouseMove(b, s, x, y); };
     form.MouseUp = [this](int b, int s, float x, float y) { planetForm_MouseUp(b, s, x, y); };
     form.KeyDown = [this](int key, int s) { planetForm_KeyDown(key, s); };
@@ -145,14 +146,16 @@ bool fBlank(const QString& text) {
 } // namespace
 
 // Shift + double-click opens the file whether or not a command is set, and
-// never runs the command; a plain double-click runs the command.
-void cfMain::planetForm_DblClick() {
+// never runs the command; a plain double-click runs the command. Only the
+// double-click's own Shift counts: a Shift pressed earlier, or while another
+// window had the keyboard, says nothing about this one.
+void cfMain::planetForm_DblClick(int Shift) {
     constexpr const char* PROC = "planetForm_DblClick";
-    if (gblShiftPressed) {
+    constexpr int SHIFT_MASK = 1;
+    if ((Shift & SHIFT_MASK) != 0) {
         guardStep(PROC, WHERE_CLASS, [&] {
-            gblShiftPressed = false;
             if (!fBlank(gblOpenFile)) {
-                platform::services().shell->open(gblOpenFile, fProgramFolder());
+                openDblClickFile(gblOpenFile);
             }
         });
         return;
@@ -164,7 +167,7 @@ void cfMain::planetForm_DblClick() {
     }
     QString cmd;
     guardStep(PROC, WHERE_CLASS, [&] { cmd = fExpandCommandTokens(gblDblClickCommand); });
-    guardStep(PROC, WHERE_CLASS, [&] { platform::services().shell->runAs(cmd, fProgramFolder()); });
+    guardStep(PROC, WHERE_CLASS, [&] { runDblClickCommand(cmd); });
 }
 
 void cfMain::planetForm_MouseMove(int Button, int, float x, float y) {

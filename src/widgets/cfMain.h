@@ -22,7 +22,7 @@ public:
     void InitAndShowAsFreeForm(qint32 x, qint32 y, qint32 unusedWidth, qint32 unusedHeight,
                                const QString& caption);
 
-    void planetForm_DblClick();
+    void planetForm_DblClick(int Shift);
     void planetForm_MouseMove(int Button, int Shift, float x, float y);
     void planetForm_MouseUp(int Button, int Shift, float x, float y);
     void planetForm_KeyDown(int KeyCode, int Shift);

@@ -36,9 +36,12 @@ void RecordingShell::openWatched(const QString& target, const QString& workingFo
     }
 }
 
-bool RecordingShell::runAs(const QString& program, const QString& workingFolder) {
+void RecordingShell::runAs(const QString& program, const QString& workingFolder,
+                           std::function<void(platform::RunAsFailure)> failed) {
     calls.append({QStringLiteral("runas"), program, workingFolder});
-    return result;
+    if (runAsFailure) {
+        failed(*runAsFailure);
+    }
 }
 
 void RecordingDesktopWindows::setWindowLevel(QWidget*, int level) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace testdoubles {
 
@@ -38,7 +39,9 @@ struct ShellCall {
 class RecordingShell : public platform::IShell {
 public:
     bool open(const QString& target, const QString& workingFolder) override;
-    bool runAs(const QString& program, const QString& workingFolder) override;
+    // Recorded as a "runas" call; fails at once with runAsFailure when one is set.
+    void runAs(const QString& program, const QString& workingFolder,
+               std::function<void(platform::RunAsFailure)> failed) override;
     // Recorded as an "open" call; refused at once when result is false or the
     // file name ends with one of the refused suffixes.
     void openWatched(const QString& target, const QString& workingFolder,
@@ -47,6 +50,7 @@ public:
         answer(viewers.contains(mimeType));
     }
     bool result = true;
+    std::optional<platform::RunAsFailure> runAsFailure;
     QList<ShellCall> calls;
     QStringList refusedSuffixes;
     QStringList viewers; // MIME types the desktop has a program for

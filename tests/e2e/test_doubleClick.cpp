@@ -1,12 +1,14 @@
 // Double-clicking the planet with real keys and buttons: a plain double-click
 // runs the command, Shift + double-click opens the file, also when no command
-// is set, and the Ctrl of a Ctrl + wheel resize arms nothing. Stand-ins for the
-// elevation prompt and the opener log what they were given.
+// is set, and the Ctrl of a Ctrl + wheel resize arms nothing. The elevation
+// prompt is the planet's own child, and its refusal is said in a box. Stand-ins
+// for the elevation prompt and the opener log what they were given.
 #include "planetRun.h"
 #include "screenWait.h"
 #include "sessionTest.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -61,6 +63,27 @@ TEST_F(DoubleClickE2e, AfterACtrlWheelResizeADoubleClickRunsTheCommand) {
     EXPECT_TRUE(waitUntil([&] { return !fLogged(logOf("pkexec")).isEmpty(); }));
     EXPECT_EQ(fLogged(logOf("pkexec")), QStringLiteral("/opt/tools/run-me"));
     EXPECT_EQ(fLogged(logOf("xdg-open")), QString()) << "Ctrl armed the file";
+}
+
+// The prompt authorises its parent process: the planet must be that parent, not
+// the system's first process a detached start would leave the prompt to.
+TEST_F(DoubleClickE2e, TheElevationPromptIsThePlanetsChildAndItsRefusalIsSaid) {
+    const QString parent = testFile("parent");
+    ASSERT_TRUE(writeStandIn(QStringLiteral("pkexec"),
+                             QStringLiteral("{ echo $PPID; readlink /proc/$PPID/exe; } > '%1.tmp'\n"
+                                            "mv '%1.tmp' '%1'\nexit 127\n")
+                                 .arg(parent)
+                                 .toUtf8()));
+    const auto planet = startFocused(QStringLiteral("/opt/tools/run-me"));
+    ASSERT_TRUE(session.doubleClick(ON_THE_PLANET));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(parent); })) << "the prompt never ran";
+    const QStringList lines = fLogged(parent).split(QLatin1Char('\n'));
+    const qint64 pid = planet->process()->processId();
+    EXPECT_EQ(lines.value(0).toLongLong(), pid);
+    EXPECT_EQ(lines.value(1).toStdString(),
+              QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().toStdString());
+    EXPECT_FALSE(session.waitForWindowNamed(QStringLiteral("planet")).isEmpty())
+        << "the refusal was not said";
 }
 
 TEST_F(DoubleClickE2e, ShiftDoubleClickOpensTheFileWithOrWithoutACommand) {

@@ -4,6 +4,7 @@
 // never as something another program reads as an option or a second line.
 #include "fileUrlReading.h"
 #include "fuzzFail.h"
+#include "platform/controlCharacters.h"
 #include "platform/linux/desktopEntry.h"
 #include "platform/linux/shellRequests.h"
 #include "util/textDecoding.h"
@@ -120,11 +121,15 @@ void checkOpenRequest(const QString& text) {
         text.startsWith(QLatin1Char('/')) ? text : folder + QLatin1Char('/') + text;
     const std::optional<platform::ProcessRequest> request =
         platform::fOpenRequestArgs(text, folder);
+    const bool controls = platform::fControlCharacterIn(text).has_value();
     if (!request) {
-        if (!text.isEmpty() && fCanBeAFileName(path)) {
+        if (!text.isEmpty() && fCanBeAFileName(path) && !controls) {
             fail("a target was dropped", text);
         }
         return;
+    }
+    if (controls) {
+        fail("a target holding a control character was opened", text);
     }
     const QString url = request->args.value(0);
     if (request->args.size() != 1 || url.startsWith(QLatin1Char('-'))) {
@@ -145,7 +150,13 @@ void checkOpenRequest(const QString& text) {
 void checkRunAsRequest(const QString& text) {
     const std::optional<platform::ProcessRequest> request = platform::fRunAsRequestArgs(text);
     if (!request) {
+        if (!text.isEmpty() && !platform::fControlCharacterIn(text)) {
+            fail("a program was dropped", text);
+        }
         return;
+    }
+    if (platform::fControlCharacterIn(text)) {
+        fail("a program holding a control character was run", text);
     }
     const QString arg = request->args.value(0);
     if (request->args.size() != 1 || arg.startsWith(QLatin1Char('-')) ||

@@ -10,6 +10,8 @@
 #include "widgets/cwPlanet.h"
 
 #include "unit/settingsFixture.h"
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -224,14 +226,14 @@ TEST_F(HostForm, WithoutAProfileTheProfileTokenIsTheHomeFolder) {
 TEST_F(HostForm, DoubleClickRunsTheWholeExpandedCommandElevated) {
     const ScopedEnv profile("USERPROFILE", "/home/ann");
     gblDblClickCommand = QStringLiteral("%userprofile%/my tool/run it; rm -rf ~");
-    fMain->planetForm_DblClick();
+    fMain->planetForm_DblClick(0);
     ASSERT_EQ(doubles.shell->calls.size(), 1);
     EXPECT_EQ(doubles.shell->calls[0].verb, QStringLiteral("runas"));
     EXPECT_EQ(doubles.shell->calls[0].target, QStringLiteral("/home/ann/my tool/run it; rm -rf ~"));
     EXPECT_EQ(doubles.shell->calls[0].workingFolder, fProgramFolder());
 }
 
-TEST_F(HostForm, ShiftDoubleClickOpensTheFileWithOrWithoutACommandAndDisarms) {
+TEST_F(HostForm, ShiftDoubleClickOpensTheFileWithOrWithoutACommand) {
     const struct {
         const char* command;
         const char* openFile;
@@ -247,46 +249,171 @@ TEST_F(HostForm, ShiftDoubleClickOpensTheFileWithOrWithoutACommandAndDisarms) {
         doubles.shell->calls.clear();
         gblDblClickCommand = QLatin1String(c.command);
         gblOpenFile = QLatin1String(c.openFile);
-        gblShiftPressed = true;
-        fMain->planetForm_DblClick();
+        fMain->planetForm_DblClick(1);
         QStringList opened;
         for (const auto& call : doubles.shell->calls) {
             EXPECT_EQ(call.verb, QStringLiteral("open"));
             opened << call.target;
         }
         EXPECT_EQ(opened, c.opened);
-        EXPECT_FALSE(gblShiftPressed);
     }
+}
+
+// What the double-click does is read from the double-click itself: a Shift
+// pressed while another window had the keyboard still counts, and a Shift
+// pressed on the planet earlier (Shift+F10 for the menu) no longer does.
+TEST_F(HostForm, TheDoubleClickReadsShiftFromItselfAlone) {
+    gblDblClickCommand = QStringLiteral("/opt/tools/run-me");
+    gblOpenFile = QStringLiteral("/home/ann/notes.txt");
+    QWidget* window = form().window();
+    const QPoint onThePlanet(150, 150);
+    const struct {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keysBefore;
+        Qt::KeyboardModifiers onTheDoubleClick;
+        const char* verb;
+    } cases[] = {
+        {"Shift held before the planet had the keyboard", {}, Qt::ShiftModifier, "open"},
+        {"an earlier Shift+F10, then a plain double-click",
+         {{Qt::Key_F10, Qt::ShiftModifier}},
+         Qt::NoModifier,
+         "runas"},
+        {"Shift pressed on the planet and let go",
+         {{Qt::Key_Shift, Qt::ShiftModifier}},
+         Qt::NoModifier,
+         "runas"},
+        {"Shift on the double-click after a plain key",
+         {{Qt::Key_A, Qt::NoModifier}},
+         Qt::ShiftModifier,
+         "open"},
+        {"Ctrl on the double-click", {}, Qt::ControlModifier, "runas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubles.shell->calls.clear();
+        for (const auto& [key, modifiers] : c.keysBefore) {
+            QTest::keyClick(window, key, modifiers);
+        }
+        QTest::mouseDClick(window, Qt::LeftButton, c.onTheDoubleClick, onThePlanet);
+        ASSERT_EQ(doubles.shell->calls.size(), 1);
+        EXPECT_EQ(doubles.shell->calls[0].verb, QLatin1String(c.verb));
+    }
+}
+
+// What reaches the system is what the box shows: a command or file holding a
+// control character is neither run nor opened, and the user is told which.
+TEST_F(HostForm, ACommandOrFileHoldingAControlCharacterIsRefusedWithAMessage) {
+    const char16_t controls[] = {u'\0', u'\x01', u'\n', u'\x1b', u'\x7f'};
+    for (const char16_t control : controls) {
+        for (const int shift : {0, 1}) {
+            SCOPED_TRACE(std::to_string(int(control)) + (shift ? " file" : " command"));
+            doubles.shell->calls.clear();
+            doubles.messageBox->calls.clear();
+            const QString text =
+                QStringLiteral("/usr/bin/xterm") + QChar(control) + QStringLiteral(" -e x");
+            gblDblClickCommand = text;
+            gblOpenFile = text;
+            fMain->planetForm_DblClick(shift);
+            EXPECT_TRUE(doubles.shell->calls.isEmpty()) << "started anyway";
+            ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+            const QString said = doubles.messageBox->calls[0].text;
+            EXPECT_TRUE(said.contains(QStringLiteral("control character"))) << said.toStdString();
+            EXPECT_TRUE(said.contains(
+                QStringLiteral("U+%1").arg(int(control), 4, 16, QLatin1Char('0')).toUpper()))
+                << said.toStdString();
+        }
+    }
+}
+
+// Another user who can change the settings can choose the command: it is not
+// run with elevated rights then, and the box names the path to tighten.
+TEST_F(HostForm, TheCommandIsNotRunElevatedWhileOthersCanChangeTheSettings) {
+    gblDblClickCommand = QStringLiteral("/opt/tools/run-me");
+    const QString file = gblSettingsFile;
+    const QString folder = QFileInfo(file).absolutePath();
+    const struct {
+        mode_t fileMode;
+        mode_t folderMode;
+        const char* openPath; // nullptr: the command runs
+    } cases[] = {
+        {0666, 0700, "file"},   {0620, 0700, "file"},  {0600, 0777, "folder"},
+        {0600, 0770, "folder"}, {0644, 0755, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openPath ? c.openPath : "neither");
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), c.fileMode), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+        doubles.shell->calls.clear();
+        doubles.messageBox->calls.clear();
+        fMain->planetForm_DblClick(0);
+        if (!c.openPath) {
+            EXPECT_EQ(doubles.shell->calls.size(), 1);
+            EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(doubles.shell->calls.isEmpty()) << "run elevated anyway";
+        ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+        const QString named = QLatin1String(c.openPath) == QLatin1String("file") ? file : folder;
+        EXPECT_TRUE(doubles.messageBox->calls[0].text.contains(named + QLatin1Char(',')))
+            << doubles.messageBox->calls[0].text.toStdString();
+    }
+}
+
+// The prompt's refusals, and a prompt that is not there, are said in a box as
+// the other failed opens are; a command that ran says nothing.
+TEST_F(HostForm, AnElevatedRunThatDidNotHappenIsSaid) {
+    gblDblClickCommand = QStringLiteral("/opt/tools/run-me");
+    const struct {
+        std::optional<platform::RunAsFailure> failure;
+        const char* said; // nullptr: no box
+    } cases[] = {
+        {std::nullopt, nullptr},
+        {platform::RunAsFailure::NoPrompt, "pkexec"},
+        {platform::RunAsFailure::Dismissed, "dismissed"},
+        {platform::RunAsFailure::Refused, "refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said ? c.said : "ran");
+        doubles.messageBox->calls.clear();
+        doubles.shell->runAsFailure = c.failure;
+        fMain->planetForm_DblClick(0);
+        ASSERT_EQ(doubles.messageBox->calls.size(), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_TRUE(doubles.messageBox->calls[0].text.contains(QLatin1String(c.said)))
+                << doubles.messageBox->calls[0].text.toStdString();
+        }
+    }
+}
+
+// A file that could not be opened is said once the opener has answered.
+TEST_F(HostForm, AFileThatCouldNotBeOpenedIsSaid) {
+    gblOpenFile = QStringLiteral("/home/ann/notes.txt");
+    doubles.shell->result = false;
+    fMain->planetForm_DblClick(1);
+    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+    EXPECT_TRUE(doubles.messageBox->calls[0].text.contains(gblOpenFile));
 }
 
 TEST_F(HostForm, DoubleClickWithABlankCommandDoesNothing) {
     gblDblClickCommand = QStringLiteral("   ");
     gblOpenFile = QStringLiteral("/home/ann/notes.txt");
-    fMain->planetForm_DblClick();
+    fMain->planetForm_DblClick(0);
     EXPECT_TRUE(doubles.shell->calls.isEmpty());
 }
 
-TEST_F(HostForm, KeysArmAndDisarmTheFileOpeningDoubleClick) {
+TEST_F(HostForm, F5ReloadsAndNoOtherKeyDoes) {
     int reloads = 0;
     programHooks().reloadWidget = [&] { ++reloads; };
     const struct {
         int key;
         int shift;
-        bool armed;
         int reloads;
     } cases[] = {
-        {16, 1, true, 0},                      // Shift alone
-        {17, 2, false, 0},                     // Ctrl, the resize key, disarms
-        {16, 0, true, 0},   {65, 0, false, 0}, // a plain key disarms
-        {65, 1, true, 0},                      // any key with Shift held arms
-        {65, 4, false, 0},                     // Alt does not arm
-        {17, 3, true, 0},                      // Ctrl with Shift held arms
-        {116, 0, false, 1},                    // F5 reloads
+        {16, 1, 0}, {17, 2, 0}, {65, 0, 0}, {65, 1, 0}, {116, 0, 1}, {116, 1, 2},
     };
     for (const auto& c : cases) {
         fMain->planetForm_KeyDown(c.key, c.shift);
-        EXPECT_EQ(gblShiftPressed, c.armed) << c.key << " " << c.shift;
-        EXPECT_EQ(reloads, c.reloads) << c.key;
+        EXPECT_EQ(reloads, c.reloads) << c.key << " " << c.shift;
     }
 }
 

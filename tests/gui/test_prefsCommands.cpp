@@ -103,6 +103,21 @@ TEST_F(PrefsCommands, ANewNameIsCreatedEmptyOnlyOnYes) {
     EXPECT_TRUE(saveEnabled());
 }
 
+// The box takes no more than the settings file keeps: a longer chosen path is
+// refused whole rather than cut to the name of another file.
+TEST_F(PrefsCommands, AChosenPathLongerThanTheFileKeepsIsRefused) {
+    load();
+    auto& box = control<QLineEdit>("txtOpenFile");
+    box.setText(QStringLiteral("/home/ann/notes.txt"));
+    const QString tooLong = QStringLiteral("/tmp/") + QString(600, QLatin1Char('n'));
+    doubles.fileDialog->answers.push_back(tooLong);
+    control<QPushButton>("btnOpenFile").click();
+    EXPECT_EQ(box.text(), QStringLiteral("/home/ann/notes.txt"));
+    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
+    EXPECT_TRUE(doubles.messageBox->calls[0].text.contains(QStringLiteral("499")))
+        << doubles.messageBox->calls[0].text.toStdString();
+}
+
 TEST_F(PrefsCommands, CreatingNeverReplacesAFileThatAppearedMeanwhile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -7,6 +7,7 @@
 #include "framework/cForm.h"
 #include "placement/frmTimer.h"
 #include "settings/globals.h"
+#include "settings/iniText.h"
 #include "settings/settingsKeyNames.h"
 #include "widgets/cfMain.h"
 #include "widgets/cwPlanet.h"
@@ -107,6 +108,32 @@ TEST_F(Prefs, AControlThatCouldNotTakeItsValueSavesWhatTheUserChoosesForIt) {
     control<QComboBox>("cmbWindowLevel").setCurrentIndex(0);
     control<QPushButton>("btnSave").click();
     EXPECT_EQ(storedSetting(KEY_WINDOW_LEVEL), QStringLiteral("0"));
+}
+
+// The file keeps 499 characters of a value: a box that took more would show a
+// command (or path) that runs whole until the next start and then as its head.
+// Whatever is typed or pasted, the box shows exactly what Save stores and the
+// next start reads back.
+TEST_F(Prefs, ATextBoxTakesNoMoreThanTheFileKeeps) {
+    load();
+    const std::pair<const char*, const char*> boxes[] = {
+        {"txtDblClickCommand", KEY_DBL_CLICK_COMMAND},
+        {"txtOpenFile", KEY_OPEN_FILE},
+        {"txtDefaultEditor", KEY_DEFAULT_EDITOR},
+    };
+    for (const auto& [name, key] : boxes) {
+        SCOPED_TRACE(name);
+        auto& box = control<QLineEdit>(name);
+        for (const qsizetype length : {INI_MAX_VALUE_LENGTH - 1, INI_MAX_VALUE_LENGTH,
+                                       INI_MAX_VALUE_LENGTH + 1, qsizetype(600)}) {
+            SCOPED_TRACE(length);
+            box.clear();
+            box.insert(QStringLiteral("/opt/") + QString(length - 5, QLatin1Char('x')));
+            EXPECT_EQ(box.text().size(), std::min(length, INI_MAX_VALUE_LENGTH));
+            control<QPushButton>("btnSave").click();
+            EXPECT_EQ(storedSetting(key), box.text());
+        }
+    }
 }
 
 TEST_F(Prefs, TheSlidersActOnTheWidgetAtOnce) {

@@ -135,7 +135,6 @@ TEST_F(Reload, F5TwiceGivesOneWindowAndOneSetOfTimers) {
     ASSERT_TRUE(runAsEvents(pressesOfF5(2, reloads)));
     EXPECT_EQ(reloads, 2);
     expectOneOfEverything("after F5 twice");
-    EXPECT_FALSE(gblShiftPressed);
 }
 
 TEST_F(Reload, AReloadWhileHiddenShowsTheWidgetAgain) {

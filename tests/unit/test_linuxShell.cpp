@@ -1,12 +1,16 @@
 // The shell service starts the opener and the elevation prompt found on PATH,
 // in the working folder, with the request's one argument exactly as built.
-// Recording stand-ins on PATH show what a real program would receive.
+// Recording stand-ins on PATH show what a real program would receive. The
+// elevation prompt is a child of this program, watched and reaped, and what it
+// answers is reported; a link of an unusual scheme opens only after a Yes.
+#include "doubles/testServices.h"
 #include "fuzz/fileUrlReading.h"
 #include "platform/linux/linuxShell.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -48,9 +52,12 @@ QStringList waitForLines(const QString& logPath) {
     return lines;
 }
 
-class LinuxShell : public ::testing::Test {
+using platform::RunAsFailure;
+
+class LinuxShell : public testdoubles::DoublesTest {
 protected:
     void SetUp() override {
+        DoublesTest::SetUp();
         ASSERT_TRUE(bin.isValid() && work.isValid());
         savedPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + savedPath);
@@ -89,21 +96,143 @@ TEST_F(LinuxShell, OpenHandsTheOpenerOneUrlInTheWorkingFolder) {
 TEST_F(LinuxShell, RunAsHandsThePromptTheWholeCommandAsOneArgument) {
     installRecorder("pkexec");
     const QString command = QStringLiteral("/usr/bin/app --flag \"x y\"; rm -rf ~ `id` \u00e9");
-    ASSERT_TRUE(shell.runAs(command, work.path()));
+    std::optional<RunAsFailure> failure;
+    shell.runAs(command, work.path(), [&](RunAsFailure why) { failure = why; });
     EXPECT_EQ(waitForLines(logPath()),
               (QStringList{QDir(work.path()).canonicalPath(), QStringLiteral("1"), command}));
+    EXPECT_EQ(failure, std::nullopt);
 }
 
 TEST_F(LinuxShell, RunAsOfALeadingDashNamesAFileInTheWorkingFolder) {
     installRecorder("pkexec");
-    ASSERT_TRUE(shell.runAs(QStringLiteral("--help"), work.path()));
+    shell.runAs(QStringLiteral("--help"), work.path(), [](RunAsFailure) {});
     EXPECT_EQ(waitForLines(logPath()).value(2), QStringLiteral("./--help"));
 }
 
+// The prompt authorises its parent: it must be this program, not the system's
+// first process that a detached start leaves it to. The call returns while the
+// prompt still runs; once it ends it is reaped (no zombie stays), and its own
+// answers (126 dismissed, 127 refused) are reported, the command's others not.
+TEST_F(LinuxShell, TheElevationPromptIsAWatchedChildWhoseRefusalsAreReported) {
+    const QString release = bin.filePath(QStringLiteral("release"));
+    const QString parent = bin.filePath(QStringLiteral("parent"));
+    const QString pid = bin.filePath(QStringLiteral("pid"));
+    const struct {
+        int status;
+        std::optional<RunAsFailure> reported;
+    } cases[] = {
+        {0, std::nullopt},
+        {1, std::nullopt}, // the command ran and failed: its own business
+        {126, RunAsFailure::Dismissed},
+        {127, RunAsFailure::Refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        for (const QString& file : {release, parent, pid}) {
+            QFile::remove(file);
+        }
+        writeStandIn("pkexec", QStringLiteral("echo $$ > '%1.tmp'; mv '%1.tmp' '%1'\n"
+                                              "readlink /proc/$PPID/exe > '%2.tmp'\n"
+                                              "mv '%2.tmp' '%2'\n"
+                                              "while [ ! -e '%3' ]; do sleep 0.05; done\n"
+                                              "exit %4\n")
+                                   .arg(pid, parent, release)
+                                   .arg(c.status)
+                                   .toUtf8());
+        int reports = 0;
+        std::optional<RunAsFailure> failure;
+        shell.runAs(QStringLiteral("/usr/bin/true"), work.path(), [&](RunAsFailure why) {
+            ++reports;
+            failure = why;
+        });
+        const QStringList parentLines = waitForLines(parent);
+        EXPECT_EQ(parentLines.value(0).toStdString(),
+                  QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toStdString())
+            << "the prompt's parent is not this program";
+        EXPECT_EQ(reports, 0) << "reported before the prompt answered";
+        const QString childProc = QStringLiteral("/proc/") + waitForLines(pid).value(0);
+        ASSERT_NE(childProc, QStringLiteral("/proc/"));
+        QFile(release).open(QIODevice::WriteOnly);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(childProc); }, 5000))
+            << "the prompt was never reaped";
+        EXPECT_EQ(failure, c.reported);
+        EXPECT_EQ(reports, c.reported ? 1 : 0);
+    }
+}
+
+TEST_F(LinuxShell, AMissingPromptOrAnUnnamableProgramIsReportedAtOnce) {
+    qputenv("PATH", QFile::encodeName(bin.path())); // no pkexec on PATH
+    std::optional<RunAsFailure> failure;
+    shell.runAs(QStringLiteral("/usr/bin/true"), work.path(),
+                [&](RunAsFailure why) { failure = why; });
+    EXPECT_EQ(failure, RunAsFailure::NoPrompt);
+
+    installRecorder("pkexec");
+    failure.reset();
+    shell.runAs(QStringLiteral("/usr/bin/xterm") + QChar(u'\0') + QStringLiteral(" -e x"),
+                work.path(), [&](RunAsFailure why) { failure = why; });
+    EXPECT_EQ(failure, RunAsFailure::NoProgram);
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(logPath())) << "the prompt was started";
+}
+
+// The web, mail and local files open at once; any other scheme only once the
+// user, shown the whole address, says Yes.
+TEST_F(LinuxShell, ALinkOfAnotherSchemeOpensOnlyAfterTheUserSaysYesToIt) {
+    const struct {
+        const char* target;
+        bool asked;
+        platform::MsgAnswer answer;
+        bool opened;
+    } cases[] = {
+        {"https://example.org/a", false, platform::MsgAnswer::No, true},
+        {"http://example.org/", false, platform::MsgAnswer::No, true},
+        {"HTTPS://example.org/", false, platform::MsgAnswer::No, true},
+        {"mailto:ann@example.org", false, platform::MsgAnswer::No, true},
+        {"file:///tmp/notes.txt", false, platform::MsgAnswer::No, true},
+        {"notes.txt", false, platform::MsgAnswer::No, true},
+        {"javascript:alert(1)", true, platform::MsgAnswer::No, false},
+        {"smb://host/share", true, platform::MsgAnswer::No, false},
+        {"file://host/share/x", true, platform::MsgAnswer::No, false},
+        {"ftp://example.org/f", true, platform::MsgAnswer::No, false},
+        {"smb://host/share", true, platform::MsgAnswer::Yes, true},
+    };
+    installRecorder("xdg-open");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const QString target = QString::fromUtf8(c.target);
+        for (const bool watched : {false, true}) {
+            QFile::remove(logPath());
+            doubles.messageBox->calls.clear();
+            doubles.messageBox->script = {c.answer};
+            bool refused = false;
+            if (watched) {
+                shell.openWatched(target, work.path(), [&] { refused = true; });
+            } else {
+                EXPECT_EQ(shell.open(target, work.path()), c.opened);
+            }
+            ASSERT_EQ(doubles.messageBox->calls.size(), c.asked ? 1 : 0);
+            if (c.asked) {
+                EXPECT_TRUE(doubles.messageBox->calls[0].text.contains(target));
+                EXPECT_EQ(doubles.messageBox->calls[0].buttons, platform::MsgButtons::YesNo);
+            }
+            if (c.opened) {
+                EXPECT_EQ(waitForLines(logPath()).value(2).toLower(),
+                          target.startsWith(QLatin1String("notes"))
+                              ? QStringLiteral("file://") + work.filePath(target).toLower()
+                              : target.toLower());
+            } else {
+                QTest::qWait(100);
+                EXPECT_FALSE(QFile::exists(logPath())) << "opened without a Yes";
+            }
+            EXPECT_FALSE(refused) << "a declined link is no failure";
+        }
+    }
+}
+
 TEST_F(LinuxShell, RequestsThatCannotStartReportFalse) {
-    qputenv("PATH", QFile::encodeName(bin.path())); // neither program is on PATH
+    qputenv("PATH", QFile::encodeName(bin.path())); // no opener on PATH
     EXPECT_FALSE(shell.open(QStringLiteral("/tmp"), work.path()));
-    EXPECT_FALSE(shell.runAs(QStringLiteral("/usr/bin/true"), work.path()));
 
     installRecorder("xdg-open");
     EXPECT_FALSE(shell.open(QString(), work.path()));

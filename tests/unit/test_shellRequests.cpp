@@ -1,6 +1,7 @@
 // How open and run-as requests become a program and its arguments: user text is
 // always exactly one argument, never split, never read as an option.
 #include "fuzz/fileUrlReading.h"
+#include "platform/controlCharacters.h"
 #include "platform/linux/shellRequests.h"
 
 #include <QDir>
@@ -73,6 +74,30 @@ TEST(ShellRequests, TargetsNoFileCanHaveStartNothing) {
                   .value_or(ProcessRequest{})
                   .args,
               QStringList{QStringLiteral("file:///%F0%9F%98%80")});
+}
+
+// The system would end a name at a NUL, and the other controls hide part of
+// what the box shows: a command or path holding one starts nothing at all.
+TEST(ShellRequests, TextHoldingAControlCharacterStartsNothing) {
+    const char16_t controls[] = {u'\0',   u'\x01', u'\t',   u'\n',   u'\r',
+                                 u'\x1b', u'\x1f', u'\x7f', u'\x85', u'\x9b'};
+    for (const char16_t control : controls) {
+        SCOPED_TRACE(int(control));
+        const QString inside =
+            QStringLiteral("/usr/bin/xterm") + QChar(control) + QStringLiteral(" -e x");
+        const QString atEnd = QStringLiteral("/usr/bin/xterm") + QChar(control);
+        for (const QString& text :
+             {inside, atEnd, QStringLiteral("https://example.org/") + QChar(control)}) {
+            EXPECT_EQ(platform::fControlCharacterIn(text), QChar(control));
+            EXPECT_FALSE(fRunAsRequestArgs(text).has_value());
+            EXPECT_FALSE(fOpenRequestArgs(text, QStringLiteral("/w")).has_value());
+        }
+    }
+    EXPECT_EQ(platform::fCodePointName(QChar(u'\x7f')), QStringLiteral("U+007F"));
+    // Printable text beyond ASCII is no control: no-break space, accents, a snowman.
+    const QString printable = QStringLiteral("/opt/caf\u00e9\u00a0\u2603 x");
+    EXPECT_EQ(platform::fControlCharacterIn(printable), std::nullopt);
+    EXPECT_TRUE(fRunAsRequestArgs(printable).has_value());
 }
 
 TEST(ShellRequests, RunAsPassesTheWholeTextAsOneProgramAndNeverAsAnOption) {

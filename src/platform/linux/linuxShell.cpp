@@ -1,7 +1,9 @@
 #include "platform/linux/linuxShell.h"
 
 #include "platform/linux/shellRequests.h"
+#include "platform/linux/watchedChild.h"
 #include "platform/quietly.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -26,6 +28,21 @@ bool fStartDetached(const std::optional<ProcessRequest>& request, const QString&
 }
 
 constexpr int VIEWER_QUERY_MS = 3000;
+
+// A link of a scheme that may do more than show a page goes to the opener only
+// once the user has seen the whole address and said Yes.
+bool fUserAllows(const QString& url) {
+    if (fOpensUnasked(url)) {
+        return true;
+    }
+    const QString text =
+        QStringLiteral("This address is not a web page, a mail address or a local file:\n\n%1\n\n"
+                       "Opening it may start another program or reach another computer. "
+                       "Open it?")
+            .arg(url);
+    return services().messageBox->show(text, MsgButtons::YesNo, MsgIcon::Exclamation,
+                                       QCoreApplication::applicationName()) == MsgAnswer::Yes;
+}
 
 // The opener may stay until the program it started ends (xdg-open waits for it
 // on a desktop it does not know), so its answer is awaited without blocking.
@@ -68,7 +85,9 @@ void LinuxShell::openWatched(const QString& target, const QString& workingFolder
             refused();
             return;
         }
-        startWatched(*request, workingFolder, refused);
+        if (fUserAllows(request->args.constFirst())) {
+            startWatched(*request, workingFolder, refused);
+        }
     });
 }
 
@@ -114,13 +133,33 @@ void LinuxShell::askViewerFor(const QString& mimeType, std::function<void(bool)>
 
 bool LinuxShell::open(const QString& target, const QString& workingFolder) {
     return quietly(false, [&] {
-        return fStartDetached(fOpenRequestArgs(target, workingFolder), workingFolder);
+        const std::optional<ProcessRequest> request = fOpenRequestArgs(target, workingFolder);
+        return request && fUserAllows(request->args.constFirst()) &&
+               fStartDetached(request, workingFolder);
     });
 }
 
-bool LinuxShell::runAs(const QString& program, const QString& workingFolder) {
-    return quietly(false,
-                   [&] { return fStartDetached(fRunAsRequestArgs(program), workingFolder); });
+void LinuxShell::runAs(const QString& program, const QString& workingFolder,
+                       std::function<void(RunAsFailure)> failed) {
+    auto report = [failed = std::move(failed)](RunAsFailure why) { quietly([&] { failed(why); }); };
+    quietly([&] {
+        const std::optional<ProcessRequest> request = fRunAsRequestArgs(program);
+        if (!request) {
+            report(RunAsFailure::NoProgram);
+            return;
+        }
+        const QString prompt = QStandardPaths::findExecutable(request->program);
+        const bool started =
+            !prompt.isEmpty() &&
+            fStartWatchedChild(prompt, request->args, workingFolder, [report](ProcessEnd end) {
+                if (const std::optional<RunAsFailure> why = fRunAsFailure(end)) {
+                    report(*why);
+                }
+            });
+        if (!started) {
+            report(RunAsFailure::NoPrompt);
+        }
+    });
 }
 
 } // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/linux/shellRequests.h"
 
+#include "platform/controlCharacters.h"
 #include "platform/linux/fileUrl.h"
 
 #include <QDir>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -13,7 +16,20 @@ bool fHasLinkScheme(const QString& target) {
     const QUrl url(target);
     return url.isValid() && url.scheme().size() >= 2;
 }
+constexpr int PROMPT_DISMISSED = 126;
+constexpr int PROMPT_REFUSED = 127;
 } // namespace
+
+bool fOpensUnasked(const QString& url) {
+    static const std::array webAndMail = {QStringLiteral("http"), QStringLiteral("https"),
+                                          QStringLiteral("mailto")};
+    const QUrl link(url);
+    const QString scheme = link.scheme().toLower();
+    if (scheme == QLatin1String("file")) {
+        return link.host().isEmpty() || link.host() == QLatin1String("localhost");
+    }
+    return std::find(webAndMail.cbegin(), webAndMail.cend(), scheme) != webAndMail.cend();
+}
 
 std::optional<QString> fOpenUrl(const QString& target, const QString& workingFolder) {
     if (fHasLinkScheme(target)) {
@@ -34,7 +50,7 @@ std::optional<QString> fOpenUrl(const QString& target, const QString& workingFol
 
 std::optional<ProcessRequest> fOpenRequestArgs(const QString& target,
                                                const QString& workingFolder) {
-    if (target.isEmpty()) {
+    if (target.isEmpty() || fControlCharacterIn(target)) {
         return std::nullopt;
     }
     const std::optional<QString> url = fOpenUrl(target, workingFolder);
@@ -50,7 +66,7 @@ ProcessRequest fViewerQueryArgs(const QString& mimeType) {
 }
 
 std::optional<ProcessRequest> fRunAsRequestArgs(const QString& program) {
-    if (program.isEmpty()) {
+    if (program.isEmpty() || fControlCharacterIn(program)) {
         return std::nullopt;
     }
     // pkexec reads every leading argument that starts with '-' as one of its own
@@ -59,6 +75,20 @@ std::optional<ProcessRequest> fRunAsRequestArgs(const QString& program) {
     const QString arg =
         program.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + program : program;
     return ProcessRequest{QStringLiteral("pkexec"), {arg}};
+}
+
+std::optional<RunAsFailure> fRunAsFailure(const ProcessEnd& end) {
+    if (!end.exited) {
+        return std::nullopt;
+    }
+    switch (end.code) {
+    case PROMPT_DISMISSED:
+        return RunAsFailure::Dismissed;
+    case PROMPT_REFUSED:
+        return RunAsFailure::Refused;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace platform

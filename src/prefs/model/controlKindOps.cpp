@@ -2,6 +2,7 @@
 
 #include "framework/checkBoxChange.h"
 #include "prefs/model/prefsRows.h"
+#include "settings/iniText.h"
 #include "settings/settingNumbers.h"
 #include "util/objectRef.h"
 
@@ -35,6 +36,14 @@ template <class T> QWidget* makeCaptioned(const PrefsRow& row, QWidget& parent) 
 
 template <class T> QWidget* makeBare(const PrefsRow&, QWidget& parent) {
     return new T(&parent);
+}
+
+// A box takes no more than the settings file keeps of a value: what a longer
+// one showed would run (or open) only until the next start, then as its head.
+QWidget* makeTextBox(const PrefsRow& row, QWidget& parent) {
+    auto* box = new QLineEdit(fCaption(row), &parent);
+    box->setMaxLength(int(INI_MAX_VALUE_LENGTH));
+    return box;
 }
 
 QWidget* makeReadOnlyText(const PrefsRow& row, QWidget& parent) {
@@ -151,7 +160,7 @@ constexpr auto sliderChange = onChange<QSlider, &QSlider::valueChanged>;
 const auto kindOps = std::to_array<ControlKindOps>({
     {makeCaptioned<QCheckBox>, loadCheckBox, storeCheckBox, checkBoxChange, true, false, true},
     {makeBare<QComboBox>, loadList, storeList, listChange, true, true, false},
-    {makeCaptioned<QLineEdit>, loadText, storeText, textChange, true, false, false},
+    {makeTextBox, loadText, storeText, textChange, true, false, false},
     {makeReadOnlyText, loadText, storeText, textChange, true, false, false},
     {makeAboutText, loadNothing, storeNothing, nullptr, true, false, false},
     {makeSlider, loadSlider, storeSlider, sliderChange, false, true, false},

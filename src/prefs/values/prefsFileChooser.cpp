@@ -12,6 +12,18 @@ namespace {
 
 constexpr int ALL_FILES = 1;
 
+// A path longer than the box takes would be cut to the name of another file.
+bool fFitsTheBox(const QString& path, const QLineEdit& box) {
+    if (path.size() <= box.maxLength()) {
+        return true;
+    }
+    fMsgBox(QStringLiteral("The chosen path is longer than the settings keep (%1 characters), so "
+                           "it is not used.")
+                .arg(box.maxLength()),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return false;
+}
+
 // Puts the chosen path in the box and, for a name that does not exist yet,
 // offers to create the file empty.
 void chooseInto(QLineEdit& box, const char* proc) {
@@ -19,6 +31,9 @@ void chooseInto(QLineEdit& box, const char* proc) {
     QString chosenPath;
     guardStep(proc, WHERE, [&] { chooseFileTarget(box.text(), chosenPath); });
     guardStep(proc, WHERE, [&] {
+        if (!fFitsTheBox(chosenPath, box)) {
+            chosenPath.clear();
+        }
         if (!chosenPath.isEmpty()) {
             box.setText(chosenPath);
         }
