@@ -144,7 +144,7 @@ IniChanges fKeptIniChanges(const QString& target) {
 }
 
 IniChanges fTakeKeptIniChanges(const QString& target) {
-    const IniChanges taken = kept().byTarget.take(target);
+    IniChanges taken = kept().byTarget.take(target);
     forgetTrouble();
     return taken;
 }
