@@ -145,6 +145,26 @@ TEST_F(IniFile, TheNextWriteAfterTheLockIsFreedMakesTheKeptOnesFirst) {
     EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nmaximiseFormX=10\nopacity=70\n"));
 }
 
+// Kept for a busy lock, then the place is briefly unusable (a folder where the
+// file was, as a sync tool may leave it): the retry keeps the write.
+TEST_F(IniFile, AKeptWriteThatMeetsAnUnusablePlaceStaysKeptUntilItCanBeMade) {
+    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+    {
+        const FileLock lock(file + QStringLiteral(".lock"), 0);
+        sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("50"), file);
+    }
+    const QString away = file + QStringLiteral(".away");
+    ASSERT_TRUE(QFile::rename(file, away));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("settings.ini")));
+    retryKeptIniWrites();
+    EXPECT_EQ(fKeptIniTargets(), QStringList{file});
+
+    ASSERT_TRUE(QDir(folder).rmdir(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(QFile::rename(away, file));
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nopacity=50\n"));
+}
+
 TEST_F(IniFile, WritesThatCannotHappenChangeNothing) {
     writeBytes(file, "[Software\\planet]\nopacity=80\n");
     QDir(folder).mkdir(QStringLiteral("dir.ini"));
