@@ -1,5 +1,6 @@
 #include "core/Module1.h"
 
+#include "core/levelRestart.h"
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "menu/menuForm.h"
@@ -7,6 +8,7 @@
 #include "placement/frmTimer.h"
 #include "prefs/window/loadedPrefsWindow.h"
 #include "prefs/window/planetPrefs.h"
+#include "prefs/window/prefsHooks.h"
 #include "prefs/window/prefsOnMonitors.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
@@ -72,6 +74,8 @@ void unloadAllForms(bool endItAll) {
 void reloadWidget() {
     guardStep("reloadWidget", WHERE, [] { unloadAllForms(false); });
     guardStep("reloadWidget", WHERE, [] { main_routine(); });
+    // A level changed by hand in the file takes effect with the reload.
+    restartForWindowLevel();
 }
 
 void installProgramHooks() {
@@ -80,8 +84,12 @@ void installProgramHooks() {
     // window the reload destroys: let that event finish first.
     hooks.reloadWidget = [] { QTimer::singleShot(0, [] { reloadWidget(); }); };
     hooks.formUnload = Form_Unload;
-    hooks.adjustMainControls = adjustMainControls;
+    hooks.adjustMainControls = [] {
+        adjustMainControls();
+        restartForWindowLevel();
+    };
     hooks.screenChanged = prefsScreenChanged;
     installMenuHooks();
     installLoadedPrefsWindow();
+    installPrefsHooks();
 }

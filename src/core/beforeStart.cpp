@@ -6,9 +6,9 @@
 #include "platform/programRestart.h"
 #include "platform/windowRoute.h"
 #include "settings/globals.h"
-#include "settings/settingNumbers.h"
 #include "settings/settingsFile.h"
 #include "settings/settingsKeyNames.h"
+#include "settings/windowLevel.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,12 +46,10 @@ std::string_view fPlatform(const std::vector<char*>& arguments) {
 } // namespace
 
 namespace {
-// The stored window level, read before anything else of the settings: it
-// decides the window system. An unset or unreadable level is the default, normal.
-int fStoredWindowLevel() {
-    const QString level =
-        fStoredBeforeStartUp(QLatin1String(KEY_WINDOW_LEVEL), fSettingsFilePath()).trimmed();
-    return level.isEmpty() ? 1 : static_cast<int>(fSettingNumber(level));
+// The window level, read before anything else of the settings: it decides the
+// window system.
+int fLevelAtStart() {
+    return fWindowLevel(fStoredBeforeStartUp(QLatin1String(KEY_WINDOW_LEVEL), fSettingsFilePath()));
 }
 } // namespace
 
@@ -61,7 +59,7 @@ std::vector<char*> fApplicationArguments(int argc, char** argv) {
     const bool platformChosen = !fPlatform(arguments).empty();
     platform::RouteChoice choice;
     choice.facts = platform::fSessionFacts(platformChosen);
-    choice.route = platform::fRouteFor(choice.facts, platformChosen ? 1 : fStoredWindowLevel());
+    choice.route = platform::fRouteFor(choice.facts, platformChosen ? 1 : fLevelAtStart());
     platform::setChosenRoute(choice);
     if (!platformChosen) {
         arguments.push_back(fLiteral("-platform"));

@@ -36,6 +36,9 @@ constexpr const char* WHERE = "Module modMain";
 int Main() {
     installProgramHooks();
     main_routine();
+    // The loop ended without the program's own end (the session quit it):
+    // the kept settings writes are made, as at the program's end.
+    flushKeptIniWrites(INI_LOCK_WAIT_AT_END_MS);
     return 0;
 }
 

@@ -5,5 +5,8 @@
 void createFormOnCurrentDisplay();
 // Places the planet form where it was last left and shows it.
 void makeVisibleFormElements();
-// Puts the planet form above, among or below the other windows, as gblWindowLevel says.
+// Puts the planet form above, among or below the other windows, as gblWindowLevel
+// says; a text that names no level (fStoredWindowLevel) leaves it as it is.
+// Never restarts the program: start-up runs it before the settings take their
+// defaults, and a changed level is restartForWindowLevel's.
 void setWindowZordering();

@@ -5,7 +5,7 @@
 #include "placement/frmTimer.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "settings/globals.h"
-#include "settings/iniFile.h"
+#include "settings/programSettings.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
 #include "util/objectRef.h"
@@ -25,14 +25,10 @@ constexpr const char* WHERE_LOWER_CASE = "form menuForm";
 const QLatin1String ON("1");
 const QLatin1String OFF("0");
 
-void writeSetting(const char* key, const QString& value) {
-    sPutINISetting(PLANET_SECTION, QLatin1String(key), value, gblSettingsFile);
-}
-
 void setGaugeFunctions(bool on) {
     menuForm().setFunctionTicks(on);
     gblGaugeFunctions = on ? ON : OFF;
-    writeSetting(KEY_GAUGE_FUNCTIONS, gblGaugeFunctions);
+    programChangedSetting(KEY_GAUGE_FUNCTIONS);
 }
 } // namespace
 
@@ -74,7 +70,7 @@ void mnuLockWidget_Click() {
         menuForm().setLockTick(lock);
         planet.setLocked(lock);
         gblPreventDragging = lock ? ON : OFF;
-        writeSetting(KEY_PREVENT_DRAGGING, gblPreventDragging);
+        programChangedSetting(KEY_PREVENT_DRAGGING);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "menu/menuCommands.h"
 #include "menu/menuForm.h"
-#include "prefs/values/prefsHandlers.h"
 #include "prefs/window/makeProgramPreferencesAvailable.h"
 #include "prefs/window/planetPrefs.h"
 #include "prefs/window/prefsWindow.h"
@@ -14,9 +13,4 @@ void installMenuHooks() {
     hooks.popupMainMenuAt = popupMainMenuAt;
     hooks.prefsIsVisible = [] { return planetPrefs().IsVisible(); };
     hooks.showPrefs = makeProgramPreferencesAvailable;
-    hooks.gaugeSizeChanged = [] {
-        if (prefsFormLoaded()) {
-            followGaugeSize(prefsForm().controls());
-        }
-    };
 }

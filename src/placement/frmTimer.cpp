@@ -3,6 +3,7 @@
 #include "placement/displayGeometry.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
+#include "settings/programSettings.h"
 #include "settings/settingFlags.h"
 #include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
@@ -37,8 +38,7 @@ constexpr std::array<HidingChoice, 6> HIDING_CHOICES{{
 
 void writeWidgetHidden(const QString& value) {
     gblWidgetHidden = value;
-    sPutINISetting(PLANET_SECTION, QLatin1String(KEY_WIDGET_HIDDEN), gblWidgetHidden,
-                   gblSettingsFile);
+    programChangedSetting(KEY_WIDGET_HIDDEN);
 }
 
 void countRevealTick() {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTextStream>
 
 namespace {
@@ -29,35 +30,75 @@ QString fWriteTarget(const QString& filePath) {
     return path;
 }
 
-enum class Written { Done, Kept, Impossible };
+enum class Written { Done, Busy, Failed, Impossible };
 
 // Reads the file, makes the changes kept for it and then changes, and replaces
-// it once, all under the lock, so a second writer starts from our result. A
-// lock that stays busy for waitMs keeps the changes for a later try: the file
-// is never replaced without the lock.
-Written writeIniChanges(const QString& target, const IniChanges& changes, int waitMs) {
+// it once, all under the lock, so a second writer starts from our result. The
+// file is never replaced without the lock, and the kept changes go only once
+// they are on disk.
+Written fWriteUnderLock(const QString& target, const IniChanges& changes, int waitMs) {
     if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) {
         return Written::Impossible; // a folder or device in the way: leave no lock file beside it
     }
     const FileLock lock(target + QStringLiteral(".lock"), waitMs);
     if (!lock.isOpen()) {
-        return Written::Impossible; // no folder, or not ours to write
+        // A folder that takes no lock file is read-only, for now; no folder at
+        // all is no place for settings.
+        return QFileInfo(QFileInfo(target).absolutePath()).isDir() ? Written::Failed
+                                                                   : Written::Impossible;
     }
     if (!lock.isHeld()) {
-        keepIniChanges(target, changes);
-        return Written::Kept;
+        return Written::Busy;
     }
     const std::optional<QByteArray> current = fReadIniFileBytes(target);
     if (!current) {
         return Written::Impossible; // never replace what we could not read
     }
     const QByteArray changed =
-        fWithIniChanges(fWithIniChanges(*current, fTakeKeptIniChanges(target)), changes);
+        fWithIniChanges(fWithIniChanges(*current, fKeptIniChanges(target)), changes);
     if (changed != *current) {
-        fReplaceFileAtomically(target, changed);
+        if (!fReplaceFileAtomically(target, changed)) {
+            return Written::Failed; // a full disk, a read-only file or folder
+        }
         forgetIniFileValues();
     }
+    fTakeKeptIniChanges(target);
     return Written::Done;
+}
+
+// A write that cannot be made now waits behind those kept before it, so the
+// file gets them all, in order, once it can. Only a write to a place that
+// never held a settings file, with nothing kept for it, is let go: start-up
+// has said already that there is no usable settings place.
+Written writeIniChanges(const QString& target, const IniChanges& changes, int waitMs) {
+    const Written written = fWriteUnderLock(target, changes, waitMs);
+    const bool letGo = written == Written::Done ||
+                       (written == Written::Impossible && fKeptIniChanges(target).isEmpty());
+    if (!letGo) {
+        keepIniChanges(target, changes,
+                       written == Written::Busy ? KeptBecause::LockBusy : KeptBecause::WriteFailed);
+    }
+    return written;
+}
+
+QString fWhyNotWritten(Written written) {
+    switch (written) {
+    case Written::Busy:
+        return QStringLiteral("its lock stayed busy");
+    case Written::Failed:
+        return QStringLiteral(
+            "it could not be replaced (a full disk, or a read-only file or folder)");
+    default:
+        return QStringLiteral("it or its folder cannot be written");
+    }
+}
+
+QString fKeyNames(const IniChanges& changes) {
+    QStringList names;
+    for (const IniChange& change : changes) {
+        names << change.key;
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 void changeIniFile(const QString& filePath, const IniChanges& changes) {
@@ -113,9 +154,7 @@ void sPutINISettings(const QString& section, const QList<std::pair<QString, QStr
 void retryKeptIniWrites() {
     guardProc("sPutINISetting", MODULE1, [] {
         for (const QString& target : fKeptIniTargets()) {
-            if (writeIniChanges(target, {}, 0) == Written::Impossible) {
-                fTakeKeptIniChanges(target); // the file went away: nothing left to write to
-            }
+            writeIniChanges(target, {}, 0);
         }
     });
 }
@@ -123,11 +162,13 @@ void retryKeptIniWrites() {
 void flushKeptIniWrites(int waitMs) {
     guardProc("sPutINISetting", MODULE1, [waitMs] {
         for (const QString& target : fKeptIniTargets()) {
-            if (writeIniChanges(target, {}, waitMs) == Written::Kept) {
-                QTextStream(stderr) << "planet: the settings lock " << target
-                                    << ".lock stayed busy; the last changes were not written\n";
+            const Written written = writeIniChanges(target, {}, waitMs);
+            const IniChanges lost = fTakeKeptIniChanges(target);
+            if (written != Written::Done && !lost.isEmpty()) {
+                QTextStream(stderr)
+                    << "planet: these settings were not written to " << target << " because "
+                    << fWhyNotWritten(written) << ": " << fKeyNames(lost) << "\n";
             }
-            fTakeKeptIniChanges(target);
         }
     });
 }

@@ -30,9 +30,11 @@ QStringList fGetINISettings(const QString& section, const QStringList& keys,
 // Sets key in section of the file (created with the section when missing), or
 // removes the key when value is nullopt. The file is replaced atomically under
 // a lock file "<file>.lock", so concurrent writers lose nothing and a crash
-// leaves the old or the new file. When another program holds the lock the
-// write is kept and made, after the writes kept before it, once the lock is
-// free. When the file cannot be read or replaced the write does nothing.
+// leaves the old or the new file. When another program holds the lock, or the
+// file cannot be replaced (a full disk, a read-only file or folder), the write
+// is kept and made, after the writes kept before it, once that works again;
+// reads see it meanwhile. Where no settings file can be at all (no folder, a
+// folder in the way) a write with nothing kept before it does nothing.
 void sPutINISetting(const QString& section, const QString& key, const std::optional<QString>& value,
                     const QString& filePath);
 
@@ -45,6 +47,7 @@ void sPutINISettings(const QString& section, const QList<std::pair<QString, QStr
 // Makes every kept write whose lock is free now.
 void retryKeptIniWrites();
 
-// At the program's end: waits up to waitMs per file for its lock to write what
-// is kept, and says on stderr what could not be written.
+// At the program's end, or before it starts again: waits up to waitMs per file
+// for its lock to write what is kept, says on stderr which keys could not be
+// written and why, and lets them go.
 void flushKeptIniWrites(int waitMs);

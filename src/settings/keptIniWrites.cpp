@@ -15,6 +15,9 @@ namespace {
 
 // Often enough that a freed lock is used at once, rarely enough to cost nothing.
 constexpr int retryIntervalMs = 200;
+// A full disk or a read-only folder is mended by hand: a try now and then is
+// soon enough, and each try writes the whole file.
+constexpr int failedRetryIntervalMs = 2000;
 // A sync tool or a second writer holds the lock for milliseconds; this long is
 // someone that does not let go, worth one line for whoever wonders.
 constexpr qint64 busyNoticeMs = 5000;
@@ -24,6 +27,8 @@ struct KeptWrites {
     QPointer<QTimer> retryTimer;
     QElapsedTimer busySince;
     bool noticeGiven = false;
+    bool writeFailed = false;
+    bool failureNoticeGiven = false;
 };
 
 KeptWrites& kept() {
@@ -38,7 +43,7 @@ bool fSameKey(const IniChange& a, const IniChange& b) {
 
 void sayOnceThatTheLockStaysBusy() {
     KeptWrites& writes = kept();
-    if (writes.noticeGiven || writes.busySince.elapsed() < busyNoticeMs) {
+    if (writes.noticeGiven || writes.writeFailed || writes.busySince.elapsed() < busyNoticeMs) {
         return;
     }
     writes.noticeGiven = true;
@@ -46,6 +51,17 @@ void sayOnceThatTheLockStaysBusy() {
                         << ".lock has been held by another program for "
                         << writes.busySince.elapsed() / 1000
                         << " s; the changes are kept and written as soon as it is free\n";
+}
+
+void sayOnceThatTheWriteFailed(const QString& target) {
+    KeptWrites& writes = kept();
+    if (writes.failureNoticeGiven) {
+        return;
+    }
+    writes.failureNoticeGiven = true;
+    QTextStream(stderr) << "planet: the settings file " << target
+                        << " could not be written (a full disk, or a read-only file or folder?);"
+                           " the changes are kept and tried again\n";
 }
 
 void retryTick() {
@@ -67,11 +83,23 @@ void startRetries() {
     }
     if (!writes.retryTimer) {
         writes.retryTimer = new QTimer(QCoreApplication::instance());
-        writes.retryTimer->setInterval(retryIntervalMs);
         QObject::connect(writes.retryTimer, &QTimer::timeout, retryTick);
+    }
+    const int interval = writes.writeFailed ? failedRetryIntervalMs : retryIntervalMs;
+    if (writes.retryTimer->interval() != interval) {
+        writes.retryTimer->setInterval(interval);
     }
     if (!writes.retryTimer->isActive()) {
         writes.retryTimer->start();
+    }
+}
+
+// Everything kept is written: the next trouble is told afresh.
+void forgetTrouble() {
+    KeptWrites& writes = kept();
+    if (writes.byTarget.isEmpty()) {
+        writes.writeFailed = false;
+        writes.failureNoticeGiven = false;
     }
 }
 
@@ -84,13 +112,18 @@ QByteArray fWithIniChanges(QByteArray content, const IniChanges& changes) {
     return content;
 }
 
-void keepIniChanges(const QString& target, const IniChanges& changes) {
+void keepIniChanges(const QString& target, const IniChanges& changes, KeptBecause why) {
     KeptWrites& writes = kept();
     if (writes.byTarget.isEmpty() && !changes.isEmpty()) {
         writes.busySince.start();
         writes.noticeGiven = false;
     }
+    if (why == KeptBecause::WriteFailed) {
+        writes.writeFailed = true;
+        sayOnceThatTheWriteFailed(target);
+    }
     if (changes.isEmpty()) {
+        startRetries(); // a failed retry slows the next ones
         return;
     }
     IniChanges& list = writes.byTarget[target];
@@ -111,7 +144,9 @@ IniChanges fKeptIniChanges(const QString& target) {
 }
 
 IniChanges fTakeKeptIniChanges(const QString& target) {
-    return kept().byTarget.take(target);
+    IniChanges taken = kept().byTarget.take(target);
+    forgetTrouble();
+    return taken;
 }
 
 QStringList fKeptIniTargets() {

@@ -23,8 +23,11 @@ struct ProgramHooks {
     std::function<void()> showPrefs;             // open the preferences window
     std::function<void()> popupMainMenu;         // the right-click menu, at the cursor
     std::function<void(QPoint)> popupMainMenuAt; // the same menu at a point of the screen
-    // Ctrl + wheel resized the planet: a loaded preferences window follows.
-    std::function<void()> gaugeSizeChanged;
+    // Called by programChangedSetting (settings/programSettings.h): the
+    // program changed a setting of its own accord, outside the preferences
+    // window (a menu command, a drop, Ctrl + wheel, the hiding timer); a
+    // loaded window shows it, and its Save starts from it.
+    std::function<void(const QString&)> settingChangedByProgram;
 
     // Called by the rotation watch once it has put the planet back by the
     // screen rules: a monitor came, went or changed, or the screen's size did;
@@ -32,7 +35,7 @@ struct ProgramHooks {
     std::function<void()> screenChanged;
 
     // Called by the preferences window: applying the settings to the running
-    // widget.
+    // widget (a level that needs the other window system starts it again).
     std::function<void()> adjustMainControls;
 };
 

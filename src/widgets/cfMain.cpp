@@ -4,7 +4,7 @@
 #include "framework/framework.h"
 #include "platform/services.h"
 #include "settings/globals.h"
-#include "settings/iniFile.h"
+#include "settings/programSettings.h"
 #include "settings/settingFlags.h"
 #include "settings/settingNumbers.h"
 #include "settings/settingsKeyNames.h"
@@ -73,10 +73,8 @@ void storePlanetPosition(const char* procedure, QPoint (*where)()) {
     guardStep(procedure, WHERE_CLASS, [&] { gblMaximiseFormX = fStrSingle(where().x()); });
     guardStep(procedure, WHERE_CLASS, [&] { gblMaximiseFormY = fStrSingle(where().y()); });
     guardStep(procedure, WHERE_CLASS, [] {
-        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_X), gblMaximiseFormX,
-                       gblSettingsFile);
-        sPutINISetting(PLANET_SECTION, QLatin1String(KEY_MAXIMISE_FORM_Y), gblMaximiseFormY,
-                       gblSettingsFile);
+        programChangedSetting(KEY_MAXIMISE_FORM_X);
+        programChangedSetting(KEY_MAXIMISE_FORM_Y);
     });
 }
 

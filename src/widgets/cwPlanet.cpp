@@ -3,8 +3,10 @@
 #include "framework/cDrawingContext.h"
 #include "framework/framework.h"
 #include "settings/globals.h"
+#include "settings/programSettings.h"
 #include "settings/settingFlags.h"
 #include "settings/settingNumbers.h"
+#include "settings/settingsKeyNames.h"
 #include "util/errorReport.h"
 #include "util/numberText.h"
 #include "util/programHooks.h"
@@ -144,7 +146,7 @@ void cwPlanet::W_MouseWheel(int MouseKeys, int, int LineOffset, double, double) 
         const double step = LineOffset * ZOOM_PER_LINE;
         setZoom(m_zoomDirection == QLatin1String("up") ? m_zoom - step : m_zoom + step);
         gblGaugeSize = fNumberText15(Zoom() * 100);
-        callHook(programHooks().gaugeSizeChanged);
+        programChangedSetting(KEY_GAUGE_SIZE, StoredBy::Save);
     });
 }
 

@@ -19,6 +19,11 @@ protected:
     void storeSetting(const char* key, const QString& value);
     // The texts of the message boxes shown so far.
     QStringList boxTexts() const;
+    // The whole start-up sequence on the settings file as it now is, from a
+    // torn-down program, leaving its message loop as soon as it is entered;
+    // then until the preferences window, loaded after the planet's first frame,
+    // is there.
+    void startUp();
 
     int programEnds = 0;
 };

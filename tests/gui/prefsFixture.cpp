@@ -2,6 +2,7 @@
 
 #include "core/modMain.h"
 #include "prefs/model/prefsTwips.h"
+#include "prefs/window/prefsHooks.h"
 #include "settings/globals.h"
 #include "settings/settingsFile.h"
 #include "util/programHooks.h"
@@ -13,6 +14,7 @@ void PrefsFixture::SetUp() {
     MenuFixture::SetUp();
     gblAspectRatio = QStringLiteral("landscape");
     programHooks().adjustMainControls = adjustMainControls;
+    installPrefsHooks();
 }
 
 void PrefsFixture::TearDown() {

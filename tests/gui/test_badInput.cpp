@@ -86,18 +86,6 @@ protected:
         PlacementFixture::TearDown();
     }
 
-    // The whole start-up sequence on the settings file as it now is, from a
-    // torn-down program, leaving its message loop as soon as it is entered;
-    // then until the preferences window, loaded after the planet's first frame,
-    // is there.
-    void startUp() {
-        unloadAllForms(false);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        main_routine();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(QTest::qWaitFor([] { return prefsFormLoaded(); }, 10000));
-    }
-
     // Started and showing, somewhere on the 1920 x 1080 screen, with no error box.
     void expectShownOnScreen(const std::string& name) {
         ASSERT_TRUE(fMain && fMain->planetForm() && planetWidget) << name;

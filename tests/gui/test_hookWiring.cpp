@@ -12,7 +12,8 @@ namespace {
 
 using Hook =
     std::variant<std::function<void()> ProgramHooks::*, std::function<bool()> ProgramHooks::*,
-                 std::function<void(QPoint)> ProgramHooks::*>;
+                 std::function<void(QPoint)> ProgramHooks::*,
+                 std::function<void(const QString&)> ProgramHooks::*>;
 
 struct NamedHook {
     const char* name;
@@ -28,7 +29,7 @@ const NamedHook installedHooks[] = {
     {"showPrefs", &ProgramHooks::showPrefs},
     {"popupMainMenu", &ProgramHooks::popupMainMenu},
     {"popupMainMenuAt", &ProgramHooks::popupMainMenuAt},
-    {"gaugeSizeChanged", &ProgramHooks::gaugeSizeChanged},
+    {"settingChangedByProgram", &ProgramHooks::settingChangedByProgram},
     {"screenChanged", &ProgramHooks::screenChanged},
     {"adjustMainControls", &ProgramHooks::adjustMainControls},
 };

@@ -1,5 +1,6 @@
 #include "doubles/testServices.h"
 #include "settings/iniFile.h"
+#include "settings/keptIniWrites.h"
 #include "settingsFixture.h"
 #include "util/atomicFile.h"
 #include "util/fileLock.h"
@@ -8,8 +9,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <csignal>
+#include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -28,6 +31,13 @@ protected:
         ASSERT_TRUE(temp.isValid());
         folder = temp.path();
         file = folder + QStringLiteral("/settings.ini");
+    }
+    // Every test ends with what it wrote on disk: nothing waits to be retried
+    // into the next test's files.
+    void TearDown() override {
+        EXPECT_TRUE(fKeptIniTargets().isEmpty()) << fKeptIniTargets().join(' ').toStdString();
+        flushKeptIniWrites(0);
+        DoublesTest::TearDown();
     }
     QTemporaryDir temp;
     QString folder;
@@ -135,6 +145,26 @@ TEST_F(IniFile, TheNextWriteAfterTheLockIsFreedMakesTheKeptOnesFirst) {
     EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nmaximiseFormX=10\nopacity=70\n"));
 }
 
+// Kept for a busy lock, then the place is briefly unusable (a folder where the
+// file was, as a sync tool may leave it): the retry keeps the write.
+TEST_F(IniFile, AKeptWriteThatMeetsAnUnusablePlaceStaysKeptUntilItCanBeMade) {
+    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+    {
+        const FileLock lock(file + QStringLiteral(".lock"), 0);
+        sPutINISetting(planet, QStringLiteral("opacity"), QStringLiteral("50"), file);
+    }
+    const QString away = file + QStringLiteral(".away");
+    ASSERT_TRUE(QFile::rename(file, away));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("settings.ini")));
+    retryKeptIniWrites();
+    EXPECT_EQ(fKeptIniTargets(), QStringList{file});
+
+    ASSERT_TRUE(QDir(folder).rmdir(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(QFile::rename(away, file));
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nopacity=50\n"));
+}
+
 TEST_F(IniFile, WritesThatCannotHappenChangeNothing) {
     writeBytes(file, "[Software\\planet]\nopacity=80\n");
     QDir(folder).mkdir(QStringLiteral("dir.ini"));
@@ -203,18 +233,65 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
-TEST_F(IniFile, AFullDiskLeavesTheOldFileWholeAndNoTemporaryBehind) {
+// A full disk or a file made read-only: the file stays whole, the writes wait
+// in memory, in order, reads see them, and they land once a retry can write.
+TEST_F(IniFile, AReplaceThatFailsKeepsTheWritesAndMakesThemOnceItWorksAgain) {
     const QByteArray before = "[Software\\planet]\r\ndblClickCommand=old\r\n";
-    writeBytes(file, before);
-    {
-        const FileSizeLimit limit(rlim_t(before.size()) + 8);
-        sPutINISetting(planet, QStringLiteral("dblClickCommand"), QString(200, QLatin1Char('x')),
-                       file);
+    const QString longCommand(200, QLatin1Char('x'));
+    using Mend = std::function<void()>;
+    const struct {
+        const char* name;
+        std::function<Mend()> breakIt;
+    } cases[] = {
+        {"full disk",
+         [&] {
+             auto limit = std::make_shared<FileSizeLimit>(rlim_t(before.size()) + 8);
+             return Mend([limit]() mutable { limit.reset(); });
+         }},
+        {"read-only file",
+         [&] {
+             const auto readable = QFile::ReadOwner | QFile::ReadGroup;
+             EXPECT_TRUE(QFile::setPermissions(file, readable));
+             return Mend(
+                 [this, readable] { QFile::setPermissions(file, readable | QFile::WriteOwner); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file, before);
+        const Mend mend = c.breakIt();
+        sPutINISetting(planet, QStringLiteral("dblClickCommand"), longCommand, file);
+        sPutINISettings(planet, {{QStringLiteral("gaugeSize"), QStringLiteral("30")}}, file);
+        retryKeptIniWrites();
+        EXPECT_EQ(readBytes(file), before);
+        EXPECT_EQ(fGetINISetting(planet, QStringLiteral("dblClickCommand"), file), longCommand);
+
+        mend();
+        retryKeptIniWrites();
+        EXPECT_EQ(readBytes(file), "[Software\\planet]\r\ndblClickCommand=" +
+                                       longCommand.toLatin1() + "\r\ngaugeSize=30\r\n");
+        EXPECT_EQ(folderEntries(folder), (QStringList{QStringLiteral("settings.ini"),
+                                                      QStringLiteral("settings.ini.lock")}));
+        EXPECT_TRUE(fKeptIniTargets().isEmpty());
+        EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
     }
-    EXPECT_EQ(readBytes(file), before);
-    EXPECT_EQ(folderEntries(folder),
-              (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
-    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
+}
+
+// The program's end (here the writer helper's, which ends the same way) with
+// a file that cannot be written: each key that is lost is named on stderr.
+TEST_F(IniFile, WritesStillKeptAtTheEndAreNamedOnStderr) {
+    writeBytes(file, "[Software\\planet]\nopacity=80\n");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
+    QProcess writer;
+    writer.start(QStringLiteral(PLANET_SETTINGS_WRITER),
+                 {file, QStringLiteral("gaugeSize"), QStringLiteral("3")});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    EXPECT_EQ(writer.exitCode(), 0);
+    const QString said = QString::fromUtf8(writer.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("these settings were not written to ") + file))
+        << said.toStdString();
+    EXPECT_TRUE(said.trimmed().endsWith(QStringLiteral(": gaugeSize"))) << said.toStdString();
+    EXPECT_EQ(readBytes(file), QByteArray("[Software\\planet]\nopacity=80\n"));
 }
 
 // Runs the writer helper once; as an ordinary user when this test runs as root,
@@ -292,4 +369,8 @@ TEST_F(IniFile, ManyKeysOnAFullDiskLeaveTheOldFileWhole) {
     EXPECT_EQ(readBytes(file), before);
     EXPECT_EQ(folderEntries(folder),
               (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
+    // Room again: both land in one go.
+    retryKeptIniWrites();
+    EXPECT_EQ(readBytes(file),
+              "[Software\\planet]\r\ndblClickCommand=" + QByteArray(200, 'x') + "\r\na=1\r\n");
 }

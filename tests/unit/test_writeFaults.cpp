@@ -1,6 +1,7 @@
 // Writing settings when the disk says no, and when the writer dies mid-write.
 // Whatever happens, the settings file is never torn, emptied or half changed:
-// each key holds its old value or its new one, and a failed write is quiet.
+// each key holds its old value or its new one, and a failed write is kept,
+// without a box, until the disk takes it.
 #include "doubles/testServices.h"
 #include "settings/globals.h"
 #include "settings/iniFile.h"
@@ -61,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(WriteFaults, AFullOrReadOnlyDiskFailsQuietlyAndLeavesTheFileWhole) {
+TEST_F(WriteFaults, AFullOrReadOnlyDiskLeavesTheFileWholeAndTheWritesLandOnceItIsMended) {
     for (const auto fault : {TmpfsMount::Fault::Full, TmpfsMount::Fault::ReadOnly}) {
         const char* name = TmpfsMount::fName(fault);
         TmpfsMount disk(64);
@@ -78,15 +79,15 @@ TEST_F(WriteFaults, AFullOrReadOnlyDiskFailsQuietlyAndLeavesTheFileWhole) {
 
         writeAll(file);
         EXPECT_EQ(readBytes(file), settled) << name;
-        EXPECT_EQ(fGetINISetting(PLANET_SECTION, QStringLiteral("opacity"), file),
-                  QStringLiteral("80"))
+        // Kept, and read as written meanwhile.
+        EXPECT_EQ(fGetINISetting(PLANET_SECTION, QStringLiteral("opacity"), file), QString())
             << name;
         EXPECT_TRUE(doubles.messageBox->calls.isEmpty()) << name;
 
         // Once the disk takes writes again, they all land on the file as it was.
         ASSERT_TRUE(disk.repair(fault)) << name;
         EXPECT_EQ(folderEntries(disk.path()), entries) << name << ": a temporary was left behind";
-        writeAll(file);
+        retryKeptIniWrites();
         EXPECT_EQ(readBytes(file), fAfterWrites(settled)) << name;
     }
 }

@@ -9,7 +9,6 @@
 #include "settings/globals.h"
 #include "settings/iniFile.h"
 #include "settings/settingFlags.h"
-#include "settings/settingNumbers.h"
 #include "settings/settingsKeyNames.h"
 #include "util/objectRef.h"
 #include "widgets/cfMain.h"
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <array>
 #include <initializer_list>
@@ -82,13 +80,6 @@ void sliGaugeSize_Change(PrefsControls& controls) {
     const int value = controls.ui.sliGaugeSize->value();
     fObject(planetWidget).setZoom(value / 100.0);
     gblGaugeSize = QString::number(value);
-}
-
-void followGaugeSize(PrefsControls& controls) {
-    QSlider& slider = *controls.ui.sliGaugeSize;
-    // The size is already in place; the slider only shows it, so Save stays as it was.
-    const QSignalBlocker quiet(slider);
-    slider.setValue(fSettingWhole(gblGaugeSize));
 }
 
 void sliOpacity_Change(PrefsControls& controls) {

@@ -7,9 +7,6 @@ class PrefsControls;
 struct PrefsRow;
 
 void sliGaugeSize_Change(PrefsControls& controls);
-// A resize made on the widget itself (Ctrl + wheel) moves the size slider of a
-// loaded window without running its handler or enabling Save.
-void followGaugeSize(PrefsControls& controls);
 void sliOpacity_Change(PrefsControls& controls);
 void cmbScrollWheelDirection_Click(PrefsControls& controls);
 // A check box whose setting takes its flag at once, before Save writes it.

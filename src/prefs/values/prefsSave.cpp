@@ -97,6 +97,16 @@ void rememberPrefsSaveBase(PrefsControls& controls) {
     });
 }
 
+void rememberPrefsSaveBaseOf(PrefsControls& controls, const QString& key) {
+    guardProc("rememberPrefsSaveBase", "Form planetPrefs", [&] {
+        SettingValues values = fWriteOrderValues(fGatheredValues(controls));
+        values.removeIf([&key](const auto& value) {
+            return value.first.compare(key, Qt::CaseInsensitive) != 0;
+        });
+        rememberSaveBase(values, gblSettingsFile);
+    });
+}
+
 void btnSave_Click(PrefsControls& controls) {
     guardProc("btnSave_Click", "Form planetPrefs", [&] {
         gatherControls(controls);

@@ -11,6 +11,8 @@ void btnSave_Click(PrefsControls& controls);
 // file holds, so Save later writes only what the user changed: called once the
 // window has loaded its values.
 void rememberPrefsSaveBase(PrefsControls& controls);
+// The same for one key, which the program changed outside the window.
+void rememberPrefsSaveBaseOf(PrefsControls& controls, const QString& key);
 
 // The name start at login is registered under, and the program it starts.
 inline constexpr auto START_AT_LOGIN_NAME = "planetWidget";
