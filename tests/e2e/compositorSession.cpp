@@ -53,15 +53,30 @@ QStringList swayCommand(const QString& home) {
     return {QStringLiteral("sway"), QStringLiteral("-c"), home + QStringLiteral("/sway.config")};
 }
 
+QStringList labwcCommand(const QString& home) {
+    return {QStringLiteral("labwc"), QStringLiteral("-c"), home + QStringLiteral("/rc.xml")};
+}
+
+// Keys that add and remove a virtual output, which labwc offers only as
+// actions; the test presses them with wtype.
+const char* const kLabwcConfig = R"(<?xml version="1.0"?>
+<labwc_config>
+  <keyboard>
+    <keybind key="W-F1"><action name="VirtualOutputAdd" output_name="VIRTUAL-1"/></keybind>
+    <keybind key="W-F2"><action name="VirtualOutputRemove" output_name="VIRTUAL-1"/></keybind>
+  </keyboard>
+</labwc_config>
+)";
+
+const QStringList kWlrootsHeadless{QStringLiteral("WLR_BACKENDS=headless"),
+                                   QStringLiteral("WLR_RENDERER=pixman"),
+                                   QStringLiteral("WLR_LIBINPUT_NO_DEVICES=1")};
+
 const CompositorLaunch kLaunches[] = {
     {Compositor::Mutter, "mutter", "mutter", mutterCommand, {}},
     {Compositor::Kwin, "kwin", "kwin_wayland", kwinCommand, {}},
-    {Compositor::Sway,
-     "sway",
-     "sway",
-     swayCommand,
-     {QStringLiteral("WLR_BACKENDS=headless"), QStringLiteral("WLR_RENDERER=pixman"),
-      QStringLiteral("WLR_LIBINPUT_NO_DEVICES=1")}},
+    {Compositor::Sway, "sway", "sway", swayCommand, kWlrootsHeadless},
+    {Compositor::Labwc, "labwc", "labwc", labwcCommand, kWlrootsHeadless},
 };
 
 const CompositorLaunch& fLaunch(Compositor compositor) {
@@ -234,12 +249,58 @@ QString CompositorSession::startNestedKwin() {
     return path;
 }
 
+CommandResult CompositorSession::swaymsg(const QStringList& args) const {
+    const QStringList sockets =
+        QDir(m_runtime).entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System | QDir::Hidden);
+    if (sockets.isEmpty()) {
+        return {};
+    }
+    return runAsUser(
+        QStringList{QStringLiteral("env"),
+                    QStringLiteral("SWAYSOCK=") + QDir(m_runtime).filePath(sockets.first()),
+                    QStringLiteral("swaymsg")} +
+        args);
+}
+
+bool CompositorSession::labwcVirtualOutput(bool add) const {
+    const QString key = add ? QStringLiteral("F1") : QStringLiteral("F2");
+    return runAsUser({QStringLiteral("env"),
+                      QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName(),
+                      QStringLiteral("wtype"), QStringLiteral("-M"), QStringLiteral("logo"),
+                      QStringLiteral("-P"), key, QStringLiteral("-p"), key, QStringLiteral("-m"),
+                      QStringLiteral("logo")})
+               .exitCode == 0;
+}
+
+QStringList CompositorSession::wlrOutputs() const {
+    const QString listed =
+        runAsUser({QStringLiteral("env"),
+                   QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName(),
+                   QStringLiteral("wlr-randr")})
+            .out;
+    QStringList names;
+    for (const QString& line : listed.split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !line.front().isSpace()) {
+            names << line.section(QLatin1Char(' '), 0, 0);
+        }
+    }
+    return names;
+}
+
 bool CompositorSession::startCompositor(Compositor compositor, int outputs, double scale) {
     const CompositorLaunch& launch = fLaunch(compositor);
     if (compositor == Compositor::Kwin && !copyKwin()) {
         return false;
     }
     QStringList environment = launch.environment;
+    if (compositor == Compositor::Labwc) {
+        QFile config(userFile(QStringLiteral("rc.xml")));
+        if (!config.open(QIODevice::WriteOnly) || config.write(kLabwcConfig) < 0) {
+            m_error = QStringLiteral("no labwc configuration");
+            return false;
+        }
+        config.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    }
     if (compositor == Compositor::Sway) {
         QByteArray text = "xwayland force\n";
         for (int i = 0; i < outputs; ++i) {

@@ -16,7 +16,7 @@
 
 namespace e2e {
 
-enum class Compositor { Mutter, Kwin, Sway };
+enum class Compositor { Mutter, Kwin, Sway, Labwc };
 
 QString fCompositorName(Compositor compositor);
 
@@ -48,6 +48,13 @@ public:
     // socket as a full path; empty, with the reason in error(), when it did
     // not come up. Ended with the session.
     QString startNestedKwin();
+    // A command to sway through its IPC socket (swaymsg ARGS), as its user.
+    CommandResult swaymsg(const QStringList& args) const;
+    // labwc's virtual output VIRTUAL-1 added or removed (F1, F2 with the logo
+    // key, bound to those actions in its configuration), and the names of
+    // the outputs it has then (wlr-randr).
+    bool labwcVirtualOutput(bool add) const;
+    QStringList wlrOutputs() const;
 
 private:
     bool addUser();

@@ -160,10 +160,26 @@ protected:
         return line.match(QString::fromUtf8(file.readAll())).captured(1).trimmed();
     }
 
-    QImage screenshot() const {
+    // The settings file names that place within a few seconds.
+    void expectStoredSoon(QPoint place) const {
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return stored(QStringLiteral("maximiseFormX")) == QString::number(place.x()) &&
+                       stored(QStringLiteral("maximiseFormY")) == QString::number(place.y());
+            },
+            5000))
+            << "stored " << stored(QStringLiteral("maximiseFormX")).toStdString() << ","
+            << stored(QStringLiteral("maximiseFormY")).toStdString();
+    }
+
+    // Every output, or the one named.
+    QImage screenshot(const QString& output = {}) const {
         const QString path = m_folder.filePath(QStringLiteral("shot.png"));
         QFile::remove(path);
-        runProgram(QStringLiteral("grim"), {path}, systemWith(swayEnvironment()), 10000);
+        runProgram(QStringLiteral("grim"),
+                   output.isEmpty() ? QStringList{path}
+                                    : QStringList{QStringLiteral("-o"), output, path},
+                   systemWith(swayEnvironment()), 10000);
         return QImage(path);
     }
 
@@ -190,7 +206,7 @@ protected:
         const CommandResult done = runProgram(
             QStringLiteral("python3"),
             QStringList{QStringLiteral(PLANET_SOURCE_DIR "/tests/e2e/wayland/virtualInput.py"),
-                        QString::number(OUTPUT_WIDTH), QString::number(OUTPUT_HEIGHT)} +
+                        QString::number(m_layout.width()), QString::number(m_layout.height())} +
                 steps,
             systemWith(swayEnvironment()), 20000);
         EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
@@ -334,15 +350,7 @@ protected:
         ASSERT_TRUE(fNearStored(before, STORED));
         const QPoint by(240, 120);
         ASSERT_TRUE(input(dragSteps(by)));
-        const QPoint dropped = STORED + by;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                return stored(QStringLiteral("maximiseFormX")) == QString::number(dropped.x()) &&
-                       stored(QStringLiteral("maximiseFormY")) == QString::number(dropped.y());
-            },
-            5000))
-            << "stored " << stored(QStringLiteral("maximiseFormX")).toStdString() << ","
-            << stored(QStringLiteral("maximiseFormY")).toStdString();
+        expectStoredSoon(STORED + by);
         const QRect after = planetArea(
             QPoint(100, 1000), [&](QRect a) { return a.topLeft() == before.topLeft() + by; });
         EXPECT_EQ(after.topLeft(), before.topLeft() + by)
@@ -355,6 +363,8 @@ protected:
     // The place startPlanet stores, in the desktop's coordinates.
     QPoint m_stored = STORED;
     QString m_clientSocket;
+    // The extent of every output together, which the virtual pointer spans.
+    QSize m_layout{OUTPUT_WIDTH, OUTPUT_HEIGHT};
     QTemporaryDir m_folder;
     std::vector<std::unique_ptr<QProcess>> m_programs;
 };
@@ -620,6 +630,104 @@ TEST_F(LayerShellOnTwoOutputs, APlaceOnTheSecondOutputIsWhereThePlanetShows) {
     EXPECT_TRUE(shown) << "the planet is at " << area.x() << "," << area.y();
     EXPECT_EQ(stored(QStringLiteral("maximiseFormX")), QString::number(m_stored.x()));
     EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(m_stored.y()));
+}
+
+// Outputs that go and come under the planet, on a sway of two outputs side by
+// side made for each test (the tests change its outputs).
+class LayerShellOutputsComeAndGo : public LayerShell {
+protected:
+    static void SetUpTestSuite() {}
+    void SetUp() override {
+        if (PLANET_LAYER_SHELL_BUILT) {
+            sway = std::make_unique<CompositorSession>(Compositor::Sway, 2);
+        }
+        m_layout = QSize(2 * OUTPUT_WIDTH, OUTPUT_HEIGHT);
+        LayerShell::SetUp();
+    }
+    void TearDown() override {
+        LayerShell::TearDown();
+        sway.reset();
+    }
+
+    void swaymsg(const QStringList& args) {
+        const CommandResult done = sway->swaymsg(args);
+        ASSERT_EQ(done.exitCode, 0) << args.join(QLatin1Char(' ')).toStdString() << ": "
+                                    << done.out.toStdString() << done.err.toStdString();
+    }
+
+    // The planet drawn once, near a place of the desktop, and nothing else
+    // drawn on any output (the background taken at an output's bottom-left
+    // corner, away from the planet); or on the one named, at the origin
+    // (sway cannot take a picture of every output while one is disabled).
+    bool shownOnceAt(QPoint place, const QString& output = {}) {
+        QRect area;
+        const bool shown = waitUntil(
+            [&] {
+                const QImage shot = screenshot(output);
+                area = shot.isNull()
+                           ? QRect()
+                           : changedArea(shot, shot.pixelColor(5, OUTPUT_HEIGHT - 5), shot.rect());
+                return fNearStored(area, place) && area.width() < 2 * ON_THE_PLANET.x() + 40 &&
+                       area.height() < 2 * ON_THE_PLANET.y() + 40;
+            },
+            15000);
+        if (!shown) {
+            ADD_FAILURE() << "for " << place.x() << "," << place.y() << " drawn at " << area.x()
+                          << "," << area.y() << " " << area.width() << "x" << area.height();
+        }
+        return shown;
+    }
+
+    void expectAliveWithTheStoredPlace(QProcess* planet) {
+        EXPECT_TRUE(holdsFor([&] { return planet->state() == QProcess::Running; }, 1500))
+            << "the program ended";
+        EXPECT_EQ(stored(QStringLiteral("maximiseFormX")), QString::number(m_stored.x()));
+        EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(m_stored.y()));
+    }
+
+    // What the planet said: never a surface made on Qt's placeholder screen.
+    QString errors() const {
+        QFile file(m_folder.filePath(QStringLiteral("planet.err")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+// Unplugged with the planet on it, the second output leaves the planet on
+// the first, where the screen rule puts its place (150 in from the right
+// edge); with every output gone the program waits, and the one output that
+// comes shows it once. The stored place stays in the file throughout.
+TEST_F(LayerShellOutputsComeAndGo, UnpluggedThePlanetShowsOnARemainingOutputAndOnceOnANewOne) {
+    m_stored = QPoint(OUTPUT_WIDTH + 580, 300);
+    QProcess* planet = startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    ASSERT_NO_FATAL_FAILURE(swaymsg(
+        {QStringLiteral("output"), QStringLiteral("HEADLESS-2"), QStringLiteral("unplug")}));
+    const QPoint ruled(OUTPUT_WIDTH - 150, m_stored.y());
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
+
+    ASSERT_NO_FATAL_FAILURE(swaymsg(
+        {QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("unplug")}));
+    expectAliveWithTheStoredPlace(planet);
+    ASSERT_NO_FATAL_FAILURE(swaymsg({QStringLiteral("create_output")}));
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
+    EXPECT_FALSE(errors().contains(QStringLiteral("layer shell for placeholder")))
+        << errors().toStdString();
+}
+
+// A drag from the first output that ends over the second shows the planet
+// there, at the drop, and stores the drop.
+TEST_F(LayerShellOutputsComeAndGo, ADragOntoTheSecondOutputShowsThePlanetThereAndStoresIt) {
+    m_stored = QPoint(1500, 300);
+    startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    const QPoint by(700, 0);
+    ASSERT_TRUE(input({at("move", m_stored + ON_THE_PLANET), QStringLiteral("press:left"),
+                       at("glide", m_stored + ON_THE_PLANET + by) + QStringLiteral(",20"),
+                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    expectStoredSoon(m_stored + by);
+    EXPECT_TRUE(shownOnceAt(m_stored + by));
 }
 
 // At a scale above 1, whole or fractional, the stored place counts in the
