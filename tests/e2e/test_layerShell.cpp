@@ -717,7 +717,9 @@ TEST_F(LayerShellOutputsComeAndGo, UnpluggedThePlanetShowsOnARemainingOutputAndO
 }
 
 // A drag from the first output that ends over the second shows the planet
-// there, at the drop, and stores the drop.
+// there, at the drop, and stores the drop. (sway draws a surface whose margins
+// reach past its output on the output beside it: the surface really lives on
+// the second output when it stays there once the first is unplugged.)
 TEST_F(LayerShellOutputsComeAndGo, ADragOntoTheSecondOutputShowsThePlanetThereAndStoresIt) {
     m_stored = QPoint(1500, 300);
     startPlanet(2);
@@ -728,6 +730,9 @@ TEST_F(LayerShellOutputsComeAndGo, ADragOntoTheSecondOutputShowsThePlanetThereAn
                        QStringLiteral("pause:200"), QStringLiteral("release:left")}));
     expectStoredSoon(m_stored + by);
     EXPECT_TRUE(shownOnceAt(m_stored + by));
+    ASSERT_NO_FATAL_FAILURE(swaymsg(
+        {QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("unplug")}));
+    EXPECT_TRUE(shownOnceAt(m_stored + by - QPoint(OUTPUT_WIDTH, 0), QStringLiteral("HEADLESS-2")));
 }
 
 // At a scale above 1, whole or fractional, the stored place counts in the
