@@ -272,12 +272,16 @@ bool CompositorSession::labwcVirtualOutput(bool add) const {
                .exitCode == 0;
 }
 
+CommandResult CompositorSession::wlrRandr(const QStringList& args) const {
+    return runAsUser(
+        QStringList{QStringLiteral("env"),
+                    QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName(),
+                    QStringLiteral("wlr-randr")} +
+        args);
+}
+
 QStringList CompositorSession::wlrOutputs() const {
-    const QString listed =
-        runAsUser({QStringLiteral("env"),
-                   QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName(),
-                   QStringLiteral("wlr-randr")})
-            .out;
+    const QString listed = wlrRandr({}).out;
     QStringList names;
     for (const QString& line : listed.split(QLatin1Char('\n'))) {
         if (!line.isEmpty() && !line.front().isSpace()) {

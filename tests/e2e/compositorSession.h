@@ -55,6 +55,8 @@ public:
     // the outputs it has then (wlr-randr).
     bool labwcVirtualOutput(bool add) const;
     QStringList wlrOutputs() const;
+    // wlr-randr ARGS on a wlroots compositor, as its user.
+    CommandResult wlrRandr(const QStringList& args) const;
 
 private:
     bool addUser();

@@ -664,9 +664,9 @@ protected:
         const bool shown = waitUntil(
             [&] {
                 const QImage shot = screenshot(output);
-                area = shot.isNull()
-                           ? QRect()
-                           : changedArea(shot, shot.pixelColor(5, OUTPUT_HEIGHT - 5), shot.rect());
+                area = shot.isNull() ? QRect()
+                                     : changedArea(shot, shot.pixelColor(OUTPUT_WIDTH / 2, 5),
+                                                   m_searched.isEmpty() ? shot.rect() : m_searched);
                 return fNearStored(area, place) && area.width() < 2 * ON_THE_PLANET.x() + 40 &&
                        area.height() < 2 * ON_THE_PLANET.y() + 40;
             },
@@ -684,6 +684,9 @@ protected:
         EXPECT_EQ(stored(QStringLiteral("maximiseFormX")), QString::number(m_stored.x()));
         EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(m_stored.y()));
     }
+
+    // Where shownOnceAt looks; empty: every output.
+    QRect m_searched;
 
     // What the planet said: never a surface made on Qt's placeholder screen.
     QString errors() const {
@@ -733,6 +736,54 @@ TEST_F(LayerShellOutputsComeAndGo, ADragOntoTheSecondOutputShowsThePlanetThereAn
     ASSERT_NO_FATAL_FAILURE(swaymsg(
         {QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("unplug")}));
     EXPECT_TRUE(shownOnceAt(m_stored + by - QPoint(OUTPUT_WIDTH, 0), QStringLiteral("HEADLESS-2")));
+}
+
+// labwc: a virtual output added beside its own (by the keys its
+// configuration binds to VirtualOutputAdd / VirtualOutputRemove) holds the
+// planet; removed, it leaves the planet on the first output by the screen
+// rule, the program alive; added again, the planet stays shown once.
+class LayerShellOnLabwc : public LayerShellOutputsComeAndGo {
+protected:
+    void SetUp() override {
+        if (PLANET_LAYER_SHELL_BUILT) {
+            sway = std::make_unique<CompositorSession>(Compositor::Labwc);
+        }
+        m_layout = QSize(2 * OUTPUT_WIDTH, OUTPUT_HEIGHT);
+        LayerShell::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        // labwc's own output starts at 1280 x 720; its pointer rests near
+        // its top-left corner, where no planet is looked for.
+        m_searched = QRect(OUTPUT_WIDTH / 4, 0, 2 * OUTPUT_WIDTH, OUTPUT_HEIGHT);
+        const CommandResult sized =
+            sway->wlrRandr({QStringLiteral("--output"), QStringLiteral("HEADLESS-1"),
+                            QStringLiteral("--custom-mode"), QStringLiteral("1920x1080")});
+        ASSERT_EQ(sized.exitCode, 0) << sized.err.toStdString();
+    }
+
+    bool virtualOutputIs(bool there) {
+        return waitUntil(
+            [&] { return sway->wlrOutputs().contains(QStringLiteral("VIRTUAL-1")) == there; },
+            10000);
+    }
+};
+
+TEST_F(LayerShellOnLabwc, AVirtualOutputRemovedUnderThePlanetLeavesItOnTheFirstOutput) {
+    ASSERT_TRUE(sway->labwcVirtualOutput(true));
+    ASSERT_TRUE(virtualOutputIs(true)) << sway->wlrOutputs().join(' ').toStdString();
+    m_stored = QPoint(OUTPUT_WIDTH + 580, 300);
+    QProcess* planet = startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    ASSERT_TRUE(sway->labwcVirtualOutput(false));
+    ASSERT_TRUE(virtualOutputIs(false));
+    const QPoint ruled(OUTPUT_WIDTH - 150, m_stored.y());
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
+    ASSERT_TRUE(sway->labwcVirtualOutput(true));
+    ASSERT_TRUE(virtualOutputIs(true));
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
 }
 
 // At a scale above 1, whole or fractional, the stored place counts in the
