@@ -23,12 +23,12 @@ struct CompositorLaunch {
     const char* name;
     const char* program;
     // The command run as the user; %1 is the user's home folder.
-    QStringList (*command)(const QString& home);
+    QStringList (*command)(const QString& home, int outputs);
     // Extra environment.
     QStringList environment;
 };
 
-QStringList mutterCommand(const QString&) {
+QStringList mutterCommand(const QString&, int) {
     return {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
             QStringLiteral("mutter"),           QStringLiteral("--wayland"),
             QStringLiteral("--headless"),       QStringLiteral("--virtual-monitor"),
@@ -37,7 +37,7 @@ QStringList mutterCommand(const QString&) {
 
 // kwin_wayland carries a file capability, which makes the kernel run it as a
 // secure program for an ordinary user; a copy has none.
-QStringList kwinCommand(const QString& home) {
+QStringList kwinCommand(const QString& home, int outputs) {
     return {QStringLiteral("dbus-run-session"),
             QStringLiteral("--"),
             home + QStringLiteral("/kwin_wayland"),
@@ -46,14 +46,16 @@ QStringList kwinCommand(const QString& home) {
             QStringLiteral("--width"),
             QStringLiteral("1920"),
             QStringLiteral("--height"),
-            QStringLiteral("1080")};
+            QStringLiteral("1080"),
+            QStringLiteral("--output-count"),
+            QString::number(outputs)};
 }
 
-QStringList swayCommand(const QString& home) {
+QStringList swayCommand(const QString& home, int) {
     return {QStringLiteral("sway"), QStringLiteral("-c"), home + QStringLiteral("/sway.config")};
 }
 
-QStringList labwcCommand(const QString& home) {
+QStringList labwcCommand(const QString& home, int) {
     return {QStringLiteral("labwc"), QStringLiteral("-c"), home + QStringLiteral("/rc.xml")};
 }
 
@@ -223,7 +225,7 @@ bool CompositorSession::copyKwin() {
     return true;
 }
 
-QString CompositorSession::startNestedKwin() {
+QString CompositorSession::startNestedKwin(int outputs) {
     if (!isReady() || m_waylandSocket.isEmpty() || !copyKwin()) {
         return {};
     }
@@ -234,7 +236,8 @@ QString CompositorSession::startNestedKwin() {
          << QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName()
          << QStringLiteral("dbus-run-session") << QStringLiteral("--")
          << userFile(QStringLiteral("kwin_wayland")) << QStringLiteral("--wayland-display")
-         << QFileInfo(m_waylandSocket).fileName() << QStringLiteral("--socket") << socket;
+         << QFileInfo(m_waylandSocket).fileName() << QStringLiteral("--socket") << socket
+         << QStringLiteral("--output-count") << QString::number(outputs);
     m_nested.setStandardOutputFile(QProcess::nullDevice());
     m_nested.setStandardErrorFile(userFile(QStringLiteral("nested.log")));
     m_nested.start(QStringLiteral("runuser"), args);
@@ -270,6 +273,15 @@ bool CompositorSession::labwcVirtualOutput(bool add) const {
                       QStringLiteral("-P"), key, QStringLiteral("-p"), key, QStringLiteral("-m"),
                       QStringLiteral("logo")})
                .exitCode == 0;
+}
+
+CommandResult CompositorSession::kscreenDoctor(const QStringList& args) const {
+    return runAsUser(
+        QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("env"),
+                    QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName(),
+                    QStringLiteral("kscreen-doctor")} +
+            args,
+        30000);
 }
 
 CommandResult CompositorSession::wlrRandr(const QStringList& args) const {
@@ -325,7 +337,8 @@ bool CompositorSession::startCompositor(Compositor compositor, int outputs, doub
     }
     QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
                      QStringLiteral("-i")};
-    args << userEnvironment().toStringList() << environment << launch.command(m_home.path());
+    args << userEnvironment().toStringList() << environment
+         << launch.command(m_home.path(), outputs);
     m_compositor.setStandardOutputFile(QProcess::nullDevice());
     m_compositor.setStandardErrorFile(userFile(QStringLiteral("compositor.log")));
     m_compositor.start(QStringLiteral("runuser"), args);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace e2e;
@@ -872,6 +873,40 @@ protected:
 // drops; without the release catching up the drop landed one step short.
 TEST_F(LayerShellOnKwin, DragMovesThePlanetAndStoresTheDrop) {
     dragAndCheck();
+}
+
+// kwin dismisses the layer surfaces of an output it disables: the planet on
+// the first of two outputs of a headless kwin, that output disabled and
+// enabled again with kscreen-doctor, and the program keeps running with its
+// stored place.
+TEST(LayerShellOnKwinOutputs, AnOutputDisabledUnderThePlanetDoesNotEndTheProgram) {
+    if (!PLANET_LAYER_SHELL_BUILT) {
+        GTEST_SKIP() << "this build has no layer-shell route";
+    }
+    CompositorSession kwin(Compositor::Kwin, 2);
+    ASSERT_TRUE(kwin.isReady()) << kwin.error().toStdString();
+    QTemporaryDir runtime;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString()); // no platform chosen
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), kwin.waylandSocket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    PlanetRun planet(kwin.x(),
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
+                      QStringLiteral("windowLevel=0"), QStringLiteral("maximiseFormX=100"),
+                      QStringLiteral("maximiseFormY=100")},
+                     {}, env);
+    const auto fLives = [&] { return planet.process()->state() == QProcess::Running; };
+    ASSERT_TRUE(holdsFor(fLives, 3000)) << "the planet did not start";
+    for (const auto& [change, disabled] :
+         {std::pair{"output.1.disable", true}, std::pair{"output.1.enable", false}}) {
+        const CommandResult done = kwin.kscreenDoctor({QLatin1String(change)});
+        ASSERT_EQ(done.exitCode, 0) << change << ": " << done.err.toStdString();
+        const QString listed = kwin.kscreenDoctor({QStringLiteral("-o")}).out;
+        ASSERT_EQ(listed.contains(QStringLiteral("disabled")), disabled) << listed.toStdString();
+        EXPECT_TRUE(holdsFor(fLives, 3000)) << "the program ended after " << change;
+    }
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral("100"));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral("100"));
 }
 
 // GNOME has no layer shell: asked for one anyway, LayerShellQt would make an
