@@ -875,6 +875,17 @@ TEST_F(LayerShellOnKwin, DragMovesThePlanetAndStoresTheDrop) {
     dragAndCheck();
 }
 
+// The planet on a compositor of its own, with no platform chosen: it takes
+// the route the session offers.
+QProcessEnvironment fNoPlatformChosen(const CompositorSession& compositor,
+                                      const QTemporaryDir& runtime) {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), compositor.waylandSocket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return env;
+}
+
 // kwin dismisses the layer surfaces of an output it disables: the planet on
 // the first of two outputs of a headless kwin, that output disabled and
 // enabled again with kscreen-doctor, and the program keeps running with its
@@ -886,15 +897,11 @@ TEST(LayerShellOnKwinOutputs, AnOutputDisabledUnderThePlanetDoesNotEndTheProgram
     CompositorSession kwin(Compositor::Kwin, 2);
     ASSERT_TRUE(kwin.isReady()) << kwin.error().toStdString();
     QTemporaryDir runtime;
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString()); // no platform chosen
-    env.insert(QStringLiteral("WAYLAND_DISPLAY"), kwin.waylandSocket());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     PlanetRun planet(kwin.x(),
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
                       QStringLiteral("windowLevel=0"), QStringLiteral("maximiseFormX=100"),
                       QStringLiteral("maximiseFormY=100")},
-                     {}, env);
+                     {}, fNoPlatformChosen(kwin, runtime));
     const auto fLives = [&] { return planet.process()->state() == QProcess::Running; };
     ASSERT_TRUE(holdsFor(fLives, 3000)) << "the planet did not start";
     for (const auto& [change, disabled] :
@@ -919,16 +926,12 @@ TEST(LayerShellFallback, OnMutterThePlanetIsAnXwaylandWindowAtTheStoredPlace) {
     CompositorSession mutter(Compositor::Mutter);
     ASSERT_TRUE(mutter.isReady()) << mutter.error().toStdString();
     QTemporaryDir runtime;
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString()); // no platform chosen
-    env.insert(QStringLiteral("WAYLAND_DISPLAY"), mutter.waylandSocket());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     PlanetRun planet(mutter.x(),
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
                       QStringLiteral("windowLevel=2"),
                       QStringLiteral("maximiseFormX=%1").arg(STORED.x()),
                       QStringLiteral("maximiseFormY=%1").arg(STORED.y())},
-                     {}, env);
+                     {}, fNoPlatformChosen(mutter, runtime));
     ASSERT_TRUE(planet.started()) << "no X window: the planet did not fall back to Xwayland";
     EXPECT_TRUE(waitUntil([&] { return planet.windowPosition() == STORED; }, 5000))
         << "at " << planet.windowPosition().x() << "," << planet.windowPosition().y();
