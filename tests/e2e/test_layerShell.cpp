@@ -739,6 +739,29 @@ TEST_F(LayerShellOutputsComeAndGo, ADragOntoTheSecondOutputShowsThePlanetThereAn
     EXPECT_TRUE(shownOnceAt(m_stored + by - QPoint(OUTPUT_WIDTH, 0), QStringLiteral("HEADLESS-2")));
 }
 
+// An output moved: the compositor keeps the surface at its margins from the
+// output's corner, so the planet moves with it; the program takes its place
+// from there, and the next drag stores the drop from that place, no jump.
+TEST_F(LayerShellOutputsComeAndGo, AMovedOutputTakesThePlanetAlongAndTheNextDragStartsThere) {
+    m_stored = QPoint(OUTPUT_WIDTH + 580, 300);
+    startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    ASSERT_NO_FATAL_FAILURE(
+        swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-2"), QStringLiteral("position"),
+                 QString::number(OUTPUT_WIDTH), QStringLiteral("200")}));
+    m_layout = QSize(2 * OUTPUT_WIDTH, OUTPUT_HEIGHT + 200);
+    // The second output alone: the layout's corners below the first show nothing.
+    m_searched = QRect(OUTPUT_WIDTH, 200, OUTPUT_WIDTH, OUTPUT_HEIGHT);
+    const QPoint moved = m_stored + QPoint(0, 200);
+    ASSERT_TRUE(shownOnceAt(moved));
+    const QPoint by(-300, 100);
+    ASSERT_TRUE(input({at("move", moved + ON_THE_PLANET), QStringLiteral("press:left"),
+                       at("glide", moved + ON_THE_PLANET + by) + QStringLiteral(",12"),
+                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    expectStoredSoon(moved + by);
+    EXPECT_TRUE(shownOnceAt(moved + by));
+}
+
 // labwc: a virtual output added beside its own (by the keys its
 // configuration binds to VirtualOutputAdd / VirtualOutputRemove) holds the
 // planet; removed, it leaves the planet on the first output by the screen
