@@ -230,6 +230,9 @@ QString CompositorSession::startNestedKwin(int outputs) {
         return {};
     }
     const QString socket = QStringLiteral("wayland-nested-kwin");
+    if (m_nested.state() == QProcess::Running) {
+        return QDir(m_runtime).filePath(socket); // one nested kwin serves every test
+    }
     QStringList args{QStringLiteral("-u"), m_user, QStringLiteral("--"), QStringLiteral("env"),
                      QStringLiteral("-i")};
     args << userEnvironment().toStringList()

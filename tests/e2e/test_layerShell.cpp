@@ -344,8 +344,8 @@ protected:
     static std::unique_ptr<CompositorSession> sway;
     // A drag of the planet by the pointer: stored where it was dropped, and
     // drawn there.
-    void dragAndCheck() {
-        startPlanet(2);
+    void dragAndCheck(int level = 2) {
+        startPlanet(level);
         const QRect before =
             planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
         ASSERT_TRUE(fNearStored(before, STORED));
@@ -896,6 +896,12 @@ protected:
 // drops; without the release catching up the drop landed one step short.
 TEST_F(LayerShellOnKwin, DragMovesThePlanetAndStoresTheDrop) {
     dragAndCheck();
+}
+
+// Below every window the surface is part of the desktop to kwin (its scope
+// says so): still placed at the stored place, and dragged like any other.
+TEST_F(LayerShellOnKwin, BelowThePlanetIsAtItsPlaceAndADragMovesIt) {
+    dragAndCheck(0);
 }
 
 // The planet on a compositor of its own, with no platform chosen: it takes
