@@ -762,6 +762,32 @@ TEST_F(LayerShellOutputsComeAndGo, AMovedOutputTakesThePlanetAlongAndTheNextDrag
     EXPECT_TRUE(shownOnceAt(moved + by));
 }
 
+// The planet's output scaled to 2 at run time: the place stays in logical
+// pixels (twice as far from the corner in device pixels) and the planet is
+// drawn twice as large.
+TEST_F(LayerShellOutputsComeAndGo, AScaleChangedAtRunTimeKeepsThePlaceInLogicalPixels) {
+    m_stored = QPoint(300, 100);
+    startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    ASSERT_NO_FATAL_FAILURE(swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
+                                     QStringLiteral("scale"), QStringLiteral("2")}));
+    const QPoint inDevicePixels = m_stored * 2;
+    QRect area;
+    const bool scaled = waitUntil(
+        [&] {
+            const QImage shot = screenshot(QStringLiteral("HEADLESS-1"));
+            area = shot.isNull()
+                       ? QRect()
+                       : changedArea(shot, shot.pixelColor(5, OUTPUT_HEIGHT - 5), shot.rect());
+            const QPoint offset = area.topLeft() - inDevicePixels;
+            return offset.x() >= 0 && offset.y() >= 0 && offset.x() < 2 * ON_THE_PLANET.x() &&
+                   offset.y() < 2 * ON_THE_PLANET.y() && area.width() > 2 * 230;
+        },
+        15000);
+    EXPECT_TRUE(scaled) << "the planet is at " << area.x() << "," << area.y() << " " << area.width()
+                        << " wide";
+}
+
 // labwc: a virtual output added beside its own (by the keys its
 // configuration binds to VirtualOutputAdd / VirtualOutputRemove) holds the
 // planet; removed, it leaves the planet on the first output by the screen
