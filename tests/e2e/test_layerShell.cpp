@@ -1,7 +1,8 @@
-// The widget as a native Wayland layer-shell surface on headless sway, driven
-// by a virtual pointer and keyboard and checked by screenshots and the
-// settings file: its place, its layer against an ordinary window, clicks on
-// its transparent parts, a drag and Ctrl + wheel.
+// The widget as a native Wayland layer-shell surface on headless sway (and
+// labwc and kwin), driven by a virtual pointer and keyboard and checked by
+// screenshots, the settings file and the program's life: its place, its layer
+// against an ordinary window, clicks on its transparent parts, a drag and
+// Ctrl + wheel, and outputs that go, come, move and change scale under it.
 #include "compositorSession.h"
 #include "planetRun.h"
 
