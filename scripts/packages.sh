@@ -52,10 +52,12 @@ planet_packages() {
   # From Debian 13 on, Qt 6 has LayerShellQt: the widget's native route on
   # Wayland desktops, tested on headless compositors through a virtual pointer
   # and keyboard (pywayland, whose package leaves out the cffi backend it
-  # imports) and screenshots (grim).
+  # imports) and screenshots (grim); labwc's virtual outputs come and go by its
+  # key bindings (wtype) and are listed by wlr-randr; kwin's are switched by
+  # kscreen-doctor (libkscreen-bin).
   if ((release >= 13)); then
     run+=(liblayershellqtinterface-dev qt6-wayland-dev qt6-wayland libwayland-dev)
-    test+=(python3-pywayland python3-cffi-backend grim)
+    test+=(python3-pywayland python3-cffi-backend grim labwc wtype wlr-randr libkscreen-bin)
   fi
 
   case $set in

@@ -2,6 +2,7 @@
 
 #include "framework/cForm.h"
 #include "placement/screenRules.h"
+#include "platform/monitorRules.h"
 #include "platform/services.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
@@ -65,12 +66,11 @@ void mainScreen() {
             form.Move(placed->x(), placed->y());
         }
         fObject(planetWidget).setHiddenInOrientation(fHiddenInOrientation(rule));
-        // The window is mostly clear: the picture painted in it is what has
-        // to be seen whole.
+        // A planet peeking from a monitor's edge is a place users choose:
+        // only the screen rule applies, with the monitor that holds the place.
         const QPoint at(form.Left(), form.Top());
         const QPoint back =
-            fWhollyOnOneMonitor(at, fObject(planetWidget).PictureRect().toAlignedRect(),
-                                QSize(gblScreenWidthPx, gblScreenHeightPx), fMonitorsPx());
+            platform::fKeptOnScreen(at, QSize(gblScreenWidthPx, gblScreenHeightPx), fMonitorsPx());
         if (back != at) {
             form.Move(back.x(), back.y());
         }

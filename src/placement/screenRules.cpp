@@ -1,5 +1,6 @@
 #include "placement/screenRules.h"
 
+#include "platform/monitorRules.h"
 #include "settings/globals.h"
 #include "settings/settingFlags.h"
 #include "settings/settingNumbers.h"
@@ -11,9 +12,6 @@
 
 namespace {
 constexpr float FALLBACK_TWIPS_PER_PIXEL = 15;
-constexpr int PULL_BACK_MARGIN = 50;
-constexpr int PULL_BACK_DISTANCE = 150;
-constexpr int LEFT_AFTER_PULL_BACK = 10;
 
 const std::array<OrientationRule, 2>& orientationRules() {
     static const std::array<OrientationRule, 2> rules{{
@@ -62,56 +60,7 @@ bool fHiddenInOrientation(const OrientationRule& rule) {
     return gblAspectHidden == rule.hidingValue;
 }
 
-QPoint fPulledBackOnScreen(QPoint position, QSize screenPx) {
-    QPoint p = position;
-    if (p.x() < 0) {
-        p.setX(LEFT_AFTER_PULL_BACK);
-    }
-    if (p.y() < 0) {
-        p.setY(0);
-    }
-    if (p.x() > screenPx.width() - PULL_BACK_MARGIN) {
-        p.setX(screenPx.width() - PULL_BACK_DISTANCE);
-    }
-    if (p.y() > screenPx.height() - PULL_BACK_MARGIN) {
-        p.setY(screenPx.height() - PULL_BACK_DISTANCE);
-    }
-    return p;
-}
-
 namespace {
-// None of the pull-back tests would fire against this monitor's edges.
-bool fLiesOnMonitor(QPoint position, const QRect& monitor) {
-    const QPoint p = position - monitor.topLeft();
-    return p.x() >= 0 && p.y() >= 0 && p.x() <= monitor.width() - PULL_BACK_MARGIN &&
-           p.y() <= monitor.height() - PULL_BACK_MARGIN;
-}
-} // namespace
-
-QPoint fKeptOnScreen(QPoint position, QSize screenPx, const QList<QRect>& monitors) {
-    if (monitors.size() < 2) {
-        return fPulledBackOnScreen(position, screenPx);
-    }
-    for (const QRect& monitor : monitors) {
-        if (fLiesOnMonitor(position, monitor)) {
-            return position;
-        }
-    }
-    const QPoint primary = monitors.first().topLeft();
-    return primary + fPulledBackOnScreen(position - primary, screenPx);
-}
-
-namespace {
-QList<QRect> fMonitorsOr(QSize screenPx, const QList<QRect>& monitors) {
-    return monitors.size() < 2 ? QList<QRect>{QRect(QPoint(0, 0), screenPx)} : monitors;
-}
-
-const QRect& fMonitorHolding(QPoint corner, const QList<QRect>& monitors) {
-    const auto found = std::find_if(monitors.begin(), monitors.end(),
-                                    [&](const QRect& monitor) { return monitor.contains(corner); });
-    return found == monitors.end() ? monitors.first() : *found;
-}
-
 int fWithin(int edge, int length, int low, int span) {
     return std::clamp(edge, low, std::max(low, low + span - length));
 }
@@ -127,13 +76,13 @@ bool fShownWhole(const QRect& rect, const QList<QRect>& monitors) {
 
 QPoint fWhollyOnOneMonitor(QPoint position, const QRect& seen, QSize screenPx,
                            const QList<QRect>& monitors) {
-    const QPoint corner = fKeptOnScreen(position, screenPx, monitors);
-    const QList<QRect> shown = fMonitorsOr(screenPx, monitors);
+    const QPoint corner = platform::fKeptOnScreen(position, screenPx, monitors);
+    const QRect screen(QPoint(0, 0), screenPx);
+    const QRect monitor = platform::fMonitorFor(corner, monitors).value_or(screen);
     const QRect placed = seen.translated(corner);
-    if (fShownWhole(placed, shown)) {
+    if (fShownWhole(placed, monitors.isEmpty() ? QList<QRect>{screen} : monitors)) {
         return corner;
     }
-    const QRect& monitor = fMonitorHolding(corner, shown);
     const QPoint whole(fWithin(placed.x(), placed.width(), monitor.left(), monitor.width()),
                        fWithin(placed.y(), placed.height(), monitor.top(), monitor.height()));
     return corner + (whole - placed.topLeft());

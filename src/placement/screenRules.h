@@ -36,24 +36,14 @@ std::optional<QPoint> fOrientationPosition(const OrientationRule& rule);
 
 bool fHiddenInOrientation(const OrientationRule& rule);
 
-// Each test looks at the position as the tests before it left it.
-QPoint fPulledBackOnScreen(QPoint position, QSize screenPx);
-
-// Where the widget belongs on a desktop of one or more monitors (the primary
-// first). With one monitor, fPulledBackOnScreen on the primary screen. With
-// several, a top-left corner that lies on a monitor (by the same tests against
-// its edges) stays, and any other is pulled back onto the primary screen.
-QPoint fKeptOnScreen(QPoint position, QSize screenPx, const QList<QRect>& monitors);
-
 // Every part of the rectangle lies on one monitor or another.
 bool fShownWhole(const QRect& rect, const QList<QRect>& monitors);
 
-// Where a window belongs whose part seen lies at seen in its own pixels (all
-// of an ordinary window; the picture in the planet's mostly clear one): its
-// position placed by fKeptOnScreen; then, unless the monitors show all of the
-// part seen, the window is moved the least distance that puts that part wholly
-// on the monitor holding the position (the primary when none does; the screen
-// of screenPx with one monitor). A part bigger than that monitor keeps its
+// Where a window belongs that has to be seen whole (the preferences window):
+// its position placed by platform::fKeptOnScreen; then, unless the monitors
+// show all of it (seen: in its own pixels), the window is moved the least
+// distance that puts it wholly on the monitor that placed it (the screen of
+// screenPx without monitors). A window bigger than that monitor keeps its
 // top-left corner on it.
 QPoint fWhollyOnOneMonitor(QPoint position, const QRect& seen, QSize screenPx,
                            const QList<QRect>& monitors);

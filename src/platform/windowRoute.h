@@ -22,6 +22,7 @@ struct RouteFacts {
     bool waylandSession = false;    // WAYLAND_DISPLAY is set
     bool waylandPlugin = false;     // Qt's Wayland platform plugin is installed
     bool layerShellOffered = false; // the compositor lists zwlr_layer_shell_v1
+    int layerShellVersion = 0;      // the version of it the compositor offers
     PressFrame pressFrame = PressFrame::WhereItWas;
 };
 

@@ -20,12 +20,12 @@ struct CompositorLaunch {
     const char* name;
     const char* program;
     // The command run as the user; %1 is the user's home folder.
-    QStringList (*command)(const QString& home);
+    QStringList (*command)(const QString& home, int outputs);
     // Extra environment.
     QStringList environment;
 };
 
-QStringList mutterCommand(const QString&) {
+QStringList mutterCommand(const QString&, int) {
     return {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
             QStringLiteral("mutter"),           QStringLiteral("--wayland"),
             QStringLiteral("--headless"),       QStringLiteral("--virtual-monitor"),
@@ -34,7 +34,7 @@ QStringList mutterCommand(const QString&) {
 
 // kwin_wayland carries a file capability, which makes the kernel run it as a
 // secure program for an ordinary user; a copy has none.
-QStringList kwinCommand(const QString& home) {
+QStringList kwinCommand(const QString& home, int outputs) {
     return {QStringLiteral("dbus-run-session"),
             QStringLiteral("--"),
             home + QStringLiteral("/kwin_wayland"),
@@ -43,22 +43,39 @@ QStringList kwinCommand(const QString& home) {
             QStringLiteral("--width"),
             QStringLiteral("1920"),
             QStringLiteral("--height"),
-            QStringLiteral("1080")};
+            QStringLiteral("1080"),
+            QStringLiteral("--output-count"),
+            QString::number(outputs)};
 }
 
-QStringList swayCommand(const QString& home) {
+QStringList swayCommand(const QString& home, int) {
     return {QStringLiteral("sway"), QStringLiteral("-c"), home + QStringLiteral("/sway.config")};
 }
+
+QStringList labwcCommand(const QString& home, int) {
+    return {QStringLiteral("labwc"), QStringLiteral("-c"), home + QStringLiteral("/rc.xml")};
+}
+
+// Keys that add and remove a virtual output, which labwc offers only as
+// actions; the test presses them with wtype.
+const char* const kLabwcConfig = R"(<?xml version="1.0"?>
+<labwc_config>
+  <keyboard>
+    <keybind key="W-F1"><action name="VirtualOutputAdd" output_name="VIRTUAL-1"/></keybind>
+    <keybind key="W-F2"><action name="VirtualOutputRemove" output_name="VIRTUAL-1"/></keybind>
+  </keyboard>
+</labwc_config>
+)";
+
+const QStringList kWlrootsHeadless{QStringLiteral("WLR_BACKENDS=headless"),
+                                   QStringLiteral("WLR_RENDERER=pixman"),
+                                   QStringLiteral("WLR_LIBINPUT_NO_DEVICES=1")};
 
 const CompositorLaunch kLaunches[] = {
     {Compositor::Mutter, "mutter", "mutter", mutterCommand, {}},
     {Compositor::Kwin, "kwin", "kwin_wayland", kwinCommand, {}},
-    {Compositor::Sway,
-     "sway",
-     "sway",
-     swayCommand,
-     {QStringLiteral("WLR_BACKENDS=headless"), QStringLiteral("WLR_RENDERER=pixman"),
-      QStringLiteral("WLR_LIBINPUT_NO_DEVICES=1")}},
+    {Compositor::Sway, "sway", "sway", swayCommand, kWlrootsHeadless},
+    {Compositor::Labwc, "labwc", "labwc", labwcCommand, kWlrootsHeadless},
 };
 
 const CompositorLaunch& fLaunch(Compositor compositor) {
@@ -158,15 +175,19 @@ bool CompositorSession::copyKwin() {
     return true;
 }
 
-QString CompositorSession::startNestedKwin() {
+QString CompositorSession::startNestedKwin(int outputs) {
     if (!isReady() || m_waylandSocket.isEmpty() || !copyKwin()) {
         return {};
     }
     const QString socket = QStringLiteral("wayland-nested-kwin");
+    if (m_nested.state() == QProcess::Running) {
+        return QDir(m_runtime).filePath(socket); // one nested kwin serves every test
+    }
     const QStringList args = fRunuserArguments(
         {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
          userFile(QStringLiteral("kwin_wayland")), QStringLiteral("--wayland-display"),
-         QFileInfo(m_waylandSocket).fileName(), QStringLiteral("--socket"), socket},
+         QFileInfo(m_waylandSocket).fileName(), QStringLiteral("--socket"), socket,
+         QStringLiteral("--output-count"), QString::number(outputs)},
         {QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName()});
     m_nested.setStandardOutputFile(QProcess::nullDevice());
     m_nested.setStandardErrorFile(userFile(QStringLiteral("nested.log")));
@@ -182,12 +203,71 @@ QString CompositorSession::startNestedKwin() {
     return path;
 }
 
+CommandResult CompositorSession::swaymsg(const QStringList& args) const {
+    const QStringList sockets =
+        QDir(m_runtime).entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System | QDir::Hidden);
+    if (sockets.isEmpty()) {
+        return {};
+    }
+    return runAsUser(
+        QStringList{QStringLiteral("env"),
+                    QStringLiteral("SWAYSOCK=") + QDir(m_runtime).filePath(sockets.first()),
+                    QStringLiteral("swaymsg")} +
+        args);
+}
+
+bool CompositorSession::labwcVirtualOutput(bool add) const {
+    const QString key = add ? QStringLiteral("F1") : QStringLiteral("F2");
+    return runAsUser({QStringLiteral("env"),
+                      QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName(),
+                      QStringLiteral("wtype"), QStringLiteral("-M"), QStringLiteral("logo"),
+                      QStringLiteral("-P"), key, QStringLiteral("-p"), key, QStringLiteral("-m"),
+                      QStringLiteral("logo")})
+               .exitCode == 0;
+}
+
+CommandResult CompositorSession::kscreenDoctor(const QStringList& args) const {
+    return runAsUser(
+        QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("env"),
+                    QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName(),
+                    QStringLiteral("kscreen-doctor")} +
+            args,
+        30000);
+}
+
+CommandResult CompositorSession::wlrRandr(const QStringList& args) const {
+    return runAsUser(
+        QStringList{QStringLiteral("env"),
+                    QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName(),
+                    QStringLiteral("wlr-randr")} +
+        args);
+}
+
+QStringList CompositorSession::wlrOutputs() const {
+    const QString listed = wlrRandr({}).out;
+    QStringList names;
+    for (const QString& line : listed.split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !line.front().isSpace()) {
+            names << line.section(QLatin1Char(' '), 0, 0);
+        }
+    }
+    return names;
+}
+
 bool CompositorSession::startCompositor(Compositor compositor, int outputs, double scale) {
     const CompositorLaunch& launch = fLaunch(compositor);
     if (compositor == Compositor::Kwin && !copyKwin()) {
         return false;
     }
     QStringList environment = launch.environment;
+    if (compositor == Compositor::Labwc) {
+        QFile config(userFile(QStringLiteral("rc.xml")));
+        if (!config.open(QIODevice::WriteOnly) || config.write(kLabwcConfig) < 0) {
+            m_error = QStringLiteral("no labwc configuration");
+            return false;
+        }
+        config.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    }
     if (compositor == Compositor::Sway) {
         QByteArray text = "xwayland force\n";
         for (int i = 0; i < outputs; ++i) {
@@ -206,7 +286,8 @@ bool CompositorSession::startCompositor(Compositor compositor, int outputs, doub
         config.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
         environment << QStringLiteral("WLR_HEADLESS_OUTPUTS=%1").arg(outputs);
     }
-    const QStringList args = fRunuserArguments(launch.command(m_user->home()), environment);
+    const QStringList args =
+        fRunuserArguments(launch.command(m_user->home(), outputs), environment);
     m_compositor.setStandardOutputFile(QProcess::nullDevice());
     m_compositor.setStandardErrorFile(userFile(QStringLiteral("compositor.log")));
     m_compositor.start(QStringLiteral("runuser"), args);

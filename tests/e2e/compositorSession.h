@@ -16,15 +16,15 @@
 
 namespace e2e {
 
-enum class Compositor { Mutter, Kwin, Sway };
+enum class Compositor { Mutter, Kwin, Sway, Labwc };
 
 QString fCompositorName(Compositor compositor);
 
 class CompositorSession {
 public:
-    // sway alone can have more than one output (side by side, left to right,
-    // each 1920 x 1080 device pixels, the first at the origin) and a scale
-    // other than 1 (every output's).
+    // sway and kwin can have more than one output (side by side, left to
+    // right, each 1920 x 1080 device pixels, the first at the origin); sway
+    // alone a scale other than 1 (every output's).
     explicit CompositorSession(Compositor compositor, int outputs = 1, double scale = 1.0);
     ~CompositorSession();
     CompositorSession(const CompositorSession&) = delete;
@@ -47,7 +47,19 @@ public:
     // the first shows, and which takes the first one's pointer. Its Wayland
     // socket as a full path; empty, with the reason in error(), when it did
     // not come up. Ended with the session.
-    QString startNestedKwin();
+    QString startNestedKwin(int outputs = 1);
+    // kscreen-doctor ARGS on kwin, under a session bus of its own (which
+    // starts its backend), as the user.
+    CommandResult kscreenDoctor(const QStringList& args) const;
+    // A command to sway through its IPC socket (swaymsg ARGS), as its user.
+    CommandResult swaymsg(const QStringList& args) const;
+    // labwc's virtual output VIRTUAL-1 added or removed (F1, F2 with the logo
+    // key, bound to those actions in its configuration), and the names of
+    // the outputs it has then (wlr-randr).
+    bool labwcVirtualOutput(bool add) const;
+    QStringList wlrOutputs() const;
+    // wlr-randr ARGS on a wlroots compositor, as its user.
+    CommandResult wlrRandr(const QStringList& args) const;
 
 private:
     bool addUser(); // with its runtime folder

@@ -1,7 +1,8 @@
-// The widget as a native Wayland layer-shell surface on headless sway, driven
-// by a virtual pointer and keyboard and checked by screenshots and the
-// settings file: its place, its layer against an ordinary window, clicks on
-// its transparent parts, a drag and Ctrl + wheel.
+// The widget as a native Wayland layer-shell surface on headless sway (and
+// labwc and kwin), driven by a virtual pointer and keyboard and checked by
+// screenshots, the settings file and the program's life: its place, its layer
+// against an ordinary window, clicks on its transparent parts, a drag and
+// Ctrl + wheel, and outputs that go, come, move and change scale under it.
 #include "compositorSession.h"
 #include "planetRun.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace e2e;
@@ -160,10 +162,26 @@ protected:
         return line.match(QString::fromUtf8(file.readAll())).captured(1).trimmed();
     }
 
-    QImage screenshot() const {
+    // The settings file names that place within a few seconds.
+    void expectStoredSoon(QPoint place) const {
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return stored(QStringLiteral("maximiseFormX")) == QString::number(place.x()) &&
+                       stored(QStringLiteral("maximiseFormY")) == QString::number(place.y());
+            },
+            5000))
+            << "stored " << stored(QStringLiteral("maximiseFormX")).toStdString() << ","
+            << stored(QStringLiteral("maximiseFormY")).toStdString();
+    }
+
+    // Every output, or the one named.
+    QImage screenshot(const QString& output = {}) const {
         const QString path = m_folder.filePath(QStringLiteral("shot.png"));
         QFile::remove(path);
-        runProgram(QStringLiteral("grim"), {path}, systemWith(swayEnvironment()), 10000);
+        runProgram(QStringLiteral("grim"),
+                   output.isEmpty() ? QStringList{path}
+                                    : QStringList{QStringLiteral("-o"), output, path},
+                   systemWith(swayEnvironment()), 10000);
         return QImage(path);
     }
 
@@ -190,7 +208,7 @@ protected:
         const CommandResult done = runProgram(
             QStringLiteral("python3"),
             QStringList{QStringLiteral(PLANET_SOURCE_DIR "/tests/e2e/wayland/virtualInput.py"),
-                        QString::number(OUTPUT_WIDTH), QString::number(OUTPUT_HEIGHT)} +
+                        QString::number(m_layout.width()), QString::number(m_layout.height())} +
                 steps,
             systemWith(swayEnvironment()), 20000);
         EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
@@ -327,22 +345,14 @@ protected:
     static std::unique_ptr<CompositorSession> sway;
     // A drag of the planet by the pointer: stored where it was dropped, and
     // drawn there.
-    void dragAndCheck() {
-        startPlanet(2);
+    void dragAndCheck(int level = 2) {
+        startPlanet(level);
         const QRect before =
             planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
         ASSERT_TRUE(fNearStored(before, STORED));
         const QPoint by(240, 120);
         ASSERT_TRUE(input(dragSteps(by)));
-        const QPoint dropped = STORED + by;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                return stored(QStringLiteral("maximiseFormX")) == QString::number(dropped.x()) &&
-                       stored(QStringLiteral("maximiseFormY")) == QString::number(dropped.y());
-            },
-            5000))
-            << "stored " << stored(QStringLiteral("maximiseFormX")).toStdString() << ","
-            << stored(QStringLiteral("maximiseFormY")).toStdString();
+        expectStoredSoon(STORED + by);
         const QRect after = planetArea(
             QPoint(100, 1000), [&](QRect a) { return a.topLeft() == before.topLeft() + by; });
         EXPECT_EQ(after.topLeft(), before.topLeft() + by)
@@ -355,6 +365,8 @@ protected:
     // The place startPlanet stores, in the desktop's coordinates.
     QPoint m_stored = STORED;
     QString m_clientSocket;
+    // The extent of every output together, which the virtual pointer spans.
+    QSize m_layout{OUTPUT_WIDTH, OUTPUT_HEIGHT};
     QTemporaryDir m_folder;
     std::vector<std::unique_ptr<QProcess>> m_programs;
 };
@@ -622,6 +634,209 @@ TEST_F(LayerShellOnTwoOutputs, APlaceOnTheSecondOutputIsWhereThePlanetShows) {
     EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(m_stored.y()));
 }
 
+// Outputs that go and come under the planet, on a sway of two outputs side by
+// side made for each test (the tests change its outputs).
+class LayerShellOutputsComeAndGo : public LayerShell {
+protected:
+    static void SetUpTestSuite() {}
+    void SetUp() override {
+        if (PLANET_LAYER_SHELL_BUILT) {
+            sway = std::make_unique<CompositorSession>(Compositor::Sway, 2);
+        }
+        m_layout = QSize(2 * OUTPUT_WIDTH, OUTPUT_HEIGHT);
+        LayerShell::SetUp();
+    }
+    void TearDown() override {
+        LayerShell::TearDown();
+        sway.reset();
+    }
+
+    void swaymsg(const QStringList& args) {
+        const CommandResult done = sway->swaymsg(args);
+        ASSERT_EQ(done.exitCode, 0) << args.join(QLatin1Char(' ')).toStdString() << ": "
+                                    << done.out.toStdString() << done.err.toStdString();
+    }
+
+    // The planet drawn once, near a place of the desktop, and nothing else
+    // drawn on any output (the background taken at an output's bottom-left
+    // corner, away from the planet); or on the one named, at the origin
+    // (sway cannot take a picture of every output while one is disabled).
+    bool shownOnceAt(QPoint place, const QString& output = {}) {
+        QRect area;
+        const bool shown = waitUntil(
+            [&] {
+                const QImage shot = screenshot(output);
+                area = shot.isNull() ? QRect()
+                                     : changedArea(shot, shot.pixelColor(OUTPUT_WIDTH / 2, 5),
+                                                   m_searched.isEmpty() ? shot.rect() : m_searched);
+                return fNearStored(area, place) && area.width() < 2 * ON_THE_PLANET.x() + 40 &&
+                       area.height() < 2 * ON_THE_PLANET.y() + 40;
+            },
+            15000);
+        if (!shown) {
+            ADD_FAILURE() << "for " << place.x() << "," << place.y() << " drawn at " << area.x()
+                          << "," << area.y() << " " << area.width() << "x" << area.height();
+        }
+        return shown;
+    }
+
+    void expectAliveWithTheStoredPlace(QProcess* planet) {
+        EXPECT_TRUE(holdsFor([&] { return planet->state() == QProcess::Running; }, 1500))
+            << "the program ended";
+        EXPECT_EQ(stored(QStringLiteral("maximiseFormX")), QString::number(m_stored.x()));
+        EXPECT_EQ(stored(QStringLiteral("maximiseFormY")), QString::number(m_stored.y()));
+    }
+
+    // Where shownOnceAt looks; empty: every output.
+    QRect m_searched;
+
+    // What the planet said: never a surface made on Qt's placeholder screen.
+    QString errors() const {
+        QFile file(m_folder.filePath(QStringLiteral("planet.err")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+// Unplugged with the planet on it, the second output leaves the planet on
+// the first, where the screen rule puts its place (150 in from the right
+// edge); with every output gone the program waits, and the one output that
+// comes shows it once. The stored place stays in the file throughout.
+TEST_F(LayerShellOutputsComeAndGo, UnpluggedThePlanetShowsOnARemainingOutputAndOnceOnANewOne) {
+    m_stored = QPoint(OUTPUT_WIDTH + 580, 300);
+    QProcess* planet = startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    ASSERT_NO_FATAL_FAILURE(swaymsg(
+        {QStringLiteral("output"), QStringLiteral("HEADLESS-2"), QStringLiteral("unplug")}));
+    const QPoint ruled(OUTPUT_WIDTH - 150, m_stored.y());
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
+
+    ASSERT_NO_FATAL_FAILURE(swaymsg(
+        {QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("unplug")}));
+    expectAliveWithTheStoredPlace(planet);
+    ASSERT_NO_FATAL_FAILURE(swaymsg({QStringLiteral("create_output")}));
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
+    EXPECT_FALSE(errors().contains(QStringLiteral("layer shell for placeholder")))
+        << errors().toStdString();
+}
+
+// A drag from the first output that ends over the second shows the planet
+// there, at the drop, and stores the drop. (sway draws a surface whose margins
+// reach past its output on the output beside it: the surface really lives on
+// the second output when it stays there once the first is unplugged.)
+TEST_F(LayerShellOutputsComeAndGo, ADragOntoTheSecondOutputShowsThePlanetThereAndStoresIt) {
+    m_stored = QPoint(1500, 300);
+    startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    const QPoint by(700, 0);
+    ASSERT_TRUE(input({at("move", m_stored + ON_THE_PLANET), QStringLiteral("press:left"),
+                       at("glide", m_stored + ON_THE_PLANET + by) + QStringLiteral(",20"),
+                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    expectStoredSoon(m_stored + by);
+    EXPECT_TRUE(shownOnceAt(m_stored + by));
+    ASSERT_NO_FATAL_FAILURE(swaymsg(
+        {QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("unplug")}));
+    EXPECT_TRUE(shownOnceAt(m_stored + by - QPoint(OUTPUT_WIDTH, 0), QStringLiteral("HEADLESS-2")));
+}
+
+// An output moved: the compositor keeps the surface at its margins from the
+// output's corner, so the planet moves with it; the program takes its place
+// from there, and the next drag stores the drop from that place, no jump.
+TEST_F(LayerShellOutputsComeAndGo, AMovedOutputTakesThePlanetAlongAndTheNextDragStartsThere) {
+    m_stored = QPoint(OUTPUT_WIDTH + 580, 300);
+    startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    ASSERT_NO_FATAL_FAILURE(
+        swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-2"), QStringLiteral("position"),
+                 QString::number(OUTPUT_WIDTH), QStringLiteral("200")}));
+    m_layout = QSize(2 * OUTPUT_WIDTH, OUTPUT_HEIGHT + 200);
+    // The second output alone: the layout's corners below the first show nothing.
+    m_searched = QRect(OUTPUT_WIDTH, 200, OUTPUT_WIDTH, OUTPUT_HEIGHT);
+    const QPoint moved = m_stored + QPoint(0, 200);
+    ASSERT_TRUE(shownOnceAt(moved));
+    const QPoint by(-300, 100);
+    ASSERT_TRUE(input({at("move", moved + ON_THE_PLANET), QStringLiteral("press:left"),
+                       at("glide", moved + ON_THE_PLANET + by) + QStringLiteral(",12"),
+                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    expectStoredSoon(moved + by);
+    EXPECT_TRUE(shownOnceAt(moved + by));
+}
+
+// The planet's output scaled to 2 at run time: the place stays in logical
+// pixels (twice as far from the corner in device pixels) and the planet is
+// drawn twice as large.
+TEST_F(LayerShellOutputsComeAndGo, AScaleChangedAtRunTimeKeepsThePlaceInLogicalPixels) {
+    m_stored = QPoint(300, 100);
+    startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    ASSERT_NO_FATAL_FAILURE(swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
+                                     QStringLiteral("scale"), QStringLiteral("2")}));
+    const QPoint inDevicePixels = m_stored * 2;
+    QRect area;
+    const bool scaled = waitUntil(
+        [&] {
+            const QImage shot = screenshot(QStringLiteral("HEADLESS-1"));
+            area = shot.isNull()
+                       ? QRect()
+                       : changedArea(shot, shot.pixelColor(5, OUTPUT_HEIGHT - 5), shot.rect());
+            const QPoint offset = area.topLeft() - inDevicePixels;
+            return offset.x() >= 0 && offset.y() >= 0 && offset.x() < 2 * ON_THE_PLANET.x() &&
+                   offset.y() < 2 * ON_THE_PLANET.y() && area.width() > 2 * 230;
+        },
+        15000);
+    EXPECT_TRUE(scaled) << "the planet is at " << area.x() << "," << area.y() << " " << area.width()
+                        << " wide";
+}
+
+// labwc: a virtual output added beside its own (by the keys its
+// configuration binds to VirtualOutputAdd / VirtualOutputRemove) holds the
+// planet; removed, it leaves the planet on the first output by the screen
+// rule, the program alive; added again, the planet stays shown once.
+class LayerShellOnLabwc : public LayerShellOutputsComeAndGo {
+protected:
+    void SetUp() override {
+        if (PLANET_LAYER_SHELL_BUILT) {
+            sway = std::make_unique<CompositorSession>(Compositor::Labwc);
+        }
+        m_layout = QSize(2 * OUTPUT_WIDTH, OUTPUT_HEIGHT);
+        LayerShell::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        // labwc's own output starts at 1280 x 720; its pointer rests near
+        // its top-left corner, where no planet is looked for.
+        m_searched = QRect(OUTPUT_WIDTH / 4, 0, 2 * OUTPUT_WIDTH, OUTPUT_HEIGHT);
+        const CommandResult sized =
+            sway->wlrRandr({QStringLiteral("--output"), QStringLiteral("HEADLESS-1"),
+                            QStringLiteral("--custom-mode"), QStringLiteral("1920x1080")});
+        ASSERT_EQ(sized.exitCode, 0) << sized.err.toStdString();
+    }
+
+    bool virtualOutputIs(bool there) {
+        return waitUntil(
+            [&] { return sway->wlrOutputs().contains(QStringLiteral("VIRTUAL-1")) == there; },
+            10000);
+    }
+};
+
+TEST_F(LayerShellOnLabwc, AVirtualOutputRemovedUnderThePlanetLeavesItOnTheFirstOutput) {
+    ASSERT_TRUE(sway->labwcVirtualOutput(true));
+    ASSERT_TRUE(virtualOutputIs(true)) << sway->wlrOutputs().join(' ').toStdString();
+    m_stored = QPoint(OUTPUT_WIDTH + 580, 300);
+    QProcess* planet = startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    ASSERT_TRUE(sway->labwcVirtualOutput(false));
+    ASSERT_TRUE(virtualOutputIs(false));
+    const QPoint ruled(OUTPUT_WIDTH - 150, m_stored.y());
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
+    ASSERT_TRUE(sway->labwcVirtualOutput(true));
+    ASSERT_TRUE(virtualOutputIs(true));
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
+}
+
 // At a scale above 1, whole or fractional, the stored place counts in the
 // output's logical pixels, and the planet covers that many times the device
 // pixels each way: drawn for one device pixel per pixel it would be about 270
@@ -710,6 +925,53 @@ TEST_F(LayerShellOnKwin, DragMovesThePlanetAndStoresTheDrop) {
     dragAndCheck();
 }
 
+// Below every window the surface is part of the desktop to kwin (its scope
+// says so): still placed at the stored place, and dragged like any other.
+TEST_F(LayerShellOnKwin, BelowThePlanetIsAtItsPlaceAndADragMovesIt) {
+    dragAndCheck(0);
+}
+
+// The planet on a compositor of its own, with no platform chosen: it takes
+// the route the session offers.
+QProcessEnvironment fNoPlatformChosen(const CompositorSession& compositor,
+                                      const QTemporaryDir& runtime) {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), compositor.waylandSocket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return env;
+}
+
+// kwin dismisses the layer surfaces of an output it disables: the planet on
+// the first of two outputs of a headless kwin, that output disabled and
+// enabled again with kscreen-doctor, and the program keeps running with its
+// stored place.
+TEST(LayerShellOnKwinOutputs, AnOutputDisabledUnderThePlanetDoesNotEndTheProgram) {
+    if (!PLANET_LAYER_SHELL_BUILT) {
+        GTEST_SKIP() << "this build has no layer-shell route";
+    }
+    CompositorSession kwin(Compositor::Kwin, 2);
+    ASSERT_TRUE(kwin.isReady()) << kwin.error().toStdString();
+    QTemporaryDir runtime;
+    PlanetRun planet(kwin.x(),
+                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
+                      QStringLiteral("windowLevel=0"), QStringLiteral("maximiseFormX=100"),
+                      QStringLiteral("maximiseFormY=100")},
+                     {}, fNoPlatformChosen(kwin, runtime));
+    const auto fLives = [&] { return planet.process()->state() == QProcess::Running; };
+    ASSERT_TRUE(holdsFor(fLives, 3000)) << "the planet did not start";
+    for (const auto& [change, disabled] :
+         {std::pair{"output.1.disable", true}, std::pair{"output.1.enable", false}}) {
+        const CommandResult done = kwin.kscreenDoctor({QLatin1String(change)});
+        ASSERT_EQ(done.exitCode, 0) << change << ": " << done.err.toStdString();
+        const QString listed = kwin.kscreenDoctor({QStringLiteral("-o")}).out;
+        ASSERT_EQ(listed.contains(QStringLiteral("disabled")), disabled) << listed.toStdString();
+        EXPECT_TRUE(holdsFor(fLives, 3000)) << "the program ended after " << change;
+    }
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral("100"));
+    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral("100"));
+}
+
 // GNOME has no layer shell: asked for one anyway, LayerShellQt would make an
 // ordinary window that loses place and level. The planet sees it is not
 // offered and runs through Xwayland, as on a build without the route.
@@ -720,16 +982,12 @@ TEST(LayerShellFallback, OnMutterThePlanetIsAnXwaylandWindowAtTheStoredPlace) {
     CompositorSession mutter(Compositor::Mutter);
     ASSERT_TRUE(mutter.isReady()) << mutter.error().toStdString();
     QTemporaryDir runtime;
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString()); // no platform chosen
-    env.insert(QStringLiteral("WAYLAND_DISPLAY"), mutter.waylandSocket());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     PlanetRun planet(mutter.x(),
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("gaugeSize=50"),
                       QStringLiteral("windowLevel=2"),
                       QStringLiteral("maximiseFormX=%1").arg(STORED.x()),
                       QStringLiteral("maximiseFormY=%1").arg(STORED.y())},
-                     {}, env);
+                     {}, fNoPlatformChosen(mutter, runtime));
     ASSERT_TRUE(planet.started()) << "no X window: the planet did not fall back to Xwayland";
     EXPECT_TRUE(waitUntil([&] { return planet.windowPosition() == STORED; }, 5000))
         << "at " << planet.windowPosition().x() << "," << planet.windowPosition().y();

@@ -1,7 +1,7 @@
 // A desktop of two monitors side by side (two RandR monitors on the one wide
 // screen of the test server): a planet placed on the second one stays there,
-// one placed beside both comes back onto the primary; what the planet opens
-// opens on its monitor; the preferences window comes back like the planet.
+// one past its edges comes back by the screen rule on that monitor; what the
+// planet opens opens on its monitor; the preferences window comes back too.
 #include "planetRun.h"
 #include "prefsWindowPlaces.h"
 #include "screenWait.h"
@@ -103,26 +103,26 @@ QString otherWindowNamed(const XSession& session, const QString& name, const QSt
 
 using MonitorsE2e = SessionTest;
 
-TEST_F(MonitorsE2e, APlanetOnTheSecondMonitorStaysAndOneBesideBothComesToThePrimary) {
+TEST_F(MonitorsE2e, APlanetOnTheSecondMonitorStaysAndOnePastItsEdgeComesBackOnIt) {
     ASSERT_TRUE(splitIntoTwoMonitors(session));
     const struct {
-        int savedX;
-        int placedX;
+        QPoint saved;
+        QPoint placed;
     } cases[] = {
-        {1200, 1200}, // on the right-hand monitor, well inside its margins
-        {1900, 810},  // past the right-hand monitor's 50 px margin: 960 - 150 on the primary
+        {{1200, 100}, {1200, 100}}, // on the right-hand monitor, well inside its margins
+        {{1900, 100}, {1770, 100}}, // past its 50 px margin: its width - 150
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.savedX);
-        PlanetRun planet(session,
-                         {QStringLiteral("firstTimeRun=false"),
-                          QStringLiteral("maximiseFormX=%1").arg(c.savedX),
-                          QStringLiteral("maximiseFormY=100"), QStringLiteral("gaugeSize=25")});
+        SCOPED_TRACE(c.saved.x());
+        PlanetRun planet(session, {QStringLiteral("firstTimeRun=false"),
+                                   QStringLiteral("maximiseFormX=%1").arg(c.saved.x()),
+                                   QStringLiteral("maximiseFormY=%1").arg(c.saved.y()),
+                                   QStringLiteral("gaugeSize=25")});
         ASSERT_TRUE(planet.started());
         QPoint at;
         EXPECT_TRUE(waitUntil([&] {
             at = planet.windowPosition();
-            return at == QPoint(c.placedX, 100);
+            return at == c.placed;
         })) << at.x()
             << "," << at.y();
         planet.process()->kill();
@@ -203,44 +203,6 @@ TEST_F(MonitorsE2e, APreferencesWindowStoredOffTheMonitorsComesBack) {
         planet.process()->kill();
         planet.process()->waitForFinished(5000);
     }
-}
-
-// The planet stored on the bottom-right monitor of four, at a size wider than
-// the 150 pixels the pull-back keeps from an edge: when that monitor goes, the
-// picture comes wholly onto one of the three left, and the stored place stays.
-TEST_F(MonitorsE2e, APlanetOnAMonitorThatGoesComesWhollyOntoOneThatStays) {
-    ASSERT_TRUE(splitIntoFourMonitors(session));
-    PlanetRun planet(session,
-                     {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=1200"),
-                      QStringLiteral("maximiseFormY=700"), QStringLiteral("gaugeSize=30")});
-    ASSERT_TRUE(planet.started());
-    ASSERT_TRUE(waitUntil([&] { return planet.windowPosition() == QPoint(1200, 700); }));
-    // Only the picture differs from the desktop; this corner never shows it.
-    const QPoint desktop(5, 1075);
-    QRect picture;
-    const auto fSeenOnOne = [&](const QImage& shot) {
-        picture = fChangedArea(shot, desktop);
-        return fOnOneLeft(picture);
-    };
-    ASSERT_TRUE(waitForScreen(session, testFile("before.png"),
-                              [&](const QImage& shot) {
-                                  picture = fChangedArea(shot, desktop);
-                                  return QUARTERS[3].place.contains(picture) && !picture.isEmpty();
-                              }))
-        << picture.x() << "," << picture.y() << " " << picture.width() << "x" << picture.height();
-    ASSERT_GT(picture.width(), 150);
-
-    ASSERT_TRUE(removeBottomRight(session));
-    // The rotation watch looks every 2.5 s; the planet must not come back
-    // partly where no monitor shows it.
-    EXPECT_TRUE(waitForScreen(
-        session, testFile("after.png"),
-        [&](const QImage& shot) {
-            return !QUARTERS[3].place.intersects(fChangedArea(shot, desktop)) && fSeenOnOne(shot);
-        }))
-        << picture.x() << "," << picture.y() << " " << picture.width() << "x" << picture.height();
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral("1200"));
-    EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral("700"));
 }
 
 // The preferences window moved across the point where the four monitors meet,

@@ -84,9 +84,10 @@ TEST_F(PrefsWindow, OpensWhereItWasOrBesideTheWidgetNeverOffTheTopLeft) {
         {"formXPos=28000\r\nformYPos=3000\r\n", 100, (1920 - 614) * 15, 3000},
         {"formXPos=19590\r\nformYPos=10380\r\n", 100, 19590, 10380}, // just on it: stays
         // On the right-hand monitor it stays; beyond the desktop it comes back
-        // by the planet's rule; on the left-hand one it stays.
+        // onto the nearest monitor, the right-hand one, wholly; on the
+        // left-hand one it stays.
         {"formXPos=37500\r\nformYPos=1500\r\n", 100, 2500 * 15, 1500, twoMonitors},
-        {"formXPos=58500\r\nformYPos=1500\r\n", 100, 1770 * 15, 1500, twoMonitors},
+        {"formXPos=58500\r\nformYPos=1500\r\n", 100, (3840 - 606) * 15, 1500, twoMonitors},
         {"formXPos=15000\r\nformYPos=1500\r\n", 100, 1000 * 15, 1500, twoMonitors},
     };
     for (const auto& c : cases) {

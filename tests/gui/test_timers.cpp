@@ -139,11 +139,12 @@ TEST_F(Timers, ATurnedScreenRunsTheScreenRulesOnceAtTheNextRotationTick) {
 
 // Four monitors in a 2 x 2 layout on a screen whose size never changes: the
 // planet on the bottom-right one, which goes, and on a screen that shrinks
-// under it. At the next tick its picture lies wholly on one monitor, the
-// preferences window is told once, and the stored place stays.
-TEST_F(Timers, AMonitorGoneOrAShrunkScreenBringsThePlanetWhollyOntoOneMonitor) {
-    const QRect topLeft(0, 0, 960, 540);
-    const QList<QRect> four{topLeft, {960, 0, 960, 540}, {0, 540, 960, 540}, {960, 540, 960, 540}};
+// under it. At the next tick the screen rule places it with the monitor that
+// holds its corner, or the nearest one left; the preferences window is told
+// once, and the stored place stays.
+TEST_F(Timers, AMonitorGoneOrAShrunkScreenPlacesThePlanetByTheScreenRule) {
+    const QList<QRect> four{
+        {0, 0, 960, 540}, {960, 0, 960, 540}, {0, 540, 960, 540}, {960, 540, 960, 540}};
     const struct {
         const char* name;
         QSize primaryBefore;
@@ -151,23 +152,23 @@ TEST_F(Timers, AMonitorGoneOrAShrunkScreenBringsThePlanetWhollyOntoOneMonitor) {
         QSize primaryAfter;
         QList<QRect> after;
         QPoint saved;
-        QRect monitor; // where the picture is then wholly
+        QPoint placed;
     } cases[] = {
-        {"bottom-right monitor gone",
+        {"bottom-right monitor gone: the nearest left, the top-right",
          {960, 540},
          four,
          {960, 540},
          four.first(3),
          {1200, 700},
-         topLeft},
-        {"stored where the three left meet",
+         {1200, 390}},
+        {"a corner the top-left monitor still holds stays",
          {960, 540},
          four,
          {960, 540},
          four.first(3),
          {900, 480},
-         topLeft},
-        {"the screen shrank", {1920, 1080}, {}, {1280, 720}, {}, {1200, 650}, {0, 0, 1280, 720}},
+         {900, 480}},
+        {"the screen shrank", {1920, 1080}, {}, {1280, 720}, {}, {1250, 700}, {1130, 570}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +176,6 @@ TEST_F(Timers, AMonitorGoneOrAShrunkScreenBringsThePlanetWhollyOntoOneMonitor) {
         doubles.screenMetrics->size = c.primaryBefore;
         doubles.screenMetrics->monitors = c.before;
         determineScreenDimensions();
-        planetWidget->setZoom(0.3); // a picture of 171 pixels, wider than the pull-back's 150
         placeForm(c.saved);
         storeSetting(KEY_MAXIMISE_FORM_X, QString::number(c.saved.x()));
         int told = 0;
@@ -186,10 +186,7 @@ TEST_F(Timers, AMonitorGoneOrAShrunkScreenBringsThePlanetWhollyOntoOneMonitor) {
         doubles.screenMetrics->size = c.primaryAfter;
         doubles.screenMetrics->monitors = c.after;
         frmTimer().rotationTimer_Timer();
-        const QRect picture =
-            planetWidget->PictureRect().toAlignedRect().translated(formPosition());
-        EXPECT_TRUE(c.monitor.contains(picture))
-            << picture.x() << "," << picture.y() << " " << picture.width();
+        EXPECT_EQ(formPosition(), c.placed);
         frmTimer().rotationTimer_Timer();
         EXPECT_EQ(told, 1);
         EXPECT_EQ(storedSetting(KEY_MAXIMISE_FORM_X), QString::number(c.saved.x()));

@@ -1,6 +1,7 @@
 // The placement rules on their own: twips per pixel, orientation, the
 // per-orientation settings and pulling a position back onto the screen.
 #include "placement/screenRules.h"
+#include "platform/monitorRules.h"
 #include "settings/globals.h"
 #include "util/errorReport.h"
 
@@ -54,45 +55,58 @@ TEST(ScreenRules, EachTestPullsBackThePositionTheTestsBeforeItLeft) {
         {{-1, 5}, {40, 1080}, {-110, 5}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fPulledBackOnScreen(c.saved, c.screen), c.placed)
+        EXPECT_EQ(platform::fPulledBackOnScreen(c.saved, c.screen), c.placed)
             << c.saved.x() << "," << c.saved.y();
     }
 }
 
-TEST(ScreenRules, OnSeveralMonitorsACornerOnAnyOfThemStaysAndOthersComeToThePrimary) {
+// The screen rule with the monitor that holds the corner in place of the one
+// screen; a corner no monitor holds comes onto the nearest, by the same rule.
+TEST(ScreenRules, TheScreenRuleAppliesWithTheMonitorThatHoldsThePlaceOrTheNearest) {
     const QSize primary(1920, 1080);
+    const QList<QRect> one{{0, 0, 1920, 1080}};
     const QList<QRect> sideBySide{{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}};
+    const QList<QRect> smallerRight{{0, 0, 1920, 1080}, {1920, 0, 1280, 720}};
     const QList<QRect> leftOfPrimary{{0, 0, 1920, 1080}, {-1280, -200, 1280, 1024}};
     const QList<QRect> primaryOnTheRight{{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}};
+    // Four 960 x 540 quarters of which the bottom-right one has gone.
+    const QList<QRect> threeQuarters{{0, 0, 960, 540}, {960, 0, 960, 540}, {0, 540, 960, 540}};
     const struct {
+        const char* name;
         QPoint saved;
         QList<QRect> monitors;
         QPoint placed;
     } cases[] = {
-        // One monitor (or none known): the single-screen rules, untouched.
-        {{2500, 300}, {}, {1770, 300}},
-        {{2500, 300}, {{0, 0, 1920, 1080}}, {1770, 300}},
-        {{-5, -7}, {{0, 0, 1920, 1080}}, {10, 0}},
-        // On the second monitor, its own 50 px margins included.
-        {{2500, 300}, sideBySide, {2500, 300}},
-        {{1920, 0}, sideBySide, {1920, 0}},
-        {{3790, 1030}, sideBySide, {3790, 1030}},
-        // On no monitor: the written rules against the primary.
-        {{3791, 300}, sideBySide, {1770, 300}},
-        {{1900, 500}, sideBySide, {1770, 500}}, // in the primary's margin, short of the second
-        {{2500, 1031}, sideBySide, {1770, 930}},
-        {{-5, -7}, sideBySide, {10, 0}},
-        {{-1000, -100}, leftOfPrimary, {-1000, -100}},
-        {{-1000, -300}, leftOfPrimary, {10, 0}},
-        {{100, 100}, primaryOnTheRight, {100, 100}},
-        {{-5, 100}, primaryOnTheRight, {1930, 100}},
+        {"peeking from the corner stays", {1870, 1030}, one, {1870, 1030}},
+        {"peeking, no monitors known", {1870, 1030}, {}, {1870, 1030}},
+        {"past the corner's margins", {1900, 1050}, one, {1770, 930}},
+        {"right of the only monitor", {2500, 300}, one, {1770, 300}},
+        {"right of the screen, no monitors known", {2500, 300}, {}, {1770, 300}},
+        {"above and left of the only monitor", {-5, -7}, one, {10, 0}},
+        {"on the second monitor", {2500, 300}, sideBySide, {2500, 300}},
+        {"at the second monitor's corner", {1920, 0}, sideBySide, {1920, 0}},
+        {"peeking from the second monitor", {3790, 1030}, sideBySide, {3790, 1030}},
+        {"past the second monitor's margin", {3791, 300}, sideBySide, {3690, 300}},
+        {"in the primary's margin, short of the second", {1900, 500}, sideBySide, {1770, 500}},
+        {"below the second monitor's margin", {2500, 1031}, sideBySide, {2500, 930}},
+        {"right of both: the second", {4000, 300}, sideBySide, {3690, 300}},
+        {"above and left of both: the primary", {-5, -7}, sideBySide, {10, 0}},
+        {"below a smaller second: nearer the primary", {2100, 1000}, smallerRight, {1770, 1000}},
+        {"on a monitor left of the primary", {-1000, -100}, leftOfPrimary, {-1000, -100}},
+        {"above the monitor left of the primary", {-1000, -300}, leftOfPrimary, {-1000, -200}},
+        {"on the left-hand monitor, the primary right", {100, 100}, primaryOnTheRight, {100, 100}},
+        {"left of the left-hand monitor", {-5, 100}, primaryOnTheRight, {10, 100}},
+        {"its monitor gone: the nearest left", {1200, 700}, threeQuarters, {1200, 390}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fKeptOnScreen(c.saved, primary, c.monitors), c.placed)
-            << c.saved.x() << "," << c.saved.y() << " on " << c.monitors.size() << " monitors";
+        EXPECT_EQ(platform::fKeptOnScreen(c.saved, primary, c.monitors), c.placed) << c.name;
     }
+    // No output at all (a Wayland desktop between outputs): the place waits.
+    EXPECT_EQ(platform::fKeptOnScreen({2200, 300}, {0, 0}, {QRect()}), QPoint(2200, 300));
+    EXPECT_EQ(platform::fKeptOnScreen({2200, 300}, {0, 0}, {}), QPoint(2200, 300));
 }
 
+// The preferences window, which has to be seen whole.
 TEST(ScreenRules, AWindowSomeOfWhichNoMonitorShowsComesWhollyOntoOne) {
     // A 1920 x 1080 screen as four 960 x 540 monitors, the top-left one primary.
     const QRect topLeft(0, 0, 960, 540);
@@ -111,7 +125,7 @@ TEST(ScreenRules, AWindowSomeOfWhichNoMonitorShowsComesWhollyOntoOne) {
     } cases[] = {
         {"on one monitor", {1200, 700}, planet, {960, 540}, four, {1200, 700}},
         {"across a seam, every part shown", {1200, 450}, planet, {960, 540}, four, {1200, 450}},
-        {"its monitor gone: the primary", {1200, 700}, planet, {960, 540}, threeLeft, {789, 369}},
+        {"its monitor gone: the nearest", {1200, 700}, planet, {960, 540}, threeLeft, {1200, 369}},
         {"where three remaining meet", {900, 480}, planet, {960, 540}, threeLeft, {789, 369}},
         {"across a remaining seam", {1200, 300}, planet, {960, 540}, threeLeft, {1200, 300}},
         {"the screen shrank under it", {1200, 650}, planet, {1280, 720}, {}, {1109, 549}},

@@ -23,8 +23,8 @@ Services linuxServices() {
     s.screenMetrics = std::make_unique<LinuxScreenMetrics>();
 #ifdef PLANET_LAYER_SHELL
     if (chosenRoute().route == WindowRoute::LayerShell) {
-        s.desktopWindows =
-            std::make_unique<LayerShellDesktopWindows>(chosenRoute().facts.pressFrame);
+        s.desktopWindows = std::make_unique<LayerShellDesktopWindows>(
+            chosenRoute().facts.pressFrame, chosenRoute().facts.layerShellVersion);
     } else {
         s.desktopWindows = std::make_unique<X11DesktopWindows>();
     }

@@ -20,16 +20,26 @@ bool fWaylandPluginInstalled() {
 }
 
 #ifdef PLANET_LAYER_SHELL
-void addGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-    static_cast<QStringList*>(data)->append(QString::fromLatin1(interface));
+// The compositor's globals by name, and the version of the layer shell.
+struct Globals {
+    QStringList names;
+    int layerShellVersion = 0;
+};
+
+void addGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t version) {
+    auto* globals = static_cast<Globals*>(data);
+    globals->names.append(QString::fromLatin1(interface));
+    if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0) {
+        globals->layerShellVersion = static_cast<int>(version);
+    }
 }
 
 void removeGlobal(void*, wl_registry*, uint32_t) {}
 
-// The names of the compositor's globals: one round trip on a connection of
-// our own, closed again before Qt opens its own.
-QStringList fCompositorGlobals() {
-    QStringList globals;
+// The compositor's globals: one round trip on a connection of our own,
+// closed again before Qt opens its own.
+Globals fCompositorGlobals() {
+    Globals globals;
     wl_display* display = wl_display_connect(nullptr);
     if (!display) {
         return globals;
@@ -38,7 +48,7 @@ QStringList fCompositorGlobals() {
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &listener, &globals);
     if (wl_display_roundtrip(display) < 0) {
-        globals.clear();
+        globals = {};
     }
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
@@ -59,9 +69,10 @@ RouteFacts fSessionFacts(bool platformChosen) {
     facts.waylandPlugin = fWaylandPluginInstalled();
 #ifdef PLANET_LAYER_SHELL
     if (facts.waylandPlugin) {
-        const QStringList globals = fCompositorGlobals();
-        facts.layerShellOffered = globals.contains(QStringLiteral("zwlr_layer_shell_v1"));
-        facts.pressFrame = fPressFrameOf(globals);
+        const Globals globals = fCompositorGlobals();
+        facts.layerShellOffered = globals.layerShellVersion > 0;
+        facts.layerShellVersion = globals.layerShellVersion;
+        facts.pressFrame = fPressFrameOf(globals.names);
     }
 #endif
     return facts;

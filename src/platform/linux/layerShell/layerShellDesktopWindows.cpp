@@ -2,56 +2,68 @@
 
 #include <LayerShellQt/Window>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
+#include <utility>
 
 namespace platform {
 
 namespace {
-QScreen* fScreenOf(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    return handle && handle->screen() ? handle->screen() : QGuiApplication::primaryScreen();
+// "On demand" keyboard focus came with the protocol's fourth version; asked
+// of an older one, the compositor ends the connection.
+constexpr int ON_DEMAND_KEYBOARD_SINCE = 4;
+
+// Modifiers reach a Wayland client only with the keyboard focus: with "on
+// demand" the compositor gives the planet the keyboard when it is clicked (so
+// Ctrl + wheel, the Menu key and Shift + F10 work after a click) and takes it
+// away when another window is clicked. "Exclusive" would take the keyboard
+// from every other window, so an older protocol leaves the planet none.
+LayerShellQt::Window::KeyboardInteractivity fKeyboardFor(int layerShellVersion) {
+    if (layerShellVersion >= ON_DEMAND_KEYBOARD_SINCE) {
+        return LayerShellQt::Window::KeyboardInteractivityOnDemand;
+    }
+    static bool told = false;
+    if (!std::exchange(told, true)) {
+        std::fprintf(stderr,
+                     "planet: this desktop's layer shell (version %d) cannot give the planet the "
+                     "keyboard when it is clicked: Ctrl + mouse wheel, the Menu key and Shift + "
+                     "F10 do not reach it; the right-click menu still works\n",
+                     layerShellVersion);
+    }
+    return LayerShellQt::Window::KeyboardInteractivityNone;
 }
 
-QPoint fOrigin(const QWidget* window) {
-    const QScreen* screen = fScreenOf(window);
-    return screen ? screen->geometry().topLeft() : QPoint();
+// Compositors tell layer surfaces apart by their scope. KWin takes "desktop"
+// for a part of the desktop, which Show Desktop leaves shown, as it does the
+// wallpaper; any other scope it treats as an ordinary window's.
+QString fScopeFor(int level) {
+    return level == 0 ? QStringLiteral("desktop") : QStringLiteral("planet");
 }
 } // namespace
-
-LayerShellDesktopWindows::Place& LayerShellDesktopWindows::placeOf(QWidget* window) {
-    if (!m_places.contains(window)) {
-        m_places.insert(window, Place{window->pos(), false, {}});
-        connect(window, &QObject::destroyed, this, [this, window] { m_places.remove(window); });
-    }
-    return m_places[window];
-}
 
 void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int level) {
     if (!window || (level != 0 && level != 2)) {
         return;
     }
-    Place& place = placeOf(window);
-    if (!place.layered) {
+    if (m_places.isLayered(window)) {
+        LayerShellQt::Window* surface = LayerShellQt::Window::get(window->windowHandle());
+        if (surface->scope() != fScopeFor(level)) {
+            // A surface's scope is given once, when it is made.
+            surface->setScope(fScopeFor(level));
+            m_places.remake(window);
+        }
+    } else {
         window->winId(); // the layer surface is set up on the native window before it shows
         LayerShellQt::Window* surface = LayerShellQt::Window::get(window->windowHandle());
-        surface->setScope(QStringLiteral("planet"));
+        surface->setScope(fScopeFor(level));
         surface->setAnchors(LayerShellQt::Window::Anchors(LayerShellQt::Window::AnchorTop |
                                                           LayerShellQt::Window::AnchorLeft));
         // Places count from the output's own corner, whatever panels reserve.
         surface->setExclusiveZone(-1);
-        // Modifiers reach a Wayland client only with the keyboard focus: with
-        // "on demand" the compositor gives the planet the keyboard when it is
-        // clicked (so Ctrl + wheel, the Menu key and Shift + F10 work after a
-        // click) and takes it away when another window is clicked. "Exclusive"
-        // would take the keyboard from every other window; "none" would leave
-        // the planet without Ctrl.
-        surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
-        place.layered = true;
+        surface->setKeyboardInteractivity(fKeyboardFor(m_layerShellVersion));
         window->installEventFilter(this);
-        applyMargins(window, place);
+        m_places.adopt(window);
     }
     LayerShellQt::Window::get(window->windowHandle())
         ->setLayer(level == 0 ? LayerShellQt::Window::LayerBottom : LayerShellQt::Window::LayerTop);
@@ -67,35 +79,23 @@ void LayerShellDesktopWindows::setInputShape(QWidget* window, const QRegion& sha
 }
 
 std::optional<QPoint> LayerShellDesktopWindows::realPosition(QWidget* window) {
-    const auto found = m_places.constFind(window);
-    if (found == m_places.constEnd() || !found->layered || !window->isVisible()) {
+    if (!m_places.isLayered(window) || !window->isVisible()) {
         return std::nullopt;
     }
-    return found->at;
+    return m_places.placeOf(window);
 }
 
 void LayerShellDesktopWindows::moveWindow(QWidget* window, QPoint to) {
-    Place& place = placeOf(window);
-    if (!place.layered) {
-        place.at = to;
-        window->move(to);
-        return;
-    }
-    if (place.at == to) {
-        return;
-    }
-    place.at = to;
-    applyMargins(window, place);
+    m_places.moveTo(window, to);
 }
 
 QPoint LayerShellDesktopWindows::placedPosition(const QWidget* window) {
-    const auto found = m_places.constFind(window);
-    return found == m_places.constEnd() ? window->pos() : found->at;
+    return m_places.placeOf(window);
 }
 
 QPointF LayerShellDesktopWindows::pointerInWindow(QWidget* window, QPointF reported) {
-    const auto found = m_places.constFind(window);
-    if (found == m_places.constEnd() || !found->layered) {
+    const auto pressed = m_pressedAt.constFind(window);
+    if (!m_places.isLayered(window) || pressed == m_pressedAt.constEnd()) {
         return reported;
     }
     // KWin takes new margins as they are sent (LayerShellQt commits them at
@@ -104,7 +104,7 @@ QPointF LayerShellDesktopWindows::pointerInWindow(QWidget* window, QPointF repor
     if (m_pressFrame == PressFrame::WhereItIs) {
         return reported;
     }
-    return reported + QPointF(found->pressed - found->at);
+    return reported + QPointF(*pressed - m_places.placeOf(window));
 }
 
 // Once a dragged surface has caught up with the pointer, KWin reports the next
@@ -112,8 +112,7 @@ QPointF LayerShellDesktopWindows::pointerInWindow(QWidget* window, QPointF repor
 // spot it has seen; the release still comes, with that spot.
 std::optional<QPointF> LayerShellDesktopWindows::pointerAtRelease(QWidget* window,
                                                                   QPointF reported) {
-    const auto found = m_places.constFind(window);
-    if (found == m_places.constEnd() || !found->layered) {
+    if (!m_places.isLayered(window)) {
         return std::nullopt;
     }
     return pointerInWindow(window, reported);
@@ -121,33 +120,16 @@ std::optional<QPointF> LayerShellDesktopWindows::pointerAtRelease(QWidget* windo
 
 bool LayerShellDesktopWindows::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QWidget*>(watched);
-    const auto found = window ? m_places.find(window) : m_places.end();
-    if (found == m_places.end()) {
+    if (!window || !m_places.isLayered(window)) {
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        found->pressed = found->at;
+        m_pressedAt.insert(window, m_places.placeOf(window));
+        m_places.pressed(window);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        m_places.released(window);
     }
     return false;
-}
-
-// The program's places are the desktop's; a layer surface knows only margins
-// from the corner of its output. Before the first show the output is the one
-// that holds the place; once shown the surface stays on its output.
-void LayerShellDesktopWindows::applyMargins(QWidget* window, const Place& place) {
-    QWindow* handle = window->windowHandle();
-    if (!handle) {
-        return;
-    }
-    if (!window->isVisible()) {
-        if (QScreen* screen = QGuiApplication::screenAt(place.at)) {
-            handle->setScreen(screen);
-        }
-    }
-    const QPoint margin = place.at - fOrigin(window);
-    LayerShellQt::Window::get(handle)->setMargins(QMargins(margin.x(), margin.y(), 0, 0));
-    // New margins reach the compositor with the next frame.
-    window->update();
 }
 
 } // namespace platform

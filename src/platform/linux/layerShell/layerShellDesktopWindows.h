@@ -1,21 +1,23 @@
 #pragma once
 // The planet's window as a Wayland layer-shell surface: anchored at the top
 // left corner of its output, placed by margins, in the bottom layer (below)
-// or the top layer (above). The program's moves become margins; the input
-// region is the painted shape. Built only where LayerShellQt is.
+// or the top layer (above). Where it is, and on which output, is
+// LayerSurfacePlaces' business; the input region is the painted shape. Built
+// only where LayerShellQt is.
 #include "platform/desktopWindows.h"
+#include "platform/linux/layerShell/layerSurfacePlaces.h"
 #include "platform/windowRoute.h"
 
 #include <QHash>
-#include <QMargins>
 #include <QObject>
-#include <QPointer>
 
 namespace platform {
 
 class LayerShellDesktopWindows : public QObject, public IDesktopWindows {
 public:
-    explicit LayerShellDesktopWindows(PressFrame pressFrame) : m_pressFrame(pressFrame) {}
+    // layerShellVersion: the version of the protocol the compositor offers.
+    LayerShellDesktopWindows(PressFrame pressFrame, int layerShellVersion)
+        : m_pressFrame(pressFrame), m_layerShellVersion(layerShellVersion) {}
 
     // Makes the window a layer surface (before it is first shown) or moves it
     // to the other layer; a normal level is not a layer and changes nothing.
@@ -39,17 +41,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A window the program has placed, in desktop coordinates.
-    struct Place {
-        QPoint at;
-        bool layered = false; // a layer surface, placed by margins
-        QPoint pressed;       // where it was when a button went down
-    };
-    Place& placeOf(QWidget* window);
-    void applyMargins(QWidget* window, const Place& place);
-
     PressFrame m_pressFrame;
-    QHash<const QWidget*, Place> m_places;
+    int m_layerShellVersion;
+    LayerSurfacePlaces m_places;
+    // Where each layer surface was when a button went down on it.
+    QHash<const QWidget*, QPoint> m_pressedAt;
 };
 
 } // namespace platform
