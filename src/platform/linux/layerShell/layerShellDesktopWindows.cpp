@@ -29,7 +29,8 @@ LayerShellDesktopWindows::Place& LayerShellDesktopWindows::placeOf(QWidget* wind
     return m_places[window];
 }
 
-void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int level) {
+void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int wanted) {
+    const int level = fLayerLevelFor(chosenRoute().facts, wanted);
     if (!window || (level != 0 && level != 2)) {
         return;
     }
