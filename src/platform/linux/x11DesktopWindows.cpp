@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointF>
 #include <QVariant>
 #include <QWidget>
@@ -189,6 +190,13 @@ bool X11DesktopWindows::supportsWindowLevels() {
     return supported;
 }
 
+QPointF X11DesktopWindows::pointerInWindow(QWidget* window, QPointF reported) {
+    if (!window || m_lastPointer.window != window || m_lastPointer.local != reported) {
+        return reported;
+    }
+    return m_lastPointer.global - QPointF(placedPosition(window));
+}
+
 void X11DesktopWindows::watch(QWidget* window) {
     window->installEventFilter(this);
     if (!m_nativeFilterInstalled) {
@@ -201,8 +209,15 @@ void X11DesktopWindows::watch(QWidget* window) {
 }
 
 // Show arrives before the window is mapped, so the taskbar states are written
-// to the property the window manager reads when it takes the window over.
+// to the property the window manager reads when it takes the window over. A
+// mouse event is noted before the window has it, for pointerInWindow.
 bool X11DesktopWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        m_lastPointer = {static_cast<QWidget*>(watched), mouse->position(),
+                         mouse->globalPosition()};
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         quietly([&] {
             if (xcb_connection_t* conn = x11::fX11Connection()) {
