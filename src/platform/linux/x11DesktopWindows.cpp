@@ -24,6 +24,7 @@ constexpr const char* kLevelProperty = "_platformWindowLevel";
 constexpr const char* kSkipTaskbarProperty = "_platformSkipTaskbar";
 constexpr const char* kInputShapeProperty = "_platformInputShape";
 constexpr const char* kDialogProperty = "_platformDialog";
+constexpr const char* kMoveAnswersProperty = "_platformMoveAnswers";
 
 xcb_window_t fXWindow(QWidget* window) {
     return static_cast<xcb_window_t>(window->winId());
@@ -227,6 +228,10 @@ QPointF X11DesktopWindows::pointerInWindow(QWidget* window, QPointF reported) {
     return m_lastPointer.global - QPointF(placedPosition(window));
 }
 
+int X11DesktopWindows::moveAnswers(QWidget* window) {
+    return window ? window->property(kMoveAnswersProperty).toInt() : -1;
+}
+
 void X11DesktopWindows::watch(QWidget* window) {
     window->installEventFilter(this);
     if (!m_nativeFilterInstalled) {
@@ -275,6 +280,14 @@ bool X11DesktopWindows::nativeEventFilter(const QByteArray& eventType, void* mes
         return false;
     }
     constexpr uint8_t kSentByOtherClient = 0x80;
+    if ((event->response_type & ~kSentByOtherClient) == XCB_CONFIGURE_NOTIFY) {
+        const auto* notify = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (QWidget* window = QWidget::find(notify->window)) {
+            window->setProperty(kMoveAnswersProperty,
+                                window->property(kMoveAnswersProperty).toInt() + 1);
+        }
+        return false;
+    }
     if ((event->response_type & ~kSentByOtherClient) != XCB_PROPERTY_NOTIFY) {
         return false;
     }

@@ -32,6 +32,7 @@ public:
     // window manager that is slow to carry out the drag's moves leaves that
     // behind the place the program asked for.
     QPointF pointerInWindow(QWidget* window, QPointF reported) override;
+    int moveAnswers(QWidget* window) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
