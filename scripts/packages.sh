@@ -40,7 +40,7 @@ planet_packages() {
   local test=(
     googletest libgtest-dev libgmock-dev
     clang "$clang_rt" clang-format clang-tidy ccache
-    xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick
+    xvfb xauth openbox xcompmgr xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     mutter kwin-wayland sway xwayland dbus
     at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian man-db

@@ -56,16 +56,15 @@ int fLevelAtStart() {
 std::vector<char*> fApplicationArguments(int argc, char** argv) {
     platform::rememberStartArguments(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
-    const bool platformChosen = !fPlatform(arguments).empty();
-    platform::RouteChoice choice;
-    choice.facts = platform::fSessionFacts(platformChosen);
-    choice.route = platform::fRouteFor(choice.facts, platformChosen ? 1 : fLevelAtStart());
+    const platform::RouteChoice choice = platform::fChooseRoute(
+        platform::fNamedPlatform(fPlatform(arguments)), fLevelAtStart());
     platform::setChosenRoute(choice);
-    if (!platformChosen) {
+    if (const char* asked = platform::fPlatformToAsk(choice)) {
         arguments.push_back(fLiteral("-platform"));
-        arguments.push_back(
-            fLiteral(choice.route == platform::WindowRoute::LayerShell ? "wayland" : "xcb"));
+        arguments.push_back(fLiteral(asked));
     }
+    const std::string_view note = platform::fRouteNote(choice);
+    std::fwrite(note.data(), 1, note.size(), stderr);
     arguments.push_back(nullptr); // argv ends with a null pointer
     return arguments;
 }

@@ -29,6 +29,14 @@ public:
     // Hands a drag in progress (a button is held) to the window manager, which
     // then moves the window with the pointer; false when it cannot take it.
     virtual bool startSystemMove(QWidget* window) = 0;
+    // How many times the window manager has answered a move or resize of the
+    // window, carried out or refused (each answer is a ConfigureNotify); -1
+    // where the window system does not tell. A manager that has not answered
+    // yet is slow, not one that ignores the program's moves.
+    virtual int moveAnswers(QWidget* window) {
+        (void)window;
+        return -1;
+    }
     // Whether the window manager keeps windows above or below all others
     // (true when there is no way to ask).
     virtual bool supportsWindowLevels() = 0;

@@ -207,6 +207,7 @@ void cfMain::dragTo(QPoint target) {
         m_dragStart = fPlanetPosition();
         m_dragRequests = 0;
         m_dragFollows = false;
+        m_dragAnswers = platform::services().desktopWindows->moveAnswers(m_planetForm->window());
         m_dragClock.start();
     } else if (fMovesIgnored() &&
                platform::services().desktopWindows->startSystemMove(m_planetForm->window())) {
@@ -219,13 +220,20 @@ void cfMain::dragTo(QPoint target) {
     ++m_dragRequests;
 }
 
+// A busy window manager carries out moves late; one that has not answered
+// any of the drag's moves yet has not ignored them.
+bool cfMain::fMovesAnswered() {
+    return m_dragAnswers < 0 ||
+           platform::services().desktopWindows->moveAnswers(m_planetForm->window()) > m_dragAnswers;
+}
+
 bool cfMain::fMovesIgnored() {
     // A manager that follows needs a moment for each move; several asked for
     // over that long with the window still where it was is no lag.
     constexpr int REQUESTS = 3;
     constexpr qint64 PATIENCE_MS = 100;
     if (m_dragFollows || m_dragRequests < REQUESTS || m_dragClock.elapsed() < PATIENCE_MS ||
-        m_dragRequest == m_dragStart) {
+        m_dragRequest == m_dragStart || !fMovesAnswered()) {
         return false;
     }
     m_dragFollows = fPlanetPosition() != m_dragStart;

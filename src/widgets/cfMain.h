@@ -37,6 +37,7 @@ private:
     // The window stays where it was although moves were asked for: the
     // window manager ignores the program's own moves.
     bool fMovesIgnored();
+    bool fMovesAnswered();
     void dragTo(QPoint target);
     void waitForTheWindowToSettle();
 
@@ -50,6 +51,7 @@ private:
     QPoint m_dragStart;
     QPoint m_dragRequest;
     int m_dragRequests = 0;
+    int m_dragAnswers = -1;     // the window manager's answers before the drag
     bool m_dragFollows = false; // the window was seen following
     QElapsedTimer m_dragClock;
     // The window manager moves the window (the drag was handed over to it).

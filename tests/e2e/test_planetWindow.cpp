@@ -184,3 +184,69 @@ TEST_F(PlanetWindowE2e, WindowLevelAndTaskbarShowAsWindowStates) {
         ASSERT_TRUE(planet.end());
     }
 }
+
+namespace {
+bool fIsMapped(const XSession& session, const QString& window) {
+    return session.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+        .out.contains(QStringLiteral("Map State: IsViewable"));
+}
+
+bool showDesktop(const XSession& session, bool on) {
+    return session
+               .run(QStringLiteral("wmctrl"),
+                    {QStringLiteral("-k"), on ? QStringLiteral("on") : QStringLiteral("off")})
+               .exitCode == 0;
+}
+} // namespace
+
+// Below all windows the planet is a part of the desktop: Show Desktop
+// (_NET_SHOWING_DESKTOP) takes the windows away and leaves it shown where it
+// is, taking the pointer as before, and an ordinary window over it still
+// covers it.
+TEST_F(PlanetWindowE2e, BelowAllWindowsThePlanetStaysThroughShowDesktopAndWindowsCoverIt) {
+    PlanetRun planet(session, cornerPlanet(25, {QStringLiteral("windowLevel=0")}));
+    ASSERT_TRUE(planet.started());
+    const QImage alone = settledScreen(session, testFile("alone.png"), [](const QImage& shot) {
+        return !fChangedArea(shot, BACKGROUND).isEmpty();
+    });
+    ASSERT_FALSE(alone.isNull());
+    const QPoint centre = fChangedArea(alone, BACKGROUND).center();
+    const QRgb planetPixel = alone.pixel(centre) & 0xffffff;
+    const QRgb green = qRgb(0, 255, 0) & 0xffffff;
+    const auto shows = [&](const char* name, QRgb colour) {
+        QRgb seen = 0;
+        const bool met = waitForScreen(session, testFile(name), [&](const QImage& shot) {
+            seen = shot.pixel(centre) & 0xffffff;
+            return seen == colour;
+        });
+        return met ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << name << ": " << std::hex << seen;
+    };
+
+    ClickProbe window(session, testFile("window.log"),
+                      {QStringLiteral("--geometry"), QStringLiteral("800x800+0+0"),
+                       QStringLiteral("--color"), QStringLiteral("#00ff00")});
+    ASSERT_FALSE(window.window().isEmpty());
+    EXPECT_TRUE(shows("covered.png", green));
+
+    ASSERT_TRUE(showDesktop(session, true));
+    EXPECT_TRUE(waitUntil([&] { return !fIsMapped(session, window.window()); }));
+    EXPECT_TRUE(holdsForWithin(
+        [&] {
+            return fIsMapped(session, planet.window()) && planet.windowPosition() == QPoint(0, 0);
+        },
+        1000, SCREEN_DEADLINE_MS))
+        << "mapped " << fIsMapped(session, planet.window()) << ", at "
+        << planet.windowPosition().x() << ',' << planet.windowPosition().y();
+    EXPECT_TRUE(shows("desktop.png", planetPixel));
+
+    // A desktop window still takes the pointer: the menu, a drag.
+    const qint64 pid = planet.process()->processId();
+    ASSERT_TRUE(session.chooseFromMenu(pid, centre, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([&] { return session.windowsOf(pid).size() == 1; }));
+    ASSERT_TRUE(session.drag(centre, centre + QPoint(200, 100)));
+    EXPECT_TRUE(waitForPosition(planet, QStringLiteral(" 200"), QStringLiteral(" 100")));
+
+    ASSERT_TRUE(showDesktop(session, false));
+    EXPECT_TRUE(shows("coveredAgain.png", green));
+}

@@ -83,9 +83,13 @@ TEST_F(SettingsLockE2e, DropsWhileAnotherProgramHoldsTheLockNeitherFreezeNorLeak
     for (int drop = 0; drop < DROPS; ++drop) {
         SCOPED_TRACE(drop);
         const bool there = drop % 2 == 0;
+        // A press before the window takes input there reaches the desktop below.
+        ASSERT_TRUE(session.waitForInputAt(planet.window(), there ? GRAB_A : GRAB_B));
         ASSERT_TRUE(session.drag(there ? GRAB_A : GRAB_B, there ? GRAB_B : GRAB_A));
         droppedAt = there ? QPoint(300, 200) : QPoint(0, 0);
-        ASSERT_TRUE(waitUntil([&] { return planet.windowPosition() == droppedAt; }));
+        ASSERT_TRUE(waitUntil([&] { return planet.windowPosition() == droppedAt; }))
+            << "the window is at " << planet.windowPosition().x() << ','
+            << planet.windowPosition().y();
 
         const int windowsBefore = int(session.windowsOf(pid).size());
         QElapsedTimer answered;

@@ -346,12 +346,17 @@ bool XSession::isTooltip(const QString& windowId) const {
 QStringList XSession::search(const QStringList& args) const {
     // A search is broken off only while windows come and go, which ends soon;
     // the bound keeps a server that errs on every search from hanging a test.
-    constexpr int kTimeoutMs = 5000;
+    // A search that ran out of time (it asks the server about every window,
+    // which takes seconds on a loaded machine) found nothing yet: it is asked
+    // again too, not read as no window.
+    constexpr int kTimeoutMs = 10000;
+    constexpr int kSearchMs = 5000;
     CommandResult result;
     waitUntil(
         [&] {
-            result = xdotool(QStringList{QStringLiteral("search")} + args, 2000);
-            return !result.err.contains(QLatin1String("X Error of failed request"));
+            result = xdotool(QStringList{QStringLiteral("search")} + args, kSearchMs);
+            return result.finished &&
+                   !result.err.contains(QLatin1String("X Error of failed request"));
         },
         kTimeoutMs);
     return result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,5 +1,7 @@
 #include "platform/linux/waylandSession.h"
 
+#include "platform/linux/x11Reachable.h"
+
 #include <QDir>
 #include <QLibraryInfo>
 #include <cstdlib>
@@ -55,15 +57,18 @@ Globals fCompositorGlobals() {
     return globals;
 }
 #endif
-} // namespace
 
-RouteFacts fSessionFacts(bool platformChosen) {
+bool fVariableSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+RouteFacts fSessionFacts(NamedPlatform named) {
     RouteFacts facts;
-    facts.platformChosen = platformChosen;
+    facts.platform = named;
     facts.layerShellBuilt = fLayerShellBuilt();
-    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
-    facts.waylandSession = waylandDisplay && *waylandDisplay;
-    if (platformChosen || !facts.layerShellBuilt || !facts.waylandSession) {
+    facts.waylandSession = fVariableSet("WAYLAND_DISPLAY");
+    if (named == NamedPlatform::X11 || named == NamedPlatform::Other || !facts.waylandSession) {
         return facts;
     }
     facts.waylandPlugin = fWaylandPluginInstalled();
@@ -76,6 +81,19 @@ RouteFacts fSessionFacts(bool platformChosen) {
     }
 #endif
     return facts;
+}
+} // namespace
+
+RouteChoice fChooseRoute(NamedPlatform named, int level) {
+    RouteChoice choice;
+    choice.facts = fSessionFacts(named);
+    choice.route = fRouteFor(choice.facts, level);
+    if (choice.route == WindowRoute::X11 && named == NamedPlatform::None &&
+        choice.facts.waylandSession) {
+        choice.facts.x11Reachable = fVariableSet("DISPLAY") && x11::fDisplayReachable();
+        choice.route = fRouteFor(choice.facts, level);
+    }
+    return choice;
 }
 
 } // namespace platform

@@ -5,9 +5,11 @@
 
 namespace platform {
 
-// The facts of this session; platformChosen is passed through. Without a
-// Wayland session, or in a build without the layer-shell route, no
-// connection is made.
-RouteFacts fSessionFacts(bool platformChosen);
+// The route for the stored level in this session, and the facts it was
+// chosen by. Without a Wayland session, where the user named X11 or another
+// platform, or in a build without the layer-shell route, no connection is
+// made. Whether an X server answers is asked only where that decides the
+// route: a connection may start an Xwayland the planet would not use.
+RouteChoice fChooseRoute(NamedPlatform named, int level);
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointF>
 #include <QVariant>
 #include <QWidget>
@@ -23,9 +24,15 @@ constexpr const char* kLevelProperty = "_platformWindowLevel";
 constexpr const char* kSkipTaskbarProperty = "_platformSkipTaskbar";
 constexpr const char* kInputShapeProperty = "_platformInputShape";
 constexpr const char* kDialogProperty = "_platformDialog";
+constexpr const char* kMoveAnswersProperty = "_platformMoveAnswers";
 
 xcb_window_t fXWindow(QWidget* window) {
     return static_cast<xcb_window_t>(window->winId());
+}
+
+bool fIsDesktopLevel(const QWidget* window) {
+    const QVariant level = window->property(kLevelProperty);
+    return level.isValid() && level.toInt() == 0;
 }
 
 void applySkipTaskbar(xcb_connection_t* conn, QWidget* window) {
@@ -53,15 +60,28 @@ void applyLevelStates(xcb_connection_t* conn, QWidget* window) {
     x11::setNetWmStates(conn, fXWindow(window), {below}, value == 0);
 }
 
-// Qt writes the window type when it makes the native window; this replaces it
-// before the window manager first reads it, at each showing.
-void applyDialogType(xcb_connection_t* conn, QWidget* window) {
-    if (!window->property(kDialogProperty).toBool()) {
+// The type the window manager is to see in place of Qt's own: a dialog, or a
+// desktop window for a window kept below all others, which window managers
+// leave shown and in place when they show the desktop (_NET_SHOWING_DESKTOP)
+// and keep beneath every other window. Nothing for any other window.
+const char* fWindowType(const QWidget* window) {
+    if (window->property(kDialogProperty).toBool()) {
+        return "_NET_WM_WINDOW_TYPE_DIALOG";
+    }
+    return fIsDesktopLevel(window) ? "_NET_WM_WINDOW_TYPE_DESKTOP" : nullptr;
+}
+
+// Qt writes the window type when it makes the native window and when its
+// flags change; this replaces it before the window manager first reads it, at
+// each showing (a managed window's type is read once).
+void applyWindowType(xcb_connection_t* conn, QWidget* window) {
+    const char* name = fWindowType(window);
+    if (!name) {
         return;
     }
-    const xcb_atom_t dialog = x11::fAtom(conn, "_NET_WM_WINDOW_TYPE_DIALOG");
+    const xcb_atom_t type = x11::fAtom(conn, name);
     xcb_change_property(conn, XCB_PROP_MODE_REPLACE, fXWindow(window),
-                        x11::fAtom(conn, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dialog);
+                        x11::fAtom(conn, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
     xcb_flush(conn);
 }
 
@@ -106,8 +126,20 @@ void X11DesktopWindows::setWindowLevel(QWidget* window, int level) {
         if (QWindow* handle = window->windowHandle()) {
             handle->setFlags(*flags);
         }
+        const bool wasDesktop = fIsDesktopLevel(window);
         window->setProperty(kLevelProperty, level);
         watch(window);
+        if (!window->windowHandle()) {
+            return;
+        }
+        xcb_connection_t* conn = x11::fX11Connection();
+        applyWindowType(conn, window);
+        // The window manager reads a window's type when it takes the window
+        // over: a shown window becomes or stops being a desktop window only by
+        // being mapped again. Hidden and shown by Qt it would be a new window.
+        if (wasDesktop != fIsDesktopLevel(window) && window->isVisible()) {
+            x11::remapWindow(conn, fXWindow(window));
+        }
     });
 }
 
@@ -145,7 +177,7 @@ void X11DesktopWindows::setDialogType(QWidget* window) {
         window->setProperty(kDialogProperty, true);
         watch(window);
         if (window->windowHandle()) {
-            applyDialogType(conn, window);
+            applyWindowType(conn, window);
         }
     });
 }
@@ -189,6 +221,17 @@ bool X11DesktopWindows::supportsWindowLevels() {
     return supported;
 }
 
+QPointF X11DesktopWindows::pointerInWindow(QWidget* window, QPointF reported) {
+    if (!window || m_lastPointer.window != window || m_lastPointer.local != reported) {
+        return reported;
+    }
+    return m_lastPointer.global - QPointF(placedPosition(window));
+}
+
+int X11DesktopWindows::moveAnswers(QWidget* window) {
+    return window ? window->property(kMoveAnswersProperty).toInt() : -1;
+}
+
 void X11DesktopWindows::watch(QWidget* window) {
     window->installEventFilter(this);
     if (!m_nativeFilterInstalled) {
@@ -201,13 +244,20 @@ void X11DesktopWindows::watch(QWidget* window) {
 }
 
 // Show arrives before the window is mapped, so the taskbar states are written
-// to the property the window manager reads when it takes the window over.
+// to the property the window manager reads when it takes the window over. A
+// mouse event is noted before the window has it, for pointerInWindow.
 bool X11DesktopWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        m_lastPointer = {static_cast<QWidget*>(watched), mouse->position(),
+                         mouse->globalPosition()};
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         quietly([&] {
             if (xcb_connection_t* conn = x11::fX11Connection()) {
                 applySkipTaskbar(conn, static_cast<QWidget*>(watched));
-                applyDialogType(conn, static_cast<QWidget*>(watched));
+                applyWindowType(conn, static_cast<QWidget*>(watched));
             }
         });
     }
@@ -230,6 +280,14 @@ bool X11DesktopWindows::nativeEventFilter(const QByteArray& eventType, void* mes
         return false;
     }
     constexpr uint8_t kSentByOtherClient = 0x80;
+    if ((event->response_type & ~kSentByOtherClient) == XCB_CONFIGURE_NOTIFY) {
+        const auto* notify = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (QWidget* window = QWidget::find(notify->window)) {
+            window->setProperty(kMoveAnswersProperty,
+                                window->property(kMoveAnswersProperty).toInt() + 1);
+        }
+        return false;
+    }
     if ((event->response_type & ~kSentByOtherClient) != XCB_PROPERTY_NOTIFY) {
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointF>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -26,6 +27,12 @@ public:
     bool startSystemMove(QWidget* window) override;
     // Asked of the window manager each time (_NET_SUPPORTED): it may change.
     bool supportsWindowLevels() override;
+    // From the event's place on the screen: the server reports a position in
+    // the window against where the window was when the pointer moved, and a
+    // window manager that is slow to carry out the drag's moves leaves that
+    // behind the place the program asked for.
+    QPointF pointerInWindow(QWidget* window, QPointF reported) override;
+    int moveAnswers(QWidget* window) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -38,6 +45,14 @@ private:
     void onCompositorChange(xcb_connection_t* conn);
 
     bool m_nativeFilterInstalled = false;
+    // The last mouse event seen on a watched window: where it was reported
+    // in the window and on the screen.
+    struct PointerEvent {
+        const QWidget* window = nullptr;
+        QPointF local;
+        QPointF global;
+    };
+    PointerEvent m_lastPointer;
 };
 
 } // namespace platform

@@ -49,6 +49,23 @@ void requestStates(xcb_connection_t* conn, xcb_window_t window, const QList<xcb_
 }
 } // namespace
 
+// The window-manager conventions withdraw a window by unmapping it and telling
+// the root as well (a synthetic UnmapNotify), for managers that only watch
+// there. A manager handles the unmapping before the map request that follows.
+void remapWindow(xcb_connection_t* conn, xcb_window_t window) {
+    const xcb_window_t root = fRootOf(conn, window);
+    xcb_unmap_window(conn, window);
+    xcb_unmap_notify_event_t event{};
+    event.response_type = XCB_UNMAP_NOTIFY;
+    event.event = root;
+    event.window = window;
+    xcb_send_event(conn, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_map_window(conn, window);
+    xcb_flush(conn);
+}
+
 QList<xcb_atom_t> fEditedStates(QList<xcb_atom_t> current, const QList<xcb_atom_t>& states,
                                 bool on) {
     for (const xcb_atom_t state : states) {

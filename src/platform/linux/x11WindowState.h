@@ -12,6 +12,12 @@ namespace platform::x11 {
 void setNetWmStates(xcb_connection_t* conn, xcb_window_t window, const QList<xcb_atom_t>& states,
                     bool on);
 
+// Withdraws a shown window and maps it again, without the toolkit's knowing:
+// the window manager takes it over afresh and reads what it reads only then
+// (the window type). States it drops meanwhile are for the caller to repair
+// once the window is managed again.
+void remapWindow(xcb_connection_t* conn, xcb_window_t window);
+
 // The window's _NET_WM_STATE property with states added or removed; the
 // other atoms keep their order.
 QList<xcb_atom_t> fEditedStates(QList<xcb_atom_t> current, const QList<xcb_atom_t>& states,

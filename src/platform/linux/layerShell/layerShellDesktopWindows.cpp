@@ -42,7 +42,8 @@ QString fScopeFor(int level) {
 }
 } // namespace
 
-void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int level) {
+void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int wanted) {
+    const int level = fLayerLevelFor(chosenRoute().facts, wanted);
     if (!window || (level != 0 && level != 2)) {
         return;
     }

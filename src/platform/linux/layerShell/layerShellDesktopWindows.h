@@ -20,7 +20,8 @@ public:
         : m_pressFrame(pressFrame), m_layerShellVersion(layerShellVersion) {}
 
     // Makes the window a layer surface (before it is first shown) or moves it
-    // to the other layer; a normal level is not a layer and changes nothing.
+    // to the other layer; a normal level is not a layer and changes nothing,
+    // unless every level is a layer surface here (fLayerLevelFor).
     void setWindowLevel(QWidget* window, int level) override;
     // A layer surface is never in a taskbar.
     void setShowInTaskbar(QWidget*, bool) override {}
