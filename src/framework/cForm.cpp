@@ -6,6 +6,7 @@
 #include "framework/framework.h"
 #include "framework/inputCodes.h"
 #include "platform/services.h"
+#include "platform/windowRoute.h"
 #include "util/programHooks.h"
 
 #include <QApplication>
@@ -53,6 +54,14 @@ QWidget* fShownTipLabel() {
     return found == windows.cend() ? nullptr : *found;
 }
 
+// Qt clears the painted area of a translucent window before each paint, but
+// its Wayland backing store skips that for a buffer it has just made and
+// filled with the last frame: a hidden planet stayed on the screen. Elsewhere
+// a clear of our own would only clear it twice.
+bool fBackingStoreMayBeStale() {
+    return platform::chosenRoute().route == platform::WindowRoute::LayerShell;
+}
+
 // Qt flushes the backing store when a paint returns: the first frame that shows
 // something has reached the display server right after that.
 void reportFirstFrame(const QRegion& shown) {
@@ -90,12 +99,11 @@ protected:
         ++m_form->m_paints;
         QPainter p(this);
         p.setClipRegion(event->region());
-        // Qt is meant to clear the painted area of a translucent window, but
-        // its Wayland backing store skips that for a buffer it has just made
-        // and filled with the last frame: a hidden planet stayed on the screen.
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(event->rect(), Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (fBackingStoreMayBeStale()) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(event->rect(), Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         const bool wholeWindow = event->region().contains(rect());
         QRegion shape;
         m_form->paintAll(p, wholeWindow ? &shape : nullptr);
