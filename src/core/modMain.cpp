@@ -59,6 +59,7 @@ void main_routine() {
     adjustMainControls();
     mainScreen();
     handleUnhideMode(commandLine);
+    preparePlanetPicture();
     if (fSettingTrue(gblFirstTimeRun)) {
         makeProgramPreferencesAvailable();
     }

@@ -41,6 +41,10 @@ void makeVisibleFormElements() {
     guardStep(PROC, WHERE, [&] { fPlanetForm().Show(); });
 }
 
+void preparePlanetPicture() {
+    guardProc("preparePlanetPicture", "Module modMain", [] { fPlanetForm().prepareImages(); });
+}
+
 namespace {
 // A level the running window system cannot give (normal on a layer surface;
 // below or above where a layer surface could give them and X11 runs) takes

@@ -118,3 +118,29 @@ TEST_F(ImageListSizes, ClearingWhileAStepIsPlannedScalesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImageListSizes, OnlyScaledCopiesAreKeptAndALaterSizeIsTheFileScaledDirectly) {
+    const QImage file = QImage(dir.filePath(QStringLiteral("disc.png")))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    draw({228.0});
+    EXPECT_FALSE(images.holdsFullSize(KEY)) << "the copy exists; the full size is of no use";
+    EXPECT_EQ(images.decodesDone(), 1);
+
+    draw({216.6});
+    EXPECT_TRUE(images.holdsFullSize(KEY)) << "kept while the sizes settle";
+    images.settleSizes();
+    EXPECT_FALSE(images.holdsFullSize(KEY));
+
+    for (const int side : {100, 161, 320}) {
+        draw({static_cast<double>(side)});
+        const QImage direct =
+            file.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_EQ(last, direct) << side;
+        images.settleSizes();
+    }
+    EXPECT_FALSE(images.holdsFullSize(KEY));
+}
+
+} // namespace
