@@ -96,11 +96,25 @@ bool cImageList::holdsFullSize(const QString& key) const {
     return it != m_entries.constEnd() && it->decoded && !it->decoded->isNull();
 }
 
+void cImageList::decodeAhead(const QString& key) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() || it->decoded || it->decoding.valid() || it->unreadable) {
+        return;
+    }
+    ++m_decodes;
+    it->decoding = std::async(std::launch::async, decode, it->path).share();
+}
+
 // A file that turns out unreadable is read once: the entry remembers it.
 const QImage& cImageList::fullSize(Entry& entry) {
     if (!entry.decoded) {
-        ++m_decodes;
-        entry.decoded = decode(entry.path);
+        if (entry.decoding.valid()) {
+            entry.decoded = entry.decoding.get();
+            entry.decoding = {};
+        } else {
+            ++m_decodes;
+            entry.decoded = decode(entry.path);
+        }
         entry.unreadable = entry.decoded->isNull();
     }
     return *entry.decoded;

@@ -17,6 +17,7 @@
 #include <QRegion>
 #include <QString>
 #include <QTimer>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     // leaves the key empty: drawing it draws nothing. Adding the same file again
     // keeps the copies made of it.
     void AddImage(const QString& key, const QString& filePath);
+    // Starts decoding the picture of key on a thread of its own, for a
+    // picture the first frame shows: its first scaled copy then waits for
+    // little or nothing. Nothing for an empty key or one already decoded.
+    void decodeAhead(const QString& key);
     bool Exists(const QString& key);
     void Clear();
 
@@ -70,9 +75,10 @@ private:
     };
     struct Entry {
         QString path;
-        std::optional<QSize> header;   // read once; empty when unreadable
-        std::optional<QImage> decoded; // the full-size picture, while it is needed
-        bool unreadable = false;       // read, and nothing came of it
+        std::optional<QSize> header;         // read once; empty when unreadable
+        std::optional<QImage> decoded;       // the full-size picture, while it is needed
+        std::shared_future<QImage> decoding; // decodeAhead's, until it is taken
+        bool unreadable = false;             // read, and nothing came of it
         // The copy drawn last first; all share one device pixel ratio.
         std::vector<Copy> copies;
         QSizeF asked; // the unrounded size of the copy drawn last

@@ -144,3 +144,20 @@ TEST_F(ImageListSizes, OnlyScaledCopiesAreKeptAndALaterSizeIsTheFileScaledDirect
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImageListSizes, APictureDecodedAheadIsDecodedOnceAndDrawnTheSame) {
+    const QImage file = QImage(dir.filePath(QStringLiteral("disc.png")))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    images.decodeAhead(KEY);
+    images.decodeAhead(KEY);
+    draw({228.0});
+    EXPECT_EQ(images.decodesDone(), 1);
+    EXPECT_EQ(last, file.scaled(228, 228, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    EXPECT_FALSE(images.holdsFullSize(KEY));
+    images.decodeAhead(QStringLiteral("no such key"));
+    EXPECT_EQ(images.decodesDone(), 1);
+}
+
+} // namespace
