@@ -23,8 +23,11 @@ void cDrawingContext::ScaleDrawings(double sx, double sy) {
 
 void cDrawingContext::RenderSurfaceContent(const QString& key, double x, double y, double w,
                                            double h, double alpha) {
+    if (!(alpha > 0)) {
+        return; // nothing shows: not even the file's header is read
+    }
     const QSize own = m_images.size(key);
-    if (own.isEmpty() || !(alpha > 0)) {
+    if (own.isEmpty()) {
         return;
     }
     if (w <= 0 || h <= 0) {
