@@ -187,9 +187,11 @@ void BM_ZoomStepCold(benchmark::State& state) {
 BENCHMARK(BM_ZoomStepCold)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The first step of a turn of the wheel after the sizes have rested: only the
-// copy on screen is kept then, so the step reads the picture's file again
-// before it scales. Each step is timed on the wall clock as well: a step must
-// be on the screen within a frame.
+// copy on screen is kept then, so the step shows a stand-in scaled from it
+// while the picture's file is read again on a thread. Each step is timed on
+// the wall clock as well: a step must be on the screen within a frame. The
+// paint that replaces the stand-in once the file is read is not the step's
+// and is left out.
 void BM_ZoomStepAfterRest(benchmark::State& state) {
     PlanetScene scene(bench::MAX_ZOOM);
     WheelSweep sweep(scene);
@@ -200,10 +202,17 @@ void BM_ZoomStepAfterRest(benchmark::State& state) {
         state.PauseTiming();
         images.settleSizes();
         state.ResumeTiming();
+        const int decodes = images.decodesDone();
         const double wall0 = fWallUs();
         sweep.step();
         worstWallUs = std::max(worstWallUs, fWallUs() - wall0);
         benchmark::DoNotOptimize(scene.target.constBits());
+        state.PauseTiming();
+        while (images.decodesDone() > decodes && !images.holdsFullSize(QStringLiteral("planet"))) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        scene.paint();
+        state.ResumeTiming();
     }
     state.counters["decodes_per_step"] =
         (images.decodesDone() - decodesBefore) / static_cast<double>(state.iterations());

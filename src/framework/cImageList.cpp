@@ -57,6 +57,11 @@ cImageList::cImageList() {
     QObject::connect(&m_settle, &QTimer::timeout, &m_lifetime, [this] { settleSizes(); });
 }
 
+cImageList::~cImageList() {
+    // Before m_lifetime goes: a decode still running posts to it when done.
+    m_entries.clear();
+}
+
 void cImageList::AddImage(const QString& key, const QString& filePath) {
     auto it = m_entries.find(key);
     if (it != m_entries.end() && it->path == filePath && !it->unreadable) {
@@ -168,7 +173,8 @@ const QImage& cImageList::scaled(const QString& key, QSizeF deviceSize, double a
     auto hit = std::find_if(copies.begin(), copies.end(),
                             [&](const Copy& c) { return c.image.size() == pixels; });
     if (hit == copies.end()) {
-        Copy made = makeCopy(*it, pixels, alpha, dpr);
+        Copy made = !it->decoded && !copies.empty() ? fStandIn(*it, key, pixels, alpha, dpr)
+                                                    : makeCopy(*it, pixels, alpha, dpr);
         if (made.image.isNull()) {
             return nullImage();
         }
@@ -196,6 +202,52 @@ const QImage& cImageList::scaled(const QString& key, QSizeF deviceSize, double a
         it->decoded.reset(); // the copy is made; further sizes come while resizing
     }
     return copies.front().image;
+}
+
+// A size the kept copies lack while the full-size picture is not held: the
+// copy on screen scaled to it, drawn until the picture read on a thread gives
+// the real one.
+cImageList::Copy cImageList::fStandIn(Entry& entry, const QString& key, QSize deviceSize,
+                                      double alpha, qreal dpr) {
+    if (!entry.decoding.valid()) {
+        ++m_decodes;
+        // The list outlives the task: its destructor waits for every decode.
+        entry.decoding =
+            std::async(std::launch::async, [this, key, path = entry.path] {
+                QImage picture = decode(path);
+                QMetaObject::invokeMethod(
+                    &m_lifetime, [this, key] { standInsDone(key); }, Qt::QueuedConnection);
+                return picture;
+            }).share();
+    }
+    Copy copy;
+    copy.standIn = true;
+    copy.plain = entry.copies.front().plain.scaled(deviceSize, Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation);
+    blend(copy, alpha, dpr);
+    return copy;
+}
+
+// The picture read on a thread is ready: the stand-ins go, and the paint that
+// follows scales the real sizes from it.
+void cImageList::standInsDone(const QString& key) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() || !it->decoding.valid()) {
+        return;
+    }
+    fullSize(*it);
+    std::vector<Copy>& copies = it->copies;
+    const bool hadStandIns =
+        std::any_of(copies.begin(), copies.end(), [](const Copy& c) { return c.standIn; });
+    copies.erase(
+        std::remove_if(copies.begin(), copies.end(), [](const Copy& c) { return c.standIn; }),
+        copies.end());
+    if (!m_settle.isActive()) {
+        it->decoded.reset();
+    }
+    if (hadStandIns && pictureReady) {
+        pictureReady();
+    }
 }
 
 void cImageList::planAhead(const Ahead& next) {

@@ -10,13 +10,17 @@
 // picture and the last few sizes are kept and the next size in the same
 // direction is scaled ahead, once the message loop is idle, so the next step
 // is a blit as well. When the resizing has rested a while, only the size on
-// screen is kept.
+// screen is kept. The first step after such a rest does not wait for the file
+// to be read again: it shows a stand-in scaled from the copy on screen while
+// a thread decodes the picture, and pictureReady asks for the paint that
+// replaces it.
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QRegion>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <future>
 #include <optional>
 #include <vector>
@@ -28,6 +32,7 @@ public:
     static constexpr int SETTLE_MS = 1500;
 
     cImageList();
+    ~cImageList();
     cImageList(const cImageList&) = delete;
     cImageList& operator=(const cImageList&) = delete;
 
@@ -35,6 +40,10 @@ public:
     // leaves the key empty: drawing it draws nothing. Adding the same file again
     // keeps the copies made of it.
     void AddImage(const QString& key, const QString& filePath);
+    // Called once a picture decoded on a thread is ready while stand-ins of it
+    // are drawn: their paint is due again.
+    std::function<void()> pictureReady;
+
     // Starts decoding the picture of key on a thread of its own, for a
     // picture the first frame shows: its first scaled copy then waits for
     // little or nothing. Nothing for an empty key or one already decoded.
@@ -72,6 +81,7 @@ private:
         double alpha = -1;
         QRegion shape;
         bool shapeKnown = false;
+        bool standIn = false; // scaled from another copy until the full size is read
     };
     struct Entry {
         QString path;
@@ -95,6 +105,8 @@ private:
     QImage fPlain(Entry& entry, QSize deviceSize, qreal dpr);
     void blend(Copy& copy, double alpha, qreal dpr);
     Copy makeCopy(Entry& entry, QSize deviceSize, double alpha, qreal dpr);
+    Copy fStandIn(Entry& entry, const QString& key, QSize deviceSize, double alpha, qreal dpr);
+    void standInsDone(const QString& key);
     void planAhead(const Ahead& next);
     void scaleAhead();
 

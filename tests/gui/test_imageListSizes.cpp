@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -128,19 +129,24 @@ TEST_F(ImageListSizes, OnlyScaledCopiesAreKeptAndALaterSizeIsTheFileScaledDirect
     EXPECT_FALSE(images.holdsFullSize(KEY)) << "the copy exists; the full size is of no use";
     EXPECT_EQ(images.decodesDone(), 1);
 
-    draw({216.6});
-    EXPECT_TRUE(images.holdsFullSize(KEY)) << "kept while the sizes settle";
-    images.settleSizes();
-    EXPECT_FALSE(images.holdsFullSize(KEY));
-
+    // The first step after the sizes rested shows a stand-in at once, scaled
+    // from the copy on screen, while the file is read again on a thread; the
+    // paint asked for then draws the size scaled from the file itself.
+    int readies = 0;
+    images.pictureReady = [&] { ++readies; };
     for (const int side : {100, 161, 320}) {
+        const int decodes = images.decodesDone();
         draw({static_cast<double>(side)});
-        const QImage direct =
-            file.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        EXPECT_EQ(last, direct) << side;
+        EXPECT_EQ(last.size(), QSize(side, side));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return images.holdsFullSize(KEY); }, 10000)) << side;
+        EXPECT_EQ(images.decodesDone(), decodes + 1) << side;
+        draw({static_cast<double>(side)});
+        EXPECT_EQ(last, file.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+            << side;
         images.settleSizes();
+        EXPECT_FALSE(images.holdsFullSize(KEY)) << "the sizes settled";
     }
-    EXPECT_FALSE(images.holdsFullSize(KEY));
+    EXPECT_EQ(readies, 3);
 }
 
 } // namespace
