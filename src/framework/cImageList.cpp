@@ -69,7 +69,7 @@ void cImageList::AddImage(const QString& key, const QString& filePath) {
     }
     Entry entry;
     entry.path = filePath;
-    m_entries.insert(key, std::move(entry));
+    m_entries.emplace(key, std::move(entry));
 }
 
 // The header is read when the picture is first drawn or measured: one that

@@ -54,14 +54,18 @@ protected:
 TEST_F(ImageListSizes, TheNextStepOfAResizeIsReadyWhenItComes) {
     // Steps of 11.4 pixels, as one wheel line at the planet's size makes them:
     // rounded they alternate 11 and 12, so the step must be foreseen unrounded.
+    // The first step shows a stand-in while the file is read again.
     EXPECT_EQ(draw({228.0, 216.6}), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return images.holdsFullSize(KEY); }, 10000));
+    EXPECT_EQ(draw({216.6}), 1) << "the stand-in is replaced from the file";
+    EXPECT_EQ(draw({205.2}), 1);
     EXPECT_EQ(idle(), 1) << "the next size is scaled while nothing else happens";
-    EXPECT_EQ(draw({205.2}), 0);
-    EXPECT_EQ(last.size(), QSize(205, 205));
-    EXPECT_EQ(images.scaledShape(KEY), fw::fAlphaRegion(last));
-    EXPECT_EQ(idle(), 1);
     EXPECT_EQ(draw({193.8}), 0);
     EXPECT_EQ(last.size(), QSize(194, 194));
+    EXPECT_EQ(images.scaledShape(KEY), fw::fAlphaRegion(last));
+    EXPECT_EQ(idle(), 1);
+    EXPECT_EQ(draw({182.4}), 0);
+    EXPECT_EQ(last.size(), QSize(182, 182));
 }
 
 TEST_F(ImageListSizes, SteppingBackAndForthScalesEachSizeOnce) {
