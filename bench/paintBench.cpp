@@ -19,6 +19,7 @@
 #include "widgets/cwPlanet.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
@@ -193,6 +194,7 @@ BENCHMARK(BM_ZoomStepCold)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime
 // paint that replaces the stand-in once the file is read is not the step's
 // and is left out.
 void BM_ZoomStepAfterRest(benchmark::State& state) {
+    constexpr int READ_AGAIN_MS = 2000;
     PlanetScene scene(bench::MAX_ZOOM);
     WheelSweep sweep(scene);
     fw::cImageList& images = fw::Cairo().ImageList();
@@ -208,8 +210,10 @@ void BM_ZoomStepAfterRest(benchmark::State& state) {
         worstWallUs = std::max(worstWallUs, fWallUs() - wall0);
         benchmark::DoNotOptimize(scene.target.constBits());
         state.PauseTiming();
-        while (images.decodesDone() > decodes && !images.holdsFullSize(QStringLiteral("planet"))) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QDeadlineTimer deadline(READ_AGAIN_MS);
+        while (images.decodesDone() > decodes && !images.holdsFullSize(QStringLiteral("planet")) &&
+               !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         scene.paint();
         state.ResumeTiming();

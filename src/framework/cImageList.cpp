@@ -228,24 +228,27 @@ cImageList::Copy cImageList::fStandIn(Entry& entry, const QString& key, QSize de
     return copy;
 }
 
-// The picture read on a thread is ready: the stand-ins go, and the paint that
-// follows scales the real sizes from it.
+// The picture read on a thread is ready: each stand-in is replaced by the
+// size scaled from it, and the forms paint again.
 void cImageList::standInsDone(const QString& key) {
     auto it = m_entries.find(key);
     if (it == m_entries.end() || !it->decoding.valid()) {
         return;
     }
     fullSize(*it);
-    std::vector<Copy>& copies = it->copies;
-    const bool hadStandIns =
-        std::any_of(copies.begin(), copies.end(), [](const Copy& c) { return c.standIn; });
-    copies.erase(
-        std::remove_if(copies.begin(), copies.end(), [](const Copy& c) { return c.standIn; }),
-        copies.end());
-    if (!m_settle.isActive()) {
+    bool replaced = false;
+    for (Copy& copy : it->copies) {
+        if (copy.standIn) {
+            copy = makeCopy(*it, copy.plain.size(), copy.alpha, copy.image.devicePixelRatio());
+            replaced = true;
+        }
+    }
+    if (m_settle.isActive()) {
+        scaleAhead(); // a step planned while the file was read
+    } else {
         it->decoded.reset();
     }
-    if (hadStandIns && pictureReady) {
+    if (replaced && pictureReady) {
         pictureReady();
     }
 }

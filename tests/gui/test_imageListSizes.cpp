@@ -57,8 +57,8 @@ TEST_F(ImageListSizes, TheNextStepOfAResizeIsReadyWhenItComes) {
     // The first step shows a stand-in while the file is read again.
     EXPECT_EQ(draw({228.0, 216.6}), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return images.holdsFullSize(KEY); }, 10000));
-    EXPECT_EQ(draw({216.6}), 1) << "the stand-in is replaced from the file";
-    EXPECT_EQ(draw({205.2}), 1);
+    EXPECT_EQ(draw({216.6}), 0) << "the stand-in was replaced from the file";
+    EXPECT_EQ(draw({205.2}), 0) << "the step planned meanwhile was scaled once it was read";
     EXPECT_EQ(idle(), 1) << "the next size is scaled while nothing else happens";
     EXPECT_EQ(draw({193.8}), 0);
     EXPECT_EQ(last.size(), QSize(194, 194));
