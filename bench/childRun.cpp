@@ -1,8 +1,12 @@
 #include "childRun.h"
 
+#include "firstFrameStamp.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -55,6 +59,30 @@ double fMs(const timeval& t) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
 }
 
+double fMsBetween(const timespec& from, const timespec& to) {
+    return static_cast<double>(to.tv_sec - from.tv_sec) * 1e3 +
+           static_cast<double>(to.tv_nsec - from.tv_nsec) / 1e6;
+}
+
+// The stamp the program left in the file env names (removed once read, so the
+// next run's is its own), as milliseconds after spawnedAt; -1 without one.
+double fFirstFrameMs(const QProcessEnvironment& env, const timespec& spawnedAt) {
+    const std::string path = env.value(QString::fromLatin1(FIRST_FRAME_STAMP)).toStdString();
+    if (path.empty()) {
+        return -1;
+    }
+    timespec stamp{};
+    long long seconds = 0;
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    const bool read = f != nullptr && std::fscanf(f, "%lld %ld", &seconds, &stamp.tv_nsec) == 2;
+    if (f != nullptr) {
+        std::fclose(f);
+    }
+    std::remove(path.c_str());
+    stamp.tv_sec = static_cast<time_t>(seconds);
+    return read ? fMsBetween(spawnedAt, stamp) : -1;
+}
+
 } // namespace
 
 ChildRun runToEnd(const QString& program, const QStringList& args, const QProcessEnvironment& env,
@@ -70,6 +98,8 @@ ChildRun runToEnd(const QString& program, const QStringList& args, const QProces
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
 
     ChildRun run;
+    timespec spawnedAt{};
+    clock_gettime(CLOCK_MONOTONIC, &spawnedAt);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned =
@@ -91,6 +121,7 @@ ChildRun runToEnd(const QString& program, const QStringList& args, const QProces
     run.cpuMs = fMs(usage.ru_utime) + fMs(usage.ru_stime);
     run.peakRssKiB = usage.ru_maxrss;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.firstFrameMs = fFirstFrameMs(env, spawnedAt);
     return run;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One program run from start to end, timed from just before it is spawned to
 // the moment its exit is collected, with the peak resident memory the kernel
-// recorded for it.
+// recorded for it. When env names a stamp file (firstFrameStamp.h), the time
+// from the spawn to the stamp the program wrote there is read as well.
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@ struct ChildRun {
     double wallMs = 0;
     double cpuMs = 0; // user and system time of the process and all its threads
     long peakRssKiB = 0;
+    double firstFrameMs = -1; // spawn to the program's stamp; -1 when it wrote none
 };
 
 // Runs program with args in env; its output goes to logPath (appended).

@@ -7,6 +7,7 @@
 // Whatever it loads after its first frame (floorAfterFirstFrame.h) is loaded
 // before it ends.
 // Usage: planet_floor [picture file]   (default: the planet picture beside it)
+#include "firstFrameStamp.h"
 #include "floorAfterFirstFrame.h"
 #include "floorScene.h"
 
@@ -43,6 +44,7 @@ protected:
             // As planet does: once the flushed frame reached the server.
             QTimer::singleShot(0, qApp, [endNow = m_endAfterFirstFrame] {
                 QGuiApplication::sync();
+                bench::writeFirstFrameStamp();
                 bench::afterFloorFirstFrame();
                 if (endNow) {
                     std::fflush(nullptr);

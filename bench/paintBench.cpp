@@ -3,6 +3,8 @@
 // - a repaint of the planet at an unchanged zoom (should be one blit of the
 //   cached picture) and one Ctrl + wheel step at zoom 1.2 (one scaling, then
 //   the blit), against one blit of the planet picture at that size;
+// - the first Ctrl + wheel step after the sizes have rested (the picture read
+//   again, then scaled), against a frame (16.7 ms);
 // - the about panel's fade-in: the paint of each of its 20 frames, and the
 //   whole fade through the message loop with its real 20 ms timer, against
 //   its nominal 0.4 s.
@@ -17,6 +19,7 @@
 #include "widgets/cwPlanet.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
@@ -184,6 +187,44 @@ void BM_ZoomStepCold(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStepCold)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
+// The first step of a turn of the wheel after the sizes have rested: only the
+// copy on screen is kept then, so the step shows a stand-in scaled from it
+// while the picture's file is read again on a thread. Each step is timed on
+// the wall clock as well: a step must be on the screen within a frame. The
+// paint that replaces the stand-in once the file is read is not the step's
+// and is left out.
+void BM_ZoomStepAfterRest(benchmark::State& state) {
+    constexpr int READ_AGAIN_MS = 2000;
+    PlanetScene scene(bench::MAX_ZOOM);
+    WheelSweep sweep(scene);
+    fw::cImageList& images = fw::Cairo().ImageList();
+    const int decodesBefore = images.decodesDone();
+    double worstWallUs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        images.settleSizes();
+        state.ResumeTiming();
+        const int decodes = images.decodesDone();
+        const double wall0 = fWallUs();
+        sweep.step();
+        worstWallUs = std::max(worstWallUs, fWallUs() - wall0);
+        benchmark::DoNotOptimize(scene.target.constBits());
+        state.PauseTiming();
+        QDeadlineTimer deadline(READ_AGAIN_MS);
+        while (images.decodesDone() > decodes && !images.holdsFullSize(QStringLiteral("planet")) &&
+               !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        scene.paint();
+        state.ResumeTiming();
+    }
+    state.counters["decodes_per_step"] =
+        (images.decodesDone() - decodesBefore) / static_cast<double>(state.iterations());
+    state.counters["worst_step_wall_us"] = worstWallUs;
+    images.settleSizes();
+}
+BENCHMARK(BM_ZoomStepAfterRest)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
 // The fade-in's frames as ticks and paints, back to back: what each paint
 // costs, its worst, and all 20 together.
 void BM_FadeInFrames(benchmark::State& state) {
@@ -260,6 +301,10 @@ int main(int argc, char** argv) {
          {"zoom step, nothing ready / blit", "BM_ZoomStepCold", "BM_PlainBlit", 1.5},
          {"repaint / blit", "BM_PlanetRepaint", "BM_PlainBlit", 1.5}},
         {{"fade-in wall time (ms)", "BM_FadeInWall", nullptr, false, 450},
+         {"zoom step, wall (us)", "BM_ZoomStep", nullptr, false, 16700},
+         {"zoom step after a rest, wall (us)", "BM_ZoomStepAfterRest", nullptr, false, 16700},
+         {"worst step after a rest, wall (us)", "BM_ZoomStepAfterRest", "worst_step_wall_us", true,
+          16700},
          {"worst fade frame paint (us)", "BM_FadeInFrames", "worst_frame_cpu_us", true, 10000}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,8 +2,10 @@
 // server with a window manager. Every run is a new process with a fresh
 // settings folder (not a first run) that ends right after its first frame
 // (planet_first_frame, and the floor with PLANET_BENCH_EXIT_AFTER_FIRST_FRAME=1),
-// so its whole run time is its time
-// to the first frame and its peak resident memory is that of start-up. The
+// so its peak resident memory is that of start-up. Start-up is timed from the
+// spawn to the stamp each program writes at its first frame
+// (firstFrameStamp.h), not to its end: ending costs the kernel's teardown of
+// the process, which no user waits for. The
 // two programs take turns, first one then the other leading, so a change in
 // the machine's load hits both alike; medians are compared.
 // Planet loads its preferences window hidden right after its first frame: the
@@ -15,6 +17,7 @@
 #include "benchReport.h"
 #include "benchStats.h"
 #include "childRun.h"
+#include "firstFrameStamp.h"
 #include "floorScene.h"
 #include "xSession.h"
 
@@ -39,6 +42,7 @@ struct Contender {
     QString program;
     QStringList args;
     bool untilWindowLoaded;
+    std::vector<double> firstFrameMs;
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
     std::vector<double> peakMiB;
@@ -47,6 +51,7 @@ struct Contender {
 
 bool runOnce(Contender& c, const e2e::XSession& session, const QString& logPath, bool keep) {
     QTemporaryDir config; // a settings folder nobody has used
+    const QString stamp = config.filePath(QStringLiteral("firstFrame.stamp"));
     // Not a first run: the preferences window is loaded hidden, as on every
     // start but the first, and nothing but the planet shows.
     QDir(config.path()).mkpath(QStringLiteral("planet"));
@@ -58,15 +63,17 @@ bool runOnce(Contender& c, const e2e::XSession& session, const QString& logPath,
     QProcessEnvironment env = session.environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QString::fromLatin1(bench::EXIT_AFTER_FIRST_FRAME), QStringLiteral("1"));
+    env.insert(QString::fromLatin1(bench::FIRST_FRAME_STAMP), stamp);
     if (c.untilWindowLoaded) {
         env.insert(QString::fromLatin1(bench::END_AFTER_WINDOW_LOADED), QStringLiteral("1"));
     }
     const bench::ChildRun run = bench::runToEnd(c.program, c.args, env, logPath, RUN_TIMEOUT_MS);
-    if (!run.ended || run.exitCode != 0) {
+    if (!run.ended || run.exitCode != 0 || run.firstFrameMs < 0) {
         ++c.failures;
         return false;
     }
     if (keep) {
+        c.firstFrameMs.push_back(run.firstFrameMs);
         c.wallMs.push_back(run.wallMs);
         c.cpuMs.push_back(run.cpuMs);
         c.peakMiB.push_back(static_cast<double>(run.peakRssKiB) / 1024.0);
@@ -82,6 +89,16 @@ double fPairedRatio(const std::vector<double>& planet, const std::vector<double>
         ratios.push_back(bench::fRatio(planet[i], floor[i]));
     }
     return bench::fSummary(ratios).median;
+}
+
+// Spawn to the end collected, as start-up was once timed: beside the first
+// frame, it shows what ending the process costs.
+void printToProcessEnd(const Contender& planet, const Contender& floor) {
+    const bench::Summary planetEnd = bench::fSummary(planet.wallMs);
+    const bench::Summary floorEnd = bench::fSummary(floor.wallMs);
+    bench::printPair("to the process's end (ms)", planetEnd, floorEnd);
+    std::printf("  %-28s ratio %.3f   (the first frame and ending the process)\n",
+                "to the end, planet / floor", bench::fRatio(planetEnd.median, floorEnd.median));
 }
 
 int fRuns(const QStringList& args) {
@@ -137,13 +154,14 @@ int main(int argc, char** argv) {
     }
 
     std::printf("Start-up to first frame on Xvfb + openbox, %d interleaved runs each\n", runs);
-    const bench::Summary planetStart = bench::fSummary(planet.wallMs);
-    const bench::Summary floorStart = bench::fSummary(floor.wallMs);
+    const bench::Summary planetStart = bench::fSummary(planet.firstFrameMs);
+    const bench::Summary floorStart = bench::fSummary(floor.firstFrameMs);
     bench::printPair("start-up (ms)", planetStart, floorStart);
-    bench::printVerdict("start-up, planet / floor", planetStart.median, floorStart.median, 1.3);
+    bench::printVerdict("start-up, planet / floor", planetStart.median, floorStart.median, 1.05);
 
     std::printf("  %-28s median %.3f (each planet run over the floor run beside it)\n",
-                "start-up, run by run", fPairedRatio(planet.wallMs, floor.wallMs));
+                "start-up, run by run", fPairedRatio(planet.firstFrameMs, floor.firstFrameMs));
+    printToProcessEnd(planet, floor);
     const bench::Summary planetCpu = bench::fSummary(planet.cpuMs);
     const bench::Summary floorCpu = bench::fSummary(floor.cpuMs);
     bench::printPair("processor time (ms)", planetCpu, floorCpu);
@@ -153,14 +171,14 @@ int main(int argc, char** argv) {
     const bench::Summary planetPeak = bench::fSummary(planet.peakMiB);
     const bench::Summary floorPeak = bench::fSummary(floor.peakMiB);
     bench::printPair("peak resident (MiB)", planetPeak, floorPeak);
-    bench::printVerdict("memory, planet / floor", planetPeak.median, floorPeak.median, 1.25);
+    bench::printVerdict("memory, planet / floor", planetPeak.median, floorPeak.median, 1.05);
 
     std::printf("With the preferences window loaded hidden after the first frame, against the "
                 "floor with the plain dialog loaded after its own\n");
     const bench::Summary loadedPeak = bench::fSummary(loaded.peakMiB);
     const bench::Summary dialogPeak = bench::fSummary(floorDialog.peakMiB);
     bench::printPair("peak resident (MiB)", loadedPeak, dialogPeak);
-    bench::printVerdict("memory, loaded / floors", loadedPeak.median, dialogPeak.median, 1.15);
+    bench::printVerdict("memory, loaded / floors", loadedPeak.median, dialogPeak.median, 1.05);
     std::printf("  %-28s ratio %.3f   (the planet floor alone)\n", "memory, loaded / floor",
                 bench::fRatio(loadedPeak.median, floorPeak.median));
     const bench::Summary loadedStart = bench::fSummary(loaded.wallMs);

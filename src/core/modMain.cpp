@@ -54,6 +54,7 @@ void main_routine() {
     const QString commandLine = fCommandLine();
     initialiseGlobalVars();
     addImagesToImageList();
+    decodePlanetAhead(commandLine);
     getToolSettingsFile();
     readSettingsFile(PLANET_SECTION, gblSettingsFile);
     createFormOnCurrentDisplay();
@@ -62,6 +63,7 @@ void main_routine() {
     adjustMainControls();
     mainScreen();
     handleUnhideMode(commandLine);
+    preparePlanetPicture();
     if (fSettingTrue(gblFirstTimeRun)) {
         makeProgramPreferencesAvailable();
     }
@@ -104,6 +106,16 @@ void addImagesToImageList() {
         images.AddImage(QStringLiteral("planet"),
                         fProgramPath(QStringLiteral("\\Resources\\images\\ovra.png")));
     });
+}
+
+// On a thread of its own while start-up reads the settings and makes the
+// window; a run that only asks the running widget to unhide shows nothing.
+void decodePlanetAhead(const QString& commandLine) {
+    if (commandLine == QLatin1String("unhide")) {
+        return;
+    }
+    guardProc("decodePlanetAhead", WHERE,
+              [] { fw::Cairo().ImageList().decodeAhead(QStringLiteral("planet")); });
 }
 
 void adjustMainControls() {

@@ -8,6 +8,8 @@ void main_routine();
 
 void initialiseGlobalVars();
 void addImagesToImageList();
+// Starts decoding the planet's picture, unless the run only asks to unhide.
+void decodePlanetAhead(const QString& commandLine);
 void adjustMainControls();
 void checkFirstTime();
 void handleUnhideMode(const QString& commandLine);

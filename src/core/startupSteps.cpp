@@ -39,6 +39,10 @@ void makeVisibleFormElements() {
     guardStep(PROC, WHERE, [&] { fPlanetForm().Show(); });
 }
 
+void preparePlanetPicture() {
+    guardProc("preparePlanetPicture", "Module modMain", [] { fPlanetForm().prepareImages(); });
+}
+
 void setWindowZordering() {
     guardProc("setWindowZordering", "Module modMain", [&] {
         if (!fMain || !fMain->planetForm()) {

@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
 
 namespace fw {
 
@@ -22,21 +23,30 @@ void cDrawingContext::ScaleDrawings(double sx, double sy) {
 
 void cDrawingContext::RenderSurfaceContent(const QString& key, double x, double y, double w,
                                            double h, double alpha) {
-    const QImage& source = m_images.source(key);
-    if (source.isNull() || !(alpha > 0)) {
+    if (!(alpha > 0)) {
+        return; // nothing shows: not even the file's header is read
+    }
+    const QSize own = m_images.size(key);
+    if (own.isEmpty()) {
         return;
     }
     if (w <= 0 || h <= 0) {
-        w = source.width() / source.devicePixelRatio();
-        h = source.height() / source.devicePixelRatio();
+        w = own.width();
+        h = own.height();
     }
     const QTransform t = m_painter.worldTransform();
+    const qreal dpr = m_painter.device() ? m_painter.device()->devicePixelRatioF() : 1.0;
     if (t.type() > QTransform::TxScale) {
-        // Rotation or shear: no cache can help, draw directly.
+        // Rotation or shear: a copy at the size the transform makes of the
+        // picture, turned as it is drawn.
+        const QSizeF turned(w * std::hypot(t.m11(), t.m12()), h * std::hypot(t.m21(), t.m22()));
+        const QImage& image = m_images.scaled(key, turned * dpr, alpha, dpr);
+        if (image.isNull() || m_preparing) {
+            return;
+        }
         m_painter.save();
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        m_painter.setOpacity(m_painter.opacity() * alpha);
-        m_painter.drawImage(QRectF(x, y, w, h), source);
+        m_painter.drawImage(QRectF(x, y, w, h), image);
         m_painter.restore();
         if (m_shape) {
             *m_shape |= t.mapRect(QRectF(x, y, w, h)).toAlignedRect();
@@ -45,11 +55,10 @@ void cDrawingContext::RenderSurfaceContent(const QString& key, double x, double 
     }
     // Scale and translation only: draw a copy made for the exact device size,
     // placed on whole device pixels, so the paint is a blit.
-    const qreal dpr = m_painter.device() ? m_painter.device()->devicePixelRatioF() : 1.0;
     const QRectF target = t.mapRect(QRectF(x, y, w, h));
     const QPoint devicePos(qRound(target.left() * dpr), qRound(target.top() * dpr));
     const QImage& image = m_images.scaled(key, target.size() * dpr, alpha, dpr);
-    if (image.isNull()) {
+    if (image.isNull() || m_preparing) {
         return;
     }
     m_painter.save();
@@ -82,7 +91,7 @@ void cDrawingContext::SelectFont(const QString& family, double pointSize, bool b
 
 void cDrawingContext::DrawText(double x, double y, double w, double h, const QString& text,
                                int flags, double alpha) {
-    if (!(alpha > 0)) {
+    if (!(alpha > 0) || m_preparing) {
         return;
     }
     m_painter.save();

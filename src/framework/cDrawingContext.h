@@ -36,11 +36,16 @@ public:
     // visible pixels: the form takes its input shape from it.
     void collectShape(QRegion* shape) { m_shape = shape; }
 
+    // Draws nothing: the pictures are only made ready at the sizes they would
+    // be drawn at (the image list decodes and scales them now, not in a paint).
+    void prepareOnly() { m_preparing = true; }
+
 private:
     QPainter& m_painter;
     cImageList& m_images;
     QColor m_textColour = Qt::black;
     QRegion* m_shape = nullptr;
+    bool m_preparing = false;
 };
 
 } // namespace fw

@@ -6,12 +6,14 @@
 #include "framework/framework.h"
 #include "framework/inputCodes.h"
 #include "platform/services.h"
+#include "platform/windowRoute.h"
 #include "util/programHooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -53,6 +55,14 @@ QWidget* fShownTipLabel() {
     return found == windows.cend() ? nullptr : *found;
 }
 
+// Qt clears the painted area of a translucent window before each paint, but
+// its Wayland backing store skips that for a buffer it has just made and
+// filled with the last frame: a hidden planet stayed on the screen. Elsewhere
+// a clear of our own would only clear it twice.
+bool fBackingStoreMayBeStale() {
+    return platform::chosenRoute().route == platform::WindowRoute::LayerShell;
+}
+
 // Qt flushes the backing store when a paint returns: the first frame that shows
 // something has reached the display server right after that.
 void reportFirstFrame(const QRegion& shown) {
@@ -90,12 +100,11 @@ protected:
         ++m_form->m_paints;
         QPainter p(this);
         p.setClipRegion(event->region());
-        // Qt is meant to clear the painted area of a translucent window, but
-        // its Wayland backing store skips that for a buffer it has just made
-        // and filled with the last frame: a hidden planet stayed on the screen.
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(event->rect(), Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (fBackingStoreMayBeStale()) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(event->rect(), Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         const bool wholeWindow = event->region().contains(rect());
         QRegion shape;
         m_form->paintAll(p, wholeWindow ? &shape : nullptr);
@@ -106,6 +115,7 @@ protected:
     }
 
     void showEvent(QShowEvent* event) override {
+        m_form->prepareImages();
         QWidget::showEvent(event);
         m_shapeKnown = false; // a new native window starts without our shape
         platform::services().desktopWindows->setShowInTaskbar(this, m_form->m_showInTaskbar);
@@ -210,6 +220,11 @@ protected:
         if (e->type() == QEvent::ToolTip) {
             showToolTip(static_cast<QHelpEvent*>(e));
             return true;
+        }
+        if (e->type() == QEvent::UpdateRequest) {
+            // Before the paint an update asks for (and showEvent before the
+            // first): pictures are decoded and scaled outside the paint.
+            m_form->prepareImages();
         }
         return QWidget::event(e);
     }
@@ -365,7 +380,19 @@ void cForm::paintAll(QPainter& painter, QRegion* shape) {
     paintWidgets(painter, m_widgets, shape);
 }
 
-void cForm::paintWidgets(QPainter& painter, cWidgets& widgets, QRegion* shape) {
+// The widgets painted where nothing shows, their drawing contexts only asking
+// for the pictures at the sizes the next paint will draw them.
+void cForm::prepareImages() {
+    if (!m_window) {
+        return;
+    }
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    nowhere.setDevicePixelRatio(m_window->devicePixelRatioF());
+    QPainter painter(&nowhere);
+    paintWidgets(painter, m_widgets, nullptr, true);
+}
+
+void cForm::paintWidgets(QPainter& painter, cWidgets& widgets, QRegion* shape, bool preparing) {
     for (const auto& entry : widgets.entries()) {
         cWidgetBase& base = entry.widget->Widget();
         if (!base.Visible()) {
@@ -377,6 +404,9 @@ void cForm::paintWidgets(QPainter& painter, cWidgets& widgets, QRegion* shape) {
         painter.setClipRect(QRectF(0, 0, base.Width(), base.Height()), Qt::IntersectClip);
         if (base.W_Paint) {
             cDrawingContext cc(painter, m_images);
+            if (preparing) {
+                cc.prepareOnly();
+            }
             QRegion covered;
             cc.collectShape(shape ? &covered : nullptr);
             base.W_Paint(cc, abs.x(), abs.y(), base.Width(), base.Height());
@@ -384,7 +414,7 @@ void cForm::paintWidgets(QPainter& painter, cWidgets& widgets, QRegion* shape) {
                 *shape |= covered.intersected(base.absoluteRect().toAlignedRect());
             }
         }
-        paintWidgets(painter, base.Widgets(), shape);
+        paintWidgets(painter, base.Widgets(), shape, preparing);
         painter.restore();
     }
 }

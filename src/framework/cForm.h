@@ -61,11 +61,14 @@ public:
 
     QWidget* window() const;
     void requestRepaint();
+    // Makes the pictures the widgets draw ready at the sizes they draw them
+    // (done before each paint, so the paint itself only blits).
+    void prepareImages();
     int paintCount() const { return m_paints; }
 
 private:
     friend class cFormWindow;
-    void paintWidgets(QPainter& painter, cWidgets& widgets, QRegion* shape);
+    void paintWidgets(QPainter& painter, cWidgets& widgets, QRegion* shape, bool preparing = false);
     // Paints every widget; with shape, also collects the area they cover.
     void paintAll(QPainter& painter, QRegion* shape);
 

@@ -22,6 +22,12 @@ int cFormCollection::Run() {
     return code;
 }
 
+void cFormCollection::requestRepaintAll() {
+    for (cForm* form : m_forms) {
+        form->requestRepaint();
+    }
+}
+
 void cFormCollection::registerForm(cForm* form) {
     m_forms.push_back(form);
 }

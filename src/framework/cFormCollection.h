@@ -22,6 +22,9 @@ public:
     // the running loop returns at once: there is only ever one loop.
     int Run();
 
+    // Every form paints again (a picture they draw has changed).
+    void requestRepaintAll();
+
     // Forms tell the collection when they come and go.
     void registerForm(cForm* form);
     void unregisterForm(cForm* form);

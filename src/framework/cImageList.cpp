@@ -27,12 +27,27 @@ const QImage& nullImage() {
 // detect the format loads every image plugin installed, and the libraries
 // behind them, to ask each in turn, which is a megabyte and more of memory for
 // pictures that are PNG or JPEG.
-QImage decode(const QString& filePath) {
-    QImageReader reader(filePath, QFileInfo(filePath).suffix().toLower().toLatin1());
+void namedFormat(QImageReader& reader, const QString& filePath) {
+    reader.setFileName(filePath);
+    reader.setFormat(QFileInfo(filePath).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
+}
+
+QImage decode(const QString& filePath) {
+    QImageReader reader;
+    namedFormat(reader, filePath);
     // Converted in place: a converted copy beside the decoded picture would
     // hold both at once, some 5 MiB more at the peak for the planet.
     return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The size the file's header gives; empty when the file is missing or not a
+// picture of its format.
+QSize fHeaderSize(const QString& filePath) {
+    QImageReader reader;
+    namedFormat(reader, filePath);
+    const QSize size = reader.size();
+    return size.isValid() ? size : QSize();
 }
 } // namespace
 
@@ -42,9 +57,14 @@ cImageList::cImageList() {
     QObject::connect(&m_settle, &QTimer::timeout, &m_lifetime, [this] { settleSizes(); });
 }
 
+cImageList::~cImageList() {
+    // Before m_lifetime goes: a decode still running posts to it when done.
+    m_entries.clear();
+}
+
 void cImageList::AddImage(const QString& key, const QString& filePath) {
     auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->path == filePath && !it->unreadable()) {
+    if (it != m_entries.end() && it->path == filePath && !it->unreadable) {
         return;
     }
     Entry entry;
@@ -52,68 +72,117 @@ void cImageList::AddImage(const QString& key, const QString& filePath) {
     m_entries.emplace(key, std::move(entry));
 }
 
-// A picture is decoded when first drawn or measured: one that stays hidden (the
-// about panel's) costs no memory until it shows.
-const QImage& cImageList::Entry::source() const {
-    if (!decoded) {
-        decoded = decode(path);
+// The header is read when the picture is first drawn or measured: one that
+// stays hidden (the about panel's) costs nothing until it shows.
+bool cImageList::fReadable(Entry& entry) {
+    if (!entry.header) {
+        entry.header = fHeaderSize(entry.path);
+        entry.unreadable = entry.header->isEmpty();
     }
-    return *decoded;
+    return !entry.unreadable;
 }
 
-bool cImageList::Entry::unreadable() const {
-    return decoded && decoded->isNull();
+bool cImageList::Exists(const QString& key) {
+    auto it = m_entries.find(key);
+    return it != m_entries.end() && fReadable(*it);
 }
 
-bool cImageList::Exists(const QString& key) const {
-    auto it = m_entries.constFind(key);
-    return it != m_entries.constEnd() && !it->source().isNull();
+QSize cImageList::size(const QString& key) {
+    auto it = m_entries.find(key);
+    return it != m_entries.end() && fReadable(*it) ? *it->header : QSize();
 }
 
 void cImageList::Clear() {
     m_entries.clear();
 }
 
-const QImage& cImageList::source(const QString& key) const {
+bool cImageList::holdsFullSize(const QString& key) const {
     auto it = m_entries.constFind(key);
-    return it == m_entries.constEnd() ? nullImage() : it->source();
+    return it != m_entries.constEnd() && it->decoded && !it->decoded->isNull();
 }
 
-cImageList::Copy cImageList::makeCopy(const Entry& e, QSize deviceSize, double alpha, qreal dpr) {
-    ++m_scalings;
-    Copy copy;
-    copy.alpha = alpha;
-    copy.image =
-        e.source().size() == deviceSize
-            ? e.source().copy()
-            : e.source().scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (alpha < 1.0) {
-        // Premultiplied pixels: scaling every channel by alpha is the blend.
-        QPainter p(&copy.image);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.fillRect(copy.image.rect(), QColor(0, 0, 0, qBound(0, qRound(alpha * 255), 255)));
+void cImageList::decodeAhead(const QString& key) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() || it->decoded || it->decoding.valid() || it->unreadable) {
+        return;
     }
-    copy.image.setDevicePixelRatio(dpr);
+    ++m_decodes;
+    it->decoding = std::async(std::launch::async, decode, it->path).share();
+}
+
+// A file that turns out unreadable is read once: the entry remembers it.
+const QImage& cImageList::fullSize(Entry& entry) {
+    if (!entry.decoded) {
+        if (entry.decoding.valid()) {
+            entry.decoded = entry.decoding.get();
+            entry.decoding = {};
+        } else {
+            ++m_decodes;
+            entry.decoded = decode(entry.path);
+        }
+        entry.unreadable = entry.decoded->isNull();
+    }
+    return *entry.decoded;
+}
+
+// Blends the plain copy with alpha into the copy drawn, and tags both with the
+// device pixel ratio. At alpha 1 the two share their pixels.
+void cImageList::blend(Copy& copy, double alpha, qreal dpr) {
+    ++m_scalings;
+    copy.alpha = alpha;
+    copy.shapeKnown = false;
+    copy.plain.setDevicePixelRatio(dpr);
+    if (!(alpha < 1.0)) {
+        copy.image = copy.plain;
+        return;
+    }
+    QImage blended = copy.plain.copy();
+    // Untagged while painted: a painter on a tagged image paints in logical pixels.
+    blended.setDevicePixelRatio(1.0);
+    {
+        // Premultiplied pixels: scaling every channel by alpha is the blend.
+        QPainter p(&blended);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.fillRect(blended.rect(), QColor(0, 0, 0, qBound(0, qRound(alpha * 255), 255)));
+    }
+    blended.setDevicePixelRatio(dpr);
+    copy.image = std::move(blended);
+}
+
+cImageList::Copy cImageList::makeCopy(Entry& entry, QSize deviceSize, double alpha, qreal dpr) {
+    const QImage& full = fullSize(entry);
+    Copy copy;
+    if (full.isNull()) {
+        return copy;
+    }
+    copy.plain = full.size() == deviceSize
+                     ? full.copy()
+                     : full.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    blend(copy, alpha, dpr);
     return copy;
 }
 
 const QImage& cImageList::scaled(const QString& key, QSizeF deviceSize, double alpha, qreal dpr) {
     auto it = m_entries.find(key);
     const QSize pixels = fPixels(deviceSize);
-    if (it == m_entries.end() || it->source().isNull() || pixels.isEmpty() || !(alpha > 0)) {
+    if (it == m_entries.end() || !fReadable(*it) || pixels.isEmpty() || !(alpha > 0)) {
         return nullImage();
     }
     std::vector<Copy>& copies = it->copies;
-    if (!copies.empty() &&
-        (copies.front().alpha != alpha || copies.front().image.devicePixelRatio() != dpr)) {
-        copies.clear(); // another blend or screen: no kept size is of use
-    }
     const bool resized = !copies.empty() && copies.front().image.size() != pixels;
     auto hit = std::find_if(copies.begin(), copies.end(),
                             [&](const Copy& c) { return c.image.size() == pixels; });
     if (hit == copies.end()) {
-        copies.insert(copies.begin(), makeCopy(*it, pixels, alpha, dpr));
+        Copy made = !it->decoded && !copies.empty() ? fStandIn(*it, key, pixels, alpha, dpr)
+                                                    : makeCopy(*it, pixels, alpha, dpr);
+        if (made.image.isNull()) {
+            return nullImage();
+        }
+        copies.insert(copies.begin(), std::move(made));
     } else {
+        if (hit->alpha != alpha || hit->image.devicePixelRatio() != dpr) {
+            blend(*hit, alpha, dpr); // another blend or screen: the same scaled pixels
+        }
         std::rotate(copies.begin(), hit, hit + 1);
     }
     if (copies.size() > KEPT_COPIES) {
@@ -124,12 +193,64 @@ const QImage& cImageList::scaled(const QString& key, QSizeF deviceSize, double a
         // A resize in progress: the next step most likely goes the same way
         // and as far. A jump (a size typed in) foresees nothing beyond the source.
         const QSize next = fPixels(deviceSize * 2 - it->asked);
-        if (!next.isEmpty() && next.boundedTo(it->source().size().expandedTo(pixels)) == next) {
+        if (!next.isEmpty() && next.boundedTo(it->header->expandedTo(pixels)) == next) {
             planAhead({key, next, alpha, dpr});
         }
     }
     it->asked = deviceSize;
+    if (!m_settle.isActive()) {
+        it->decoded.reset(); // the copy is made; further sizes come while resizing
+    }
     return copies.front().image;
+}
+
+// A size the kept copies lack while the full-size picture is not held: the
+// copy on screen scaled to it, drawn until the picture read on a thread gives
+// the real one.
+cImageList::Copy cImageList::fStandIn(Entry& entry, const QString& key, QSize deviceSize,
+                                      double alpha, qreal dpr) {
+    if (!entry.decoding.valid()) {
+        ++m_decodes;
+        // The list outlives the task: its destructor waits for every decode.
+        entry.decoding =
+            std::async(std::launch::async, [this, key, path = entry.path] {
+                QImage picture = decode(path);
+                QMetaObject::invokeMethod(
+                    &m_lifetime, [this, key] { standInsDone(key); }, Qt::QueuedConnection);
+                return picture;
+            }).share();
+    }
+    Copy copy;
+    copy.standIn = true;
+    copy.plain = entry.copies.front().plain.scaled(deviceSize, Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation);
+    blend(copy, alpha, dpr);
+    return copy;
+}
+
+// The picture read on a thread is ready: each stand-in is replaced by the
+// size scaled from it, and the forms paint again.
+void cImageList::standInsDone(const QString& key) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() || !it->decoding.valid()) {
+        return;
+    }
+    fullSize(*it);
+    bool replaced = false;
+    for (Copy& copy : it->copies) {
+        if (copy.standIn) {
+            copy = makeCopy(*it, copy.plain.size(), copy.alpha, copy.image.devicePixelRatio());
+            replaced = true;
+        }
+    }
+    if (m_settle.isActive()) {
+        scaleAhead(); // a step planned while the file was read
+    } else {
+        it->decoded.reset();
+    }
+    if (replaced && pictureReady) {
+        pictureReady();
+    }
 }
 
 void cImageList::planAhead(const Ahead& next) {
@@ -145,9 +266,10 @@ void cImageList::planAhead(const Ahead& next) {
     });
 }
 
+// Scaled from the full-size picture a resize keeps, never decoded for a guess.
 void cImageList::scaleAhead() {
     auto it = m_entries.find(m_ahead.key);
-    if (it == m_entries.end() || it->source().isNull() || m_ahead.size.isEmpty() ||
+    if (it == m_entries.end() || !holdsFullSize(m_ahead.key) || m_ahead.size.isEmpty() ||
         it->copies.empty()) {
         return;
     }
@@ -176,6 +298,7 @@ void cImageList::settleSizes() {
         if (e.copies.size() > 1) {
             e.copies.resize(1);
         }
+        e.decoded.reset();
     }
 }
 

@@ -35,7 +35,9 @@ std::unique_ptr<cTimer> cFactory::Timer(int intervalMs, bool enabled) const {
     return std::make_unique<cTimer>(intervalMs, enabled);
 }
 
-cGraphicsRoot::cGraphicsRoot() : m_forms(m_images) {}
+cGraphicsRoot::cGraphicsRoot() : m_forms(m_images) {
+    m_images.pictureReady = [this] { m_forms.requestRepaintAll(); };
+}
 
 cFactory& New_c() {
     requireApplication();

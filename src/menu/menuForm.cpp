@@ -19,7 +19,7 @@ enum class Kind { Command, Separator, Spacer, Submenu };
 enum class Parent { Main, Online };
 
 struct MenuEntry {
-    QAction* MenuForm::*control;
+    QAction* MenuEntries::*control;
     const char* name;
     const char* caption;
     Kind kind;
@@ -29,46 +29,47 @@ struct MenuEntry {
 
 // The menu, top to bottom. The entries under Online make up its submenu.
 const MenuEntry MENU_ENTRIES[] = {
-    {&MenuForm::mnuAbout, "mnuAbout", CAPTION_ABOUT, Kind::Command, Parent::Main, mnuAbout_Click},
-    {&MenuForm::mnuBlank5, "mnuBlank5", "-", Kind::Separator, Parent::Main, nullptr},
-    {&MenuForm::mnuProgramPreferences, "mnuProgramPreferences", "Widget Preferences", Kind::Command,
-     Parent::Main, mnuProgramPreferences_Click},
-    {&MenuForm::mnublank1, "mnublank1", "-", Kind::Separator, Parent::Main, nullptr},
-    {&MenuForm::mnuCoffee, "mnuCoffee", CAPTION_COFFEE, Kind::Command, Parent::Main,
+    {&MenuEntries::mnuAbout, "mnuAbout", CAPTION_ABOUT, Kind::Command, Parent::Main,
+     mnuAbout_Click},
+    {&MenuEntries::mnuBlank5, "mnuBlank5", "-", Kind::Separator, Parent::Main, nullptr},
+    {&MenuEntries::mnuProgramPreferences, "mnuProgramPreferences", "Widget Preferences",
+     Kind::Command, Parent::Main, mnuProgramPreferences_Click},
+    {&MenuEntries::mnublank1, "mnublank1", "-", Kind::Separator, Parent::Main, nullptr},
+    {&MenuEntries::mnuCoffee, "mnuCoffee", CAPTION_COFFEE, Kind::Command, Parent::Main,
      [] { mnuCoffee_Click(2); }},
-    {&MenuForm::blank7, "blank7", "", Kind::Spacer, Parent::Main, nullptr},
-    {&MenuForm::mnuHelpSplash, "mnuHelpSplash", "Ovra One-Page Help", Kind::Command, Parent::Main,
-     mnuHelpSplash_Click},
-    {&MenuForm::mnuOnline, "mnuOnline", "Online Help and other options", Kind::Submenu,
+    {&MenuEntries::blank7, "blank7", "", Kind::Spacer, Parent::Main, nullptr},
+    {&MenuEntries::mnuHelpSplash, "mnuHelpSplash", "Ovra One-Page Help", Kind::Command,
+     Parent::Main, mnuHelpSplash_Click},
+    {&MenuEntries::mnuOnline, "mnuOnline", "Online Help and other options", Kind::Submenu,
      Parent::Main, nullptr},
-    {&MenuForm::mnuWidgets, "mnuWidgets", "See the other widgets", Kind::Command, Parent::Online,
+    {&MenuEntries::mnuWidgets, "mnuWidgets", "See the other widgets", Kind::Command, Parent::Online,
      mnuWidgets_Click},
-    {&MenuForm::mnuLatest, "mnuLatest", "Download Latest Version from Github", Kind::Command,
+    {&MenuEntries::mnuLatest, "mnuLatest", "Download Latest Version from Github", Kind::Command,
      Parent::Online, mnuLatest_Click},
-    {&MenuForm::mnuSupport, "mnuSupport", CAPTION_SUPPORT, Kind::Command, Parent::Online,
+    {&MenuEntries::mnuSupport, "mnuSupport", CAPTION_SUPPORT, Kind::Command, Parent::Online,
      mnuSupport_Click},
-    {&MenuForm::mnuFacebook, "mnuFacebook", "Chat about the widget on Facebook", Kind::Command,
+    {&MenuEntries::mnuFacebook, "mnuFacebook", "Chat about the widget on Facebook", Kind::Command,
      Parent::Online, mnuFacebook_Click},
-    {&MenuForm::mnuHelpHTM, "mnuHelpHTM", "Open Help CHM", Kind::Command, Parent::Online,
+    {&MenuEntries::mnuHelpHTM, "mnuHelpHTM", "Open Help CHM", Kind::Command, Parent::Online,
      mnuHelpHTM_Click},
-    {&MenuForm::blank2, "blank2", "", Kind::Spacer, Parent::Main, nullptr},
-    {&MenuForm::mnuAppFolder, "mnuAppFolder", "Reveal Widget in File Manager", Kind::Command,
+    {&MenuEntries::blank2, "blank2", "", Kind::Spacer, Parent::Main, nullptr},
+    {&MenuEntries::mnuAppFolder, "mnuAppFolder", "Reveal Widget in File Manager", Kind::Command,
      Parent::Main, mnuAppFolder_Click},
-    {&MenuForm::blank4, "blank4", "", Kind::Spacer, Parent::Main, nullptr},
-    {&MenuForm::menuRestart, "menuRestart", "Reload Widget (F5)", Kind::Command, Parent::Main,
+    {&MenuEntries::blank4, "blank4", "", Kind::Spacer, Parent::Main, nullptr},
+    {&MenuEntries::menuRestart, "menuRestart", "Reload Widget (F5)", Kind::Command, Parent::Main,
      menuRestart_Click},
-    {&MenuForm::mnuEditWidget, "mnuEditWidget", "Edit Widget using...", Kind::Command, Parent::Main,
-     mnuEditWidget_Click},
-    {&MenuForm::mnuSwitchOff, "mnuSwitchOff", "Switch off my functions", Kind::Command,
+    {&MenuEntries::mnuEditWidget, "mnuEditWidget", "Edit Widget using...", Kind::Command,
+     Parent::Main, mnuEditWidget_Click},
+    {&MenuEntries::mnuSwitchOff, "mnuSwitchOff", "Switch off my functions", Kind::Command,
      Parent::Main, mnuSwitchOff_Click},
-    {&MenuForm::mnuTurnFunctionsOn, "mnuTurnFunctionsOn", "Turn all functions ON", Kind::Command,
+    {&MenuEntries::mnuTurnFunctionsOn, "mnuTurnFunctionsOn", "Turn all functions ON", Kind::Command,
      Parent::Main, mnuTurnFunctionsOn_Click},
-    {&MenuForm::mnuseparator1, "mnuseparator1", "-", Kind::Separator, Parent::Main, nullptr},
-    {&MenuForm::mnuLockWidget, "mnuLockWidget", "Lock Widget", Kind::Command, Parent::Main,
+    {&MenuEntries::mnuseparator1, "mnuseparator1", "-", Kind::Separator, Parent::Main, nullptr},
+    {&MenuEntries::mnuLockWidget, "mnuLockWidget", "Lock Widget", Kind::Command, Parent::Main,
      mnuLockWidget_Click},
-    {&MenuForm::mnuHideWidget, "mnuHideWidget", "Hide Widget", Kind::Command, Parent::Main,
+    {&MenuEntries::mnuHideWidget, "mnuHideWidget", "Hide Widget", Kind::Command, Parent::Main,
      mnuHideWidget_Click},
-    {&MenuForm::mnuQuit, "mnuQuit", "Close Widget", Kind::Command, Parent::Main, mnuQuit_Click},
+    {&MenuEntries::mnuQuit, "mnuQuit", "Close Widget", Kind::Command, Parent::Main, mnuQuit_Click},
 };
 
 // A spacer must still take up a line, which an empty text would not.
@@ -81,13 +82,32 @@ void MenuForm::DeleteLater::operator()(QMenu* menu) const {
     menu->deleteLater();
 }
 
-MenuForm::MenuForm() : m_popup(new QMenu) {
-    m_popup->setObjectName(QStringLiteral("mnuMainMenu"));
-    m_popup->setTitle(QStringLiteral("mainmenu"));
-    guardProc("Form_Load", WHERE, [this] { buildEntries(); });
-}
+MenuForm::MenuForm() = default;
 
 MenuForm::~MenuForm() = default;
+
+void MenuForm::build() {
+    if (m_popup) {
+        return;
+    }
+    m_popup.reset(new QMenu);
+    m_popup->setObjectName(QStringLiteral("mnuMainMenu"));
+    m_popup->setTitle(QStringLiteral("mainmenu"));
+    guardProc("Form_Load", WHERE, [this] {
+        buildEntries();
+        showState();
+    });
+}
+
+QMenu* MenuForm::mnuMainMenu() {
+    build();
+    return m_popup.get();
+}
+
+const MenuEntries& MenuForm::entries() {
+    build();
+    return m_entries;
+}
 
 void MenuForm::buildEntries() {
     QMenu* online = nullptr;
@@ -113,11 +133,34 @@ void MenuForm::buildEntries() {
             break;
         }
         action->setObjectName(QString::fromLatin1(entry.name));
-        this->*entry.control = action;
+        m_entries.*entry.control = action;
     }
-    mnuEditWidget->setVisible(false);
-    for (QAction* tickable : {mnuSwitchOff, mnuTurnFunctionsOn, mnuLockWidget}) {
+    for (QAction* tickable :
+         {m_entries.mnuSwitchOff, m_entries.mnuTurnFunctionsOn, m_entries.mnuLockWidget}) {
         tickable->setCheckable(true);
+    }
+}
+
+// The kept ticks and captions onto the entries, once they exist.
+void MenuForm::showState() {
+    if (!m_popup) {
+        return;
+    }
+    if (m_shown.functionsOn) {
+        m_entries.mnuTurnFunctionsOn->setChecked(*m_shown.functionsOn);
+        m_entries.mnuSwitchOff->setChecked(!*m_shown.functionsOn);
+    }
+    if (m_shown.locked) {
+        m_entries.mnuLockWidget->setChecked(*m_shown.locked);
+    }
+    m_entries.mnuEditWidget->setVisible(!m_shown.editor.isEmpty());
+    if (!m_shown.editor.isEmpty()) {
+        m_entries.mnuEditWidget->setText(QStringLiteral("Edit Widget using ") + m_shown.editor);
+    }
+    if (m_shown.hideMinutes > 0) {
+        m_entries.mnuHideWidget->setText(QStringLiteral("Hide Widget for ") +
+                                         QString::number(m_shown.hideMinutes) +
+                                         QStringLiteral(" min."));
     }
 }
 
@@ -126,31 +169,28 @@ void MenuForm::popup() {
 }
 
 void MenuForm::popup(QPoint at) {
-    guardProc("popup", WHERE, [&] { m_popup->popup(at); });
+    guardProc("popup", WHERE, [&] { mnuMainMenu()->popup(at); });
 }
 
 void MenuForm::setFunctionTicks(bool functionsOn) {
-    mnuTurnFunctionsOn->setChecked(functionsOn);
-    mnuSwitchOff->setChecked(!functionsOn);
+    m_shown.functionsOn = functionsOn;
+    showState();
 }
 
 void MenuForm::setLockTick(bool locked) {
-    mnuLockWidget->setChecked(locked);
+    m_shown.locked = locked;
+    showState();
 }
 
 void MenuForm::showEditEntry(const QString& editor) {
-    if (editor.isEmpty()) {
-        mnuEditWidget->setVisible(false);
-        return;
-    }
-    mnuEditWidget->setText(QStringLiteral("Edit Widget using ") + editor);
-    mnuEditWidget->setVisible(true);
+    m_shown.editor = editor;
+    showState();
 }
 
 void MenuForm::setHideCaption(int minutes) {
     if (minutes > 0) {
-        mnuHideWidget->setText(QStringLiteral("Hide Widget for ") + QString::number(minutes) +
-                               QStringLiteral(" min."));
+        m_shown.hideMinutes = minutes;
+        showState();
     }
 }
 

@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(FormsGone, EachReportsError91UnderItsOwnProcedureAndCarriesOn) {
-    const auto menuEntry = [](QAction* MenuForm::*entry) {
-        return [entry] { (menuForm().*entry)->trigger(); };
+    const auto menuEntry = [](QAction* MenuEntries::*entry) {
+        return [entry] { (menuForm().entries().*entry)->trigger(); };
     };
     struct Case {
         const char* name;
@@ -76,15 +76,15 @@ TEST_F(FormsGone, EachReportsError91UnderItsOwnProcedureAndCarriesOn) {
              EXPECT_EQ(storedSetting(KEY_WIDGET_HIDDEN), QStringLiteral("1"));
          }},
         {"Lock Widget",
-         menuEntry(&MenuForm::mnuLockWidget),
+         menuEntry(&MenuEntries::mnuLockWidget),
          {"mnuLockWidget_Click_Error of Form menuForm"},
          [] {}},
-        {"About", menuEntry(&MenuForm::mnuAbout), {"aboutClickEvent of Module Module1"}, [] {}},
+        {"About", menuEntry(&MenuEntries::mnuAbout), {"aboutClickEvent of Module Module1"}, [] {}},
         {"Hide Widget, stopping at the first failure",
          [&] {
              storeSetting(KEY_WIDGET_HIDDEN, QStringLiteral("0"));
              hiddenBefore = gblWidgetHidden = QStringLiteral("0");
-             (menuForm().mnuHideWidget)->trigger();
+             (menuForm().entries().mnuHideWidget)->trigger();
          },
          {"mnuHideWidget_Click of Form menuForm"},
          [&] {

@@ -19,7 +19,7 @@ TEST_F(HelpOpening, TheMenuAndTheHelpButtonHandTheHelpFileOverOrSayItIsMissing) 
         std::function<void()> open;
         QString missing;
     } commands[] = {
-        {"mnuHelpHTM_Click of Form menuForm", [] { menuForm().mnuHelpHTM->trigger(); },
+        {"mnuHelpHTM_Click of Form menuForm", [] { menuForm().entries().mnuHelpHTM->trigger(); },
          QStringLiteral("The help file - planet.html.html- is missing from the help folder.")},
         {"btnHelp_Click of Form planetPrefs", [] { btnHelp_Click(); },
          QStringLiteral("%Err-I-ErrorNumber 11 - The help file - planet Help.html - is "

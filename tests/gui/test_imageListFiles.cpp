@@ -1,9 +1,10 @@
 // The image list and the files behind its pictures: a picture that could not
-// be read is read again once it is added again, one that was read is kept when
-// the same file is added again, and a file is read as the format it is named
-// for, whatever its name's case.
+// be read is read once, and again only once it is added again, one that was
+// read is kept when the same file is added again, and a file is read as the
+// format it is named for, whatever its name's case.
 #include "framework/cImageList.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -47,6 +48,35 @@ TEST_F(ImageListFiles, AnUnreadablePictureIsReadAgainWhenAddedAgain) {
     images.AddImage(KEY, path("p.png"));
     EXPECT_TRUE(images.Exists(KEY));
     EXPECT_EQ(drawnPixel(KEY), QColor(Qt::red).rgba());
+}
+
+// A file that is not a picture, and one whose header is sound but whose pixels
+// are not: drawn again and again, each is decoded at most once.
+TEST_F(ImageListFiles, AnUnreadablePictureIsReadOnceNotOncePerDraw) {
+    QByteArray damaged;
+    {
+        QBuffer png(&damaged);
+        ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(fSolid(Qt::red).save(&png, "PNG"));
+    }
+    // Past the header chunk: the pixel data's bytes and checksum no longer agree.
+    damaged.replace(damaged.size() - 30, 8, QByteArray(8, '\x5a'));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int decodes;
+    } cases[] = {{"text.png", "not a picture", 0}, {"damaged.png", damaged, 1}};
+    for (const auto& c : cases) {
+        writeBytes(path(c.name), c.bytes);
+        const QString key = QLatin1String(c.name);
+        images.AddImage(key, path(c.name));
+        const int before = images.decodesDone();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_TRUE(images.scaled(key, DRAWN * (1 + i * 0.1), 1.0).isNull()) << c.name;
+            EXPECT_FALSE(images.Exists(key)) << c.name;
+        }
+        EXPECT_EQ(images.decodesDone() - before, c.decodes) << c.name;
+    }
 }
 
 TEST_F(ImageListFiles, APictureReadIsKeptWhenTheSameFileIsAddedAgain) {

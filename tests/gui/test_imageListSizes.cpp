@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -53,14 +54,18 @@ protected:
 TEST_F(ImageListSizes, TheNextStepOfAResizeIsReadyWhenItComes) {
     // Steps of 11.4 pixels, as one wheel line at the planet's size makes them:
     // rounded they alternate 11 and 12, so the step must be foreseen unrounded.
+    // The first step shows a stand-in while the file is read again.
     EXPECT_EQ(draw({228.0, 216.6}), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return images.holdsFullSize(KEY); }, 10000));
+    EXPECT_EQ(draw({216.6}), 0) << "the stand-in was replaced from the file";
+    EXPECT_EQ(draw({205.2}), 0) << "the step planned meanwhile was scaled once it was read";
     EXPECT_EQ(idle(), 1) << "the next size is scaled while nothing else happens";
-    EXPECT_EQ(draw({205.2}), 0);
-    EXPECT_EQ(last.size(), QSize(205, 205));
-    EXPECT_EQ(images.scaledShape(KEY), fw::fAlphaRegion(last));
-    EXPECT_EQ(idle(), 1);
     EXPECT_EQ(draw({193.8}), 0);
     EXPECT_EQ(last.size(), QSize(194, 194));
+    EXPECT_EQ(images.scaledShape(KEY), fw::fAlphaRegion(last));
+    EXPECT_EQ(idle(), 1);
+    EXPECT_EQ(draw({182.4}), 0);
+    EXPECT_EQ(last.size(), QSize(182, 182));
 }
 
 TEST_F(ImageListSizes, SteppingBackAndForthScalesEachSizeOnce) {
@@ -115,6 +120,54 @@ TEST_F(ImageListSizes, ClearingWhileAStepIsPlannedScalesNothing) {
     images.Clear();
     EXPECT_EQ(idle(), 0);
     EXPECT_TRUE(images.scaled(KEY, QSizeF(205.2, 205.2), 1.0).isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageListSizes, OnlyScaledCopiesAreKeptAndALaterSizeIsTheFileScaledDirectly) {
+    const QImage file = QImage(dir.filePath(QStringLiteral("disc.png")))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    draw({228.0});
+    EXPECT_FALSE(images.holdsFullSize(KEY)) << "the copy exists; the full size is of no use";
+    EXPECT_EQ(images.decodesDone(), 1);
+
+    // The first step after the sizes rested shows a stand-in at once, scaled
+    // from the copy on screen, while the file is read again on a thread; the
+    // paint asked for then draws the size scaled from the file itself.
+    int readies = 0;
+    images.pictureReady = [&] { ++readies; };
+    for (const int side : {100, 161, 320}) {
+        const int decodes = images.decodesDone();
+        draw({static_cast<double>(side)});
+        EXPECT_EQ(last.size(), QSize(side, side));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return images.holdsFullSize(KEY); }, 10000)) << side;
+        EXPECT_EQ(images.decodesDone(), decodes + 1) << side;
+        draw({static_cast<double>(side)});
+        EXPECT_EQ(last, file.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+            << side;
+        images.settleSizes();
+        EXPECT_FALSE(images.holdsFullSize(KEY)) << "the sizes settled";
+    }
+    EXPECT_EQ(readies, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageListSizes, APictureDecodedAheadIsDecodedOnceAndDrawnTheSame) {
+    const QImage file = QImage(dir.filePath(QStringLiteral("disc.png")))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    images.decodeAhead(KEY);
+    images.decodeAhead(KEY);
+    draw({228.0});
+    EXPECT_EQ(images.decodesDone(), 1);
+    EXPECT_EQ(last, file.scaled(228, 228, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    EXPECT_FALSE(images.holdsFullSize(KEY));
+    images.decodeAhead(QStringLiteral("no such key"));
+    EXPECT_EQ(images.decodesDone(), 1);
 }
 
 } // namespace

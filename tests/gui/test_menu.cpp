@@ -4,6 +4,7 @@
 #include "core/modMain.h"
 #include "framework/cForm.h"
 #include "framework/framework.h"
+#include "menu/menuCommands.h"
 #include "menu/menuForm.h"
 #include "placement/frmTimer.h"
 #include "prefs/window/prefsWindow.h"
@@ -53,8 +54,8 @@ void collectLines(const QMenu& menu, int depth, QList<Line>& lines) {
     }
 }
 
-QAction* triggerEntry(QAction* MenuForm::*entry) {
-    QAction* action = menuForm().*entry;
+QAction* triggerEntry(QAction* MenuEntries::*entry) {
+    QAction* action = menuForm().entries().*entry;
     action->trigger();
     return action;
 }
@@ -98,7 +99,7 @@ TEST_F(Menu, HasItsEntriesInOrderWithTheirCaptions) {
         EXPECT_EQ(lines[i].enabled, expected[i].enabled) << expected[i].name.toStdString();
         EXPECT_EQ(lines[i].depth, expected[i].depth) << expected[i].name.toStdString();
     }
-    EXPECT_FALSE(menuForm().mnuEditWidget->isVisible());
+    EXPECT_FALSE(menuForm().entries().mnuEditWidget->isVisible());
 }
 
 // Choosing an entry with the pointer is the end-to-end menu test's: from Qt
@@ -118,7 +119,7 @@ TEST_F(Menu, LockWidgetTogglesTheLockTheTickAndTheStoredValue) {
     gblPreventDragging = QStringLiteral("0");
     for (const char* expected : {"1", "0", "1"}) {
         const bool locked = QLatin1String(expected) == QLatin1String("1");
-        QAction* entry = triggerEntry(&MenuForm::mnuLockWidget);
+        QAction* entry = triggerEntry(&MenuEntries::mnuLockWidget);
         EXPECT_EQ(storedSetting(KEY_PREVENT_DRAGGING), QLatin1String(expected));
         EXPECT_EQ(gblPreventDragging, QLatin1String(expected));
         EXPECT_EQ(entry->isChecked(), locked);
@@ -138,18 +139,18 @@ TEST_F(Menu, SwitchingFunctionsChangesOnlyTheTicksAndTheirKey) {
         return values;
     };
     const struct {
-        QAction* MenuForm::*entry;
+        QAction* MenuEntries::*entry;
         const char* stored;
-    } steps[] = {{&MenuForm::mnuSwitchOff, "0"},
-                 {&MenuForm::mnuSwitchOff, "0"},
-                 {&MenuForm::mnuTurnFunctionsOn, "1"},
-                 {&MenuForm::mnuSwitchOff, "0"}};
+    } steps[] = {{&MenuEntries::mnuSwitchOff, "0"},
+                 {&MenuEntries::mnuSwitchOff, "0"},
+                 {&MenuEntries::mnuTurnFunctionsOn, "1"},
+                 {&MenuEntries::mnuSwitchOff, "0"}};
     const QStringList before = otherSettings();
     for (const auto& step : steps) {
         triggerEntry(step.entry);
         const bool on = QLatin1String(step.stored) == QLatin1String("1");
-        EXPECT_EQ(menuForm().mnuTurnFunctionsOn->isChecked(), on) << step.stored;
-        EXPECT_EQ(menuForm().mnuSwitchOff->isChecked(), !on) << step.stored;
+        EXPECT_EQ(menuForm().entries().mnuTurnFunctionsOn->isChecked(), on) << step.stored;
+        EXPECT_EQ(menuForm().entries().mnuSwitchOff->isChecked(), !on) << step.stored;
         EXPECT_EQ(gblGaugeFunctions, QLatin1String(step.stored));
         EXPECT_EQ(storedSetting(KEY_GAUGE_FUNCTIONS), QLatin1String(step.stored));
     }
@@ -159,26 +160,26 @@ TEST_F(Menu, SwitchingFunctionsChangesOnlyTheTicksAndTheirKey) {
 
 namespace {
 struct LinkCase {
-    QAction* MenuForm::*entry;
+    QAction* MenuEntries::*entry;
     const char* key;
     QString prompt; // empty: checked by its ending only
 };
 
 const LinkCase LINK_CASES[] = {
-    {&MenuForm::mnuCoffee, LINK_DONATE,
+    {&MenuEntries::mnuCoffee, LINK_DONATE,
      QStringLiteral(" Help support the creation of more widgets like this, DO send us a coffee! "
                     "This button opens a browser window and connects to the Kofi donate page for "
                     "this widget). Will you be kind and proceed?")},
-    {&MenuForm::mnuWidgets, LINK_WIDGETS, QString()},
-    {&MenuForm::mnuLatest, LINK_DOWNLOAD,
+    {&MenuEntries::mnuWidgets, LINK_WIDGETS, QString()},
+    {&MenuEntries::mnuLatest, LINK_DOWNLOAD,
      QStringLiteral("Download latest version of the program from github - this button opens a "
                     "browser window and connects to the widget download page where you can "
                     "check and download the latest .deb package for your system). Proceed?")},
-    {&MenuForm::mnuSupport, LINK_SUPPORT,
+    {&MenuEntries::mnuSupport, LINK_SUPPORT,
      QStringLiteral("Visiting the support page - this button opens a browser window and "
                     "connects to our Github issues page where you can send us a support query. "
                     "Proceed?")},
-    {&MenuForm::mnuFacebook, LINK_CHAT,
+    {&MenuEntries::mnuFacebook, LINK_CHAT,
      QStringLiteral("Visiting the Facebook chat page - this button opens a browser window and "
                     "connects to our Facebook chat page. Proceed?")},
 };
@@ -267,7 +268,7 @@ TEST_F(Menu, StartUpSetsTheEditEntryFromDebugAndTheEditor) {
         gblDebug = QLatin1String(c.debug);
         gblDefaultEditor = QLatin1String(c.editor);
         adjustMainControls();
-        QAction* entry = menuForm().mnuEditWidget;
+        QAction* entry = menuForm().entries().mnuEditWidget;
         EXPECT_EQ(entry->isVisible(), c.visible) << c.debug << " " << c.editor;
         if (c.visible) {
             EXPECT_EQ(entry->text(), QStringLiteral("Edit Widget using /home/me/planet.vbp"));
@@ -289,18 +290,47 @@ TEST_F(Menu, StartUpSetsTheTicksAndTheHideCaption) {
         {"0", "1", "2", false, true, "Hide Widget for 10 min."},
         {"5", "7", "5", false, true, "Hide Widget for 60 min."},
     };
-    for (const auto& c : cases) {
-        gblGaugeFunctions = QLatin1String(c.functions);
-        gblPreventDragging = QLatin1String(c.preventDragging);
-        gblHidingTime = QLatin1String(c.hidingTime);
-        adjustMainControls();
-        const MenuForm& menu = menuForm();
-        EXPECT_EQ(menu.mnuTurnFunctionsOn->isChecked(), c.functionsOn) << c.functions;
-        EXPECT_EQ(menu.mnuSwitchOff->isChecked(), !c.functionsOn) << c.functions;
-        EXPECT_EQ(menu.mnuLockWidget->isChecked(), c.locked) << c.preventDragging;
-        EXPECT_EQ(planetWidget->Locked(), c.locked) << c.preventDragging;
-        EXPECT_EQ(menu.mnuHideWidget->text(), QLatin1String(c.hideCaption)) << c.hidingTime;
+    // The menu is built on its first popup: set before that, its ticks and
+    // captions show when it opens, as they do on a menu already built.
+    for (const bool builtFirst : {true, false}) {
+        for (const auto& c : cases) {
+            unloadMenuForm();
+            gblHidingMinutes = 0;
+            if (builtFirst) {
+                menuForm().popup(QPoint(40, 40));
+            }
+            gblGaugeFunctions = QLatin1String(c.functions);
+            gblPreventDragging = QLatin1String(c.preventDragging);
+            gblHidingTime = QLatin1String(c.hidingTime);
+            adjustMainControls();
+            EXPECT_EQ(menuForm().built(), builtFirst) << "start-up built the menu";
+            menuForm().popup(QPoint(40, 40));
+            const MenuEntries& menu = menuForm().entries();
+            EXPECT_EQ(menu.mnuTurnFunctionsOn->isChecked(), c.functionsOn) << c.functions;
+            EXPECT_EQ(menu.mnuSwitchOff->isChecked(), !c.functionsOn) << c.functions;
+            EXPECT_EQ(menu.mnuLockWidget->isChecked(), c.locked) << c.preventDragging;
+            EXPECT_EQ(planetWidget->Locked(), c.locked) << c.preventDragging;
+            EXPECT_EQ(menu.mnuHideWidget->text(), QLatin1String(c.hideCaption)) << c.hidingTime;
+        }
     }
+}
+
+TEST_F(Menu, TheFirstPopupShowsWhatCommandsChangedBeforeItWasBuilt) {
+    gblGaugeFunctions = QStringLiteral("1");
+    gblPreventDragging = QStringLiteral("0");
+    gblDebug = QStringLiteral("1");
+    gblDefaultEditor = QStringLiteral("/home/me/planet.vbp");
+    adjustMainControls();
+    mnuLockWidget_Click();
+    mnuSwitchOff_Click();
+    ASSERT_FALSE(menuForm().built());
+    menuForm().popup(QPoint(40, 40));
+    const MenuEntries& menu = menuForm().entries();
+    EXPECT_TRUE(menu.mnuLockWidget->isChecked());
+    EXPECT_TRUE(menu.mnuSwitchOff->isChecked());
+    EXPECT_FALSE(menu.mnuTurnFunctionsOn->isChecked());
+    EXPECT_TRUE(menu.mnuEditWidget->isVisible());
+    EXPECT_EQ(menu.mnuEditWidget->text(), QStringLiteral("Edit Widget using /home/me/planet.vbp"));
 }
 
 TEST_F(Menu, FolderAndEditorCommandsExplainWhatWentWrong) {
@@ -308,7 +338,7 @@ TEST_F(Menu, FolderAndEditorCommandsExplainWhatWentWrong) {
     const QString goneFolder = programFile(QStringLiteral("gone"));
     const QString title = QStringLiteral("planet Widget Confirmation Message");
     const struct {
-        QAction* MenuForm::*entry;
+        QAction* MenuEntries::*entry;
         bool targetThere;
         bool shellAccepts;
         QString target; // what the shell is asked to open, when it is asked
@@ -316,10 +346,10 @@ TEST_F(Menu, FolderAndEditorCommandsExplainWhatWentWrong) {
         MsgIcon icon;
         QString messageTitle;
     } cases[] = {
-        {&MenuForm::mnuAppFolder, true, true, programDir.path(), {}, MsgIcon::None, {}},
-        {&MenuForm::mnuAppFolder, true, false, programDir.path(),
+        {&MenuEntries::mnuAppFolder, true, true, programDir.path(), {}, MsgIcon::None, {}},
+        {&MenuEntries::mnuAppFolder, true, false, programDir.path(),
          QStringLiteral("Attempt to open folder failed."), MsgIcon::None, QStringLiteral("planet")},
-        {&MenuForm::mnuAppFolder,
+        {&MenuEntries::mnuAppFolder,
          false,
          true,
          {},
@@ -327,11 +357,11 @@ TEST_F(Menu, FolderAndEditorCommandsExplainWhatWentWrong) {
              goneFolder + QStringLiteral(" It doesn't seem to have a valid working directory set."),
          MsgIcon::Exclamation,
          title},
-        {&MenuForm::mnuEditWidget, true, true, editor, {}, MsgIcon::None, {}},
-        {&MenuForm::mnuEditWidget, true, false, editor,
+        {&MenuEntries::mnuEditWidget, true, true, editor, {}, MsgIcon::None, {}},
+        {&MenuEntries::mnuEditWidget, true, false, editor,
          QStringLiteral("Attempt to open the IDE for this widget failed."), MsgIcon::None,
          QStringLiteral("planet")},
-        {&MenuForm::mnuEditWidget,
+        {&MenuEntries::mnuEditWidget,
          false,
          true,
          {},
@@ -424,7 +454,7 @@ TEST_F(Menu, WidgetPreferencesLeavesAShownOrMaximisedWindowAlone) {
         FakePrefsWindow& prefs = installFakePrefs();
         prefs.visible = c.visible;
         prefs.state = c.state;
-        triggerEntry(&MenuForm::mnuProgramPreferences);
+        triggerEntry(&MenuEntries::mnuProgramPreferences);
         EXPECT_EQ(prefs.state, c.stateAfter) << c.visible << " " << c.state;
         EXPECT_EQ(prefs.shows, c.shows) << c.visible << " " << c.state;
         EXPECT_EQ(prefs.positionReads, c.shows) << c.visible << " " << c.state;
@@ -484,7 +514,7 @@ TEST_F(Menu, OnePageHelpOpensCentredWithItsSoundAndAClickPutsItAway) {
     for (const auto& c : cases) {
         doubles.sound->played.clear();
         gblTwipsPerPixelX = gblTwipsPerPixelY = c.twipsPerPixel;
-        triggerEntry(&MenuForm::mnuHelpSplash);
+        triggerEntry(&MenuEntries::mnuHelpSplash);
         HelpForm& help = helpForm();
         ASSERT_TRUE(help.isVisible());
         EXPECT_EQ(help.size(), QSize(681, 520));
@@ -508,7 +538,7 @@ TEST_F(Menu, HelpOpensCentredOnThePlanetsMonitor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.planet.x());
         fMain->planetForm()->Move(c.planet.x(), c.planet.y());
-        triggerEntry(&MenuForm::mnuHelpSplash);
+        triggerEntry(&MenuEntries::mnuHelpSplash);
         EXPECT_EQ(helpForm().pos(), QPoint(c.monitorLeft + 480 - 340, 540 - 260));
         helpForm().picHelp_Click();
     }
@@ -517,7 +547,7 @@ TEST_F(Menu, HelpOpensCentredOnThePlanetsMonitor) {
 TEST_F(Menu, OnePageHelpClosesSilentlyWithSoundsOff) {
     enableAllSounds();
     gblEnableSounds = QStringLiteral("0");
-    triggerEntry(&MenuForm::mnuHelpSplash);
+    triggerEntry(&MenuEntries::mnuHelpSplash);
     ASSERT_TRUE(helpForm().isVisible());
     helpForm().picHelp_Click();
     EXPECT_FALSE(helpForm().isVisible());
@@ -529,17 +559,17 @@ TEST_F(Menu, ReloadAndCloseGoThroughTheProgramsOwnCalls) {
     int quits = 0;
     programHooks().reloadWidget = [&] { ++reloads; };
     programHooks().formUnload = [&] { ++quits; };
-    triggerEntry(&MenuForm::menuRestart);
+    triggerEntry(&MenuEntries::menuRestart);
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(quits, 0);
-    triggerEntry(&MenuForm::mnuQuit);
+    triggerEntry(&MenuEntries::mnuQuit);
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(quits, 1);
 }
 
 TEST_F(Menu, HideWidgetHidesThePlanetUntilTheRevealTimerBringsItBack) {
     gblHidingMinutes = 1; // twelve ticks of the reveal timer
-    triggerEntry(&MenuForm::mnuHideWidget);
+    triggerEntry(&MenuEntries::mnuHideWidget);
     EXPECT_TRUE(planetWidget->Hidden());
     EXPECT_DOUBLE_EQ(planetWidget->opacity(), 0.0);
     EXPECT_TRUE(frmTimer().revealWidgetTimer.Enabled());

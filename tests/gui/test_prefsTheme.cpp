@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTest>
 
 namespace {
 
@@ -198,6 +199,15 @@ TEST_F(PrefsTheme, TabIconsFollowTheSchemeAndEachFileIsDecodedOnce) {
             .pixmap()
             .toImage();
     };
+    // A pressed picture is read on its tab's first press.
+    const auto press = [](const char* image) {
+        QLabel& label = namedControl<QLabel>(prefsForm().controls(), QString::fromUtf8(image));
+        QTest::mousePress(&label, Qt::LeftButton);
+        QTest::mouseRelease(&label, Qt::LeftButton);
+    };
+    EXPECT_EQ(prefsForm().iconCache.decodedCount(), 8) << "only the pictures on show";
+    EXPECT_TRUE(iconOf("imgFontsClicked").isNull());
+    press("imgFonts");
     const auto fileImage = [&](const char* file) {
         const QImage image = QPixmap(folder + QLatin1Char('/') + QLatin1String(file)).toImage();
         EXPECT_FALSE(image.isNull()) << file;
@@ -205,14 +215,19 @@ TEST_F(PrefsTheme, TabIconsFollowTheSchemeAndEachFileIsDecodedOnce) {
     };
     EXPECT_EQ(iconOf("imgConfig"), fileImage("config-icon-dark-600.jpg"));
     EXPECT_EQ(iconOf("imgFontsClicked"), fileImage("font-icon-dark-600-clicked.jpg"));
-    EXPECT_EQ(prefsForm().iconCache.decodedCount(), 16);
+    EXPECT_EQ(prefsForm().iconCache.decodedCount(), 9);
 
     entry("mnuLight").trigger();
     EXPECT_EQ(iconOf("imgWindow"), fileImage("windows-icon-light-600.jpg"));
+    press("imgAbout");
+    press("imgFonts");
     EXPECT_EQ(iconOf("imgAboutClicked"), fileImage("about-icon-light-600-clicked.jpg"));
+    EXPECT_EQ(iconOf("imgFontsClicked"), fileImage("font-icon-light-600-clicked.jpg"));
     entry("mnuDark").trigger();
+    press("imgFonts");
     entry("mnuLight").trigger();
-    EXPECT_EQ(prefsForm().iconCache.decodedCount(), 32) << "each file decoded once";
+    press("imgFonts");
+    EXPECT_EQ(prefsForm().iconCache.decodedCount(), 19) << "each file decoded once";
 
     // Larger icons missing: the normal pictures stay, the pressed ones switch.
     QDir(folder).removeRecursively();
@@ -224,6 +239,7 @@ TEST_F(PrefsTheme, TabIconsFollowTheSchemeAndEachFileIsDecodedOnce) {
     const QImage before = iconOf("imgGeneral");
     entry("mnuDark").trigger();
     EXPECT_EQ(iconOf("imgGeneral"), before);
+    press("imgGeneral");
     EXPECT_EQ(iconOf("imgGeneralClicked"), fileImage("general-icon-dark-600-clicked.jpg"));
     EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
 }

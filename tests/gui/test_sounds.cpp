@@ -2,6 +2,8 @@
 #include "menuFixture.h"
 
 #include "menu/menuCommands.h"
+#include "platform/linux/canberraSound.h"
+#include "platform/services.h"
 #include "settings/globals.h"
 #include "settings/settingsKeyNames.h"
 #include "widgets/cwPlanet.h"
@@ -80,4 +82,20 @@ TEST_F(Sounds, CommandsPlayTheirOwnSound) {
             doubles.sound->played,
             QStringList{programFile(QStringLiteral("resources/sounds/") + QLatin1String(c.sound))});
     }
+}
+
+// The real sound service whose library will not load (missing, or without the
+// entry points asked for): the commands that play a sound still do their work.
+TEST_F(Sounds, ASoundLibraryThatWillNotLoadLeavesTheWidgetSilentAndRunning) {
+    enableAllSounds();
+    for (const char* library : {"libplanet-no-such-sound.so.0", "libm.so.6"}) {
+        platform::services().sound = std::make_unique<platform::CanberraSound>(library);
+        gblPreventDragging = QStringLiteral("0");
+        mnuLockWidget_Click();
+        mnuLockWidget_Click();
+        mnuLockWidget_Click();
+        EXPECT_TRUE(planetWidget->Locked()) << library;
+        EXPECT_EQ(storedSetting(KEY_PREVENT_DRAGGING), QStringLiteral("1")) << library;
+    }
+    EXPECT_TRUE(doubles.messageBox->calls.isEmpty());
 }

@@ -1,6 +1,11 @@
 #pragma once
-// Event sounds through libcanberra, played by the desktop's sound server.
+// Event sounds through libcanberra, played by the desktop's sound server. The
+// library (and the half dozen behind it) is opened on the first sound, not at
+// start: most runs never play one. A library that is missing or lacks what is
+// asked of it means no sound, never a failure.
 #include "platform/sound.h"
+
+#include <memory>
 
 struct ca_context;
 
@@ -8,7 +13,10 @@ namespace platform {
 
 class CanberraSound : public ISound {
 public:
-    CanberraSound() = default;
+    static constexpr const char* LIBRARY = "libcanberra.so.0";
+
+    // libraryName: the file dlopen is asked for (another one in tests).
+    explicit CanberraSound(const char* libraryName = LIBRARY);
     CanberraSound(const CanberraSound&) = delete;
     CanberraSound& operator=(const CanberraSound&) = delete;
     ~CanberraSound() override;
@@ -16,10 +24,14 @@ public:
     void playAsync(const QString& wavPath) override;
 
 private:
-    // Opened on the first sound; a failure is remembered so a missing sound
-    // server costs one attempt, not one per sound.
+    struct Library;
+
+    // Opened on the first sound; a failure is remembered so a missing library
+    // or sound server costs one attempt, not one per sound.
     ca_context* fContext();
 
+    const char* m_libraryName;
+    std::unique_ptr<Library> m_library;
     ca_context* m_context = nullptr;
     bool m_openTried = false;
 };

@@ -62,6 +62,11 @@ QPixmap fDecodedIcon(const QString& path) {
 
 } // namespace
 
+QString PrefsIconCache::fPressedToLoad(const QLabel* label) const {
+    const auto found = m_pressed.constFind(label);
+    return found == m_pressed.cend() || found->wanted == found->shown ? QString() : found->wanted;
+}
+
 QPixmap PrefsIconCache::pixmap(const QString& path) {
     auto found = m_pixmaps.constFind(path);
     if (found == m_pixmaps.cend()) {
@@ -84,8 +89,23 @@ void setIconImages(PrefsControls& controls, std::span<const PrefsTab> tabs, Pref
                                fTabIconFile(folder, QLatin1String(word), shade, iconSize));
                   }
                   for (const char* word : kTabIconWords) {
-                      loadIcon(controls.ofTab(fTabOfIconWord(tabs, word)).imageClicked, cache,
-                               fTabIconPressedFile(folder, QLatin1String(word), shade));
+                      const QString pressed =
+                          fTabIconPressedFile(folder, QLatin1String(word), shade);
+                      if (fFExists(pressed)) {
+                          cache.wantPressed(controls.ofTab(fTabOfIconWord(tabs, word)).imageClicked,
+                                            pressed);
+                      }
                   }
               });
+}
+
+void showPressedIcon(QLabel& pressed, PrefsIconCache& cache) {
+    const QString path = cache.fPressedToLoad(&pressed);
+    if (path.isEmpty()) {
+        return;
+    }
+    guardProc("showPressedIcon", "Form planetPrefs", [&] {
+        cache.pressedLoaded(&pressed);
+        loadIcon(&pressed, cache, path);
+    });
 }

@@ -274,6 +274,7 @@ void PlanetPrefs::tabImagePressed(const PrefsTab& tab) {
     // beneath it: hiding the label that took the press would end Qt's implicit
     // grab, and the release that selects the tab would go nowhere.
     QLabel& pressed = fObject(m_controls.ofTab(tab).imageClicked);
+    showPressedIcon(pressed, iconCache);
     pressed.raise();
     pressed.setVisible(true);
 }
