@@ -34,10 +34,10 @@ pixel by pixel with the desktop behind it. Drag it, resize it with Ctrl and
 the mouse wheel, and reach every command from its right-click menu.")
 # The libraries it links (Qt, xcb) become the package's dependencies. What it
 # only starts or loads is named here: the openers for help, links and files,
-# the sound library it opens on the first sound (renamed in Debian 13), and a
+# the sound library it opens on the first sound (the same name on Debian 12 and 13), and a
 # sound server's backend for its sounds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, libcanberra0 | libcanberra0t64")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, libcanberra0")
 # The layer-shell route runs on Qt's Wayland platform plugin, which it loads.
 if(PLANET_LAYER_SHELL_BUILT)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-wayland")
