@@ -18,6 +18,11 @@ PlanetRun::PlanetRun(XSession& session, const QStringList& settingsLines, const 
         }
     }
     file.close();
+    // As the program leaves them once it has started: its folder and file are
+    // the user's alone, so nothing is said of tightening them.
+    QFile::setPermissions(m_config.filePath(QStringLiteral("planet")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
     QProcessEnvironment env = extraEnv;
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     m_process = session.start(QStringLiteral(PLANET_EXE), args, env, errorFile);

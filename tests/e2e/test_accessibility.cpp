@@ -45,7 +45,10 @@ TEST_F(AccessibilityE2e, AReaderSeesEightPageTabsNamedLabelledControlsAndCtrlTab
     PlanetRun planet(session,
                      {QStringLiteral("maximiseFormX=0"), QStringLiteral("maximiseFormY=0"),
                       QStringLiteral("formXPos=15000"), QStringLiteral("formYPos=3000"),
-                      QStringLiteral("lastSelectedTab=config")},
+                      QStringLiteral("lastSelectedTab=config"),
+                      // Save would say that a build under a folder others may
+                      // write cannot start at login, in a box over the window.
+                      QStringLiteral("startup=0")},
                      {}, bus.environment());
     ASSERT_TRUE(planet.started());
     const QString window = session.waitForWindowNamed(PREFS_TITLE, 15000);

@@ -10,8 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace e2e;
 
@@ -26,6 +29,23 @@ const QPoint GENERAL_ICON = fTwips(240 + 465, -15 + 525);
 const QPoint STARTUP_BOX = fTwips(240 + 60 + 2700 + 120, 1150 + 270 + 1320 + 150);
 // The right of the size slider's track on the Configuration page.
 const QPoint SIZE_SLIDER_RIGHT = fTwips(240 + 60 + 2700 + 5150, 1150 + 270 + 120 + 210);
+
+// Whether the program refuses this build for a start-at-login entry: a file or
+// folder on its way that someone other than its owner and root may change (a
+// clone under /tmp, say).
+bool fOthersMayChangeOnTheWay(const QString& program) {
+    for (QString path = QFileInfo(program).canonicalFilePath(); !path.isEmpty();) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+            (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
+            (st.st_uid != 0 && st.st_uid != ::getuid())) {
+            return true;
+        }
+        const QString parent = QFileInfo(path).path();
+        path = parent == path ? QString() : parent;
+    }
+    return false;
+}
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -114,9 +134,20 @@ TEST_F(PrefsE2e, SaveWritesTheKeysAndTheAutostartEntryAndCloseStoresThePlace) {
     }
     EXPECT_EQ(planet.storedValue(QStringLiteral("gaugeSize")), QStringLiteral("50"));
     EXPECT_TRUE(fileBytes(planet.settingsPath()).contains("; mine\n"));
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }));
-    EXPECT_TRUE(fileBytes(entry).contains("Exec=\"" PLANET_EXE "\"\n")) << fileBytes(entry).data();
-    EXPECT_FALSE(fileBytes(entry).contains("Hidden=true"));
+    if (fOthersMayChangeOnTheWay(QStringLiteral(PLANET_EXE))) {
+        // Refused, and said in a box once the keys are stored; Return closes it.
+        ASSERT_FALSE(session.waitForWindowNamed(QStringLiteral("planet")).isEmpty())
+            << "the refused entry was not said";
+        EXPECT_FALSE(QFile::exists(entry));
+        session.pressKeys({QStringLiteral("Return")});
+        ASSERT_TRUE(waitUntil(
+            [&] { return session.waitForWindowNamed(QStringLiteral("planet"), 200).isEmpty(); }));
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }));
+        EXPECT_TRUE(fileBytes(entry).contains("Exec=\"" PLANET_EXE "\"\n"))
+            << fileBytes(entry).data();
+        EXPECT_FALSE(fileBytes(entry).contains("Hidden=true"));
+    }
 
     session.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window,
                                             QStringLiteral("300"), QStringLiteral("200")});
@@ -195,7 +226,8 @@ TEST_F(PrefsE2e, ACtrlWheelResizeMadeWhileTheWindowIsLoadedSurvivesSave) {
     PlanetRun planet(session,
                      {QStringLiteral("firstTimeRun=false"), QStringLiteral("maximiseFormX=0"),
                       QStringLiteral("maximiseFormY=0"), QStringLiteral("gaugeSize=25"),
-                      QStringLiteral("formXPos=15000"), QStringLiteral("formYPos=3000")});
+                      QStringLiteral("formXPos=15000"), QStringLiteral("formYPos=3000"),
+                      QStringLiteral("startup=0")}); // no start-at-login box over the planet
     ASSERT_TRUE(planet.started());
     const QRect planetArea(0, 0, 900, 1080);
     const auto pixels = [&](const char* name) {

@@ -414,16 +414,32 @@ TEST_F(PrefsWindow, SaveWithTheFileGoneWritesNothingButStillApplies) {
 
 // A program path the start-at-login entry refuses is told in a box; the
 // settings are saved all the same.
-TEST_F(PrefsWindow, ARefusedStartAtLoginIsToldInABoxAndTheSettingsAreSaved) {
+namespace {
+// A box that notes what the settings file holds while it waits for the user.
+class BoxSeeingTheFile : public testdoubles::RecordingMessageBox {
+public:
+    QByteArray fileWhileShown;
+    platform::MsgAnswer show(const QString& text, platform::MsgButtons buttons,
+                             platform::MsgIcon icon, const QString& title) override {
+        fileWhileShown = fileBytes(gblSettingsFile);
+        return RecordingMessageBox::show(text, buttons, icon, title);
+    }
+};
+} // namespace
+
+TEST_F(PrefsWindow, ARefusedStartAtLoginIsToldInABoxOnceTheSettingsAreSaved) {
     load();
+    auto* box = testdoubles::installDouble<BoxSeeingTheFile>(platform::services().messageBox);
     doubles.startAtLogin->refusal = QStringLiteral("planet is not started at login: why");
     control<QCheckBox>("chkGenStartup").setChecked(false);
     control<QCheckBox>("chkGenStartup").setChecked(true);
     control<QPushButton>("btnSave").click();
-    ASSERT_EQ(doubles.messageBox->calls.size(), 1);
-    EXPECT_EQ(doubles.messageBox->calls.front().text, doubles.startAtLogin->refusal);
-    EXPECT_EQ(doubles.messageBox->calls.front().icon, platform::MsgIcon::Exclamation);
+    ASSERT_EQ(box->calls.size(), 1);
+    EXPECT_EQ(box->calls.front().text, doubles.startAtLogin->refusal);
+    EXPECT_EQ(box->calls.front().icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(storedSetting(KEY_STARTUP), QStringLiteral("1"));
+    // A box the user leaves open holds nothing back: Save has stored already.
+    EXPECT_EQ(box->fileWhileShown, fileBytes(gblSettingsFile));
     EXPECT_FALSE(saveEnabled());
 }
 

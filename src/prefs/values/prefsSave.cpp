@@ -56,17 +56,13 @@ SettingValues fWriteOrderValues(const QList<std::pair<QString*, QString>>& gathe
     return values;
 }
 
-// A refusal (a program others could change, a path the launcher cannot run,
-// an entry that cannot be written) is told; Save goes on.
-void setStartAtLogin() {
+// Why the entry was not written (a program others could change, a path the
+// launcher cannot run, an entry that cannot be written), or nothing.
+QString fSetStartAtLogin() {
     platform::IStartAtLogin& login = *platform::services().startAtLogin;
     const QString name = QString::fromUtf8(START_AT_LOGIN_NAME);
-    const QString refusal = fSettingOn(gblStartup)
-                                ? login.setEntry(name, fStartAtLoginProgram())
-                                : login.setEntryDisabled(name, fStartAtLoginProgram());
-    if (!refusal.isEmpty()) {
-        fMsgBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    }
+    return fSettingOn(gblStartup) ? login.setEntry(name, fStartAtLoginProgram())
+                                  : login.setEntryDisabled(name, fStartAtLoginProgram());
 }
 
 // A key the user left alone while another program changed it keeps the file's
@@ -110,12 +106,16 @@ void rememberPrefsSaveBaseOf(PrefsControls& controls, const QString& key) {
 void btnSave_Click(PrefsControls& controls) {
     guardProc("btnSave_Click", "Form planetPrefs", [&] {
         gatherControls(controls);
-        setStartAtLogin();
+        const QString refusal = fSetStartAtLogin();
         writeSavedKeys();
         setPrefsTooltips(controls, controls.tables);
         callHook(programHooks().adjustMainControls);
         QPushButton& save = *controls.ui.btnSave;
         save.window()->activateWindow();
         save.setEnabled(false);
+        // Told once everything is stored: the box waits for the user, Save does not.
+        if (!refusal.isEmpty()) {
+            fMsgBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        }
     });
 }
