@@ -88,23 +88,31 @@ TEST_F(ImageListSizes, ARestedResizeKeepsOnlyTheSizeOnScreen) {
 struct NothingAheadCase {
     const char* name;
     std::vector<double> sides;
-    int scalings; // while drawing; none may follow when idle
+    int scalings;    // while drawing; none may follow when idle
+    bool readsAgain; // a second size shows a stand-in while the file is read again
 };
 
 class NothingAhead : public ImageListSizes,
                      public ::testing::WithParamInterface<NothingAheadCase> {};
 
 TEST_P(NothingAhead, NoScalingFollowsWhenIdle) {
+    int readies = 0;
+    images.pictureReady = [&] { ++readies; };
     EXPECT_EQ(draw(GetParam().sides), GetParam().scalings);
+    if (GetParam().readsAgain) {
+        // The file read again on a thread replaces the stand-in when it comes,
+        // at a moment of the thread's choosing: that is no size scaled ahead.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return readies > 0; }, 10000));
+    }
     EXPECT_EQ(idle(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NothingAhead,
-    ::testing::Values(NothingAheadCase{"FirstDraw", {228.0}, 1},
-                      NothingAheadCase{"RepaintAtOneSize", {228.0, 228.0, 228.0}, 1},
-                      NothingAheadCase{"JumpPastTheSourceSize", {100.0, 300.0}, 2},
-                      NothingAheadCase{"ShrinkTowardsNothing", {40.0, 15.0}, 2}),
+    ::testing::Values(NothingAheadCase{"FirstDraw", {228.0}, 1, false},
+                      NothingAheadCase{"RepaintAtOneSize", {228.0, 228.0, 228.0}, 1, false},
+                      NothingAheadCase{"JumpPastTheSourceSize", {100.0, 300.0}, 2, true},
+                      NothingAheadCase{"ShrinkTowardsNothing", {40.0, 15.0}, 2, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ImageListSizes, AnotherAlphaBlendsAgainAndForgetsKeptSizes) {
