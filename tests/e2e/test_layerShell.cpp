@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -40,6 +41,66 @@ bool fNearStored(QRect area, QPoint place) {
     const QPoint offset = area.topLeft() - place;
     return offset.x() >= 0 && offset.y() >= 0 && offset.x() < ON_THE_PLANET.x() &&
            offset.y() < ON_THE_PLANET.y();
+}
+
+// The bounding box of the pixels that differ between two screenshots
+// within a part of them.
+QRect fDifference(const QImage& before, const QImage& after, const QRect& within) {
+    const QRect searched = within & after.rect();
+    QRect area;
+    for (int y = searched.top(); y <= searched.bottom(); y += 2) {
+        for (int x = searched.left(); x <= searched.right(); x += 2) {
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return area;
+}
+
+// Where the program's image is mapped in the process, and from which file: a
+// new address (randomised at every load) is a program loaded anew.
+QString fLoadedImage(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QStringList fields =
+        QString::fromUtf8(maps.readLine()).simplified().split(QLatin1Char(' '));
+    return fields.first() + QLatin1Char(' ') + fields.last();
+}
+
+// A first start with no settings file: the planet is drawn once (drawnOnce
+// says so) and stays drawn, the program keeps running as the process it
+// started as (a restart execs in place, which loads the program anew), and
+// the settings file is made. With an X display the planet's window and the
+// preferences' that a first start opens are mapped once and stay the same.
+void expectAFirstStartRunsOnce(QProcess* planet, XSession* x,
+                               const std::function<bool()>& drawnOnce, const QString& settings) {
+    const qint64 pid = planet->processId();
+    const QString image = fLoadedImage(pid);
+    ASSERT_TRUE(image.endsWith(QStringLiteral("/planet"))) << image.toStdString();
+    ASSERT_TRUE(waitUntil(drawnOnce, 15000)) << "the planet was not drawn once";
+    QStringList windows;
+    if (x != nullptr) {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                windows = x->windowsOf(pid);
+                return windows.size() == 2;
+            },
+            10000))
+            << windows.join(' ').toStdString();
+    }
+    EXPECT_TRUE(holdsFor(
+        [&] {
+            return planet->state() == QProcess::Running && fLoadedImage(pid) == image &&
+                   (x == nullptr || x->windowsOf(pid) == windows) && drawnOnce();
+        },
+        4000))
+        << "the program ended, started again or stopped drawing the planet once: "
+        << fLoadedImage(pid).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(settings); }, 5000))
+        << "no settings file was made";
 }
 
 class LayerShell : public testing::Test {
@@ -359,6 +420,32 @@ protected:
             << "the planet is not where it was dropped";
     }
 
+    // A first start with no settings file at all (the normal level, its
+    // default), on the X display given or none: the planet is drawn once near
+    // the output's top-left corner, above the preferences window a first
+    // start opens in the middle.
+    void expectAFirstStartShowsThePlanetOnceAndKeepsRunning(XSession* x) {
+        const QImage empty = screenshot();
+        ASSERT_FALSE(empty.isNull());
+        QProcessEnvironment env = clientEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        if (x != nullptr) {
+            env.insert(QStringLiteral("DISPLAY"), x->display());
+        }
+        QProcess* planet = start(QStringLiteral(PLANET_EXE), {}, env,
+                                 m_folder.filePath(QStringLiteral("planet.err")));
+        const QRect aboveThePreferences(0, m_offset.y(), empty.width(), OUTPUT_HEIGHT / 4);
+        QRect area;
+        const auto fDrawnOnce = [&] {
+            const QImage shot = screenshot();
+            area = shot.size() == empty.size() ? fDifference(empty, shot, aboveThePreferences)
+                                               : QRect();
+            return !area.isEmpty() && area.width() < 2 * ON_THE_PLANET.x() + 40 &&
+                   area.height() < 2 * ON_THE_PLANET.y() + 40;
+        };
+        expectAFirstStartRunsOnce(planet, x, fDrawnOnce, settingsPath());
+    }
+
     // Where the planet's output lies on sway's, and the socket the planet
     // connects to, when it runs on a compositor nested in sway.
     QPoint m_offset;
@@ -442,6 +529,12 @@ TEST_F(LayerShell, BelowAnOrdinaryWindowAndShownWhenItCloses) {
 
 TEST_F(LayerShell, DragMovesThePlanetAndStoresTheDrop) {
     dragAndCheck();
+}
+
+// The first start on a desktop that offers layer shell, at the normal level,
+// which is an Xwayland window's: sway here, labwc and kwin with their fixtures.
+TEST_F(LayerShell, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndKeepsRunning) {
+    expectAFirstStartShowsThePlanetOnceAndKeepsRunning(&sway->x());
 }
 
 TEST_F(LayerShell, CtrlWheelAfterAClickResizesThePlanetAndAPlainWheelDoesNot) {
@@ -837,6 +930,10 @@ TEST_F(LayerShellOnLabwc, AVirtualOutputRemovedUnderThePlanetLeavesItOnTheFirstO
     expectAliveWithTheStoredPlace(planet);
 }
 
+TEST_F(LayerShellOnLabwc, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndKeepsRunning) {
+    expectAFirstStartShowsThePlanetOnceAndKeepsRunning(&sway->x());
+}
+
 // At a scale above 1, whole or fractional, the stored place counts in the
 // output's logical pixels, and the planet covers that many times the device
 // pixels each way: drawn for one device pixel per pixel it would be about 270
@@ -931,6 +1028,12 @@ TEST_F(LayerShellOnKwin, BelowThePlanetIsAtItsPlaceAndADragMovesIt) {
     dragAndCheck(0);
 }
 
+// The nested kwin runs no Xwayland: there the normal level is a layer-shell
+// surface too.
+TEST_F(LayerShellOnKwin, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndKeepsRunning) {
+    expectAFirstStartShowsThePlanetOnceAndKeepsRunning(nullptr);
+}
+
 // The planet on a compositor of its own, with no platform chosen: it takes
 // the route the session offers.
 QProcessEnvironment fNoPlatformChosen(const CompositorSession& compositor,
@@ -970,6 +1073,25 @@ TEST(LayerShellOnKwinOutputs, AnOutputDisabledUnderThePlanetDoesNotEndTheProgram
     }
     EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormX")), QStringLiteral("100"));
     EXPECT_EQ(planet.storedValue(QStringLiteral("maximiseFormY")), QStringLiteral("100"));
+}
+
+// kwin with its own Xwayland, as a Plasma desktop runs it: the first start's
+// normal level is an X11 window there. Its Xwayland gives no picture of the
+// screen, so the planet's window mapped (with the preferences') stands for
+// it drawn.
+TEST(LayerShellOnKwinWithXwayland, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndKeepsRunning) {
+    if (!PLANET_LAYER_SHELL_BUILT) {
+        GTEST_SKIP() << "this build has no layer-shell route";
+    }
+    CompositorSession kwin(Compositor::Kwin);
+    ASSERT_TRUE(kwin.isReady()) << kwin.error().toStdString();
+    QTemporaryDir home;
+    QProcessEnvironment env = fNoPlatformChosen(kwin, home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess* planet = kwin.x().start(QStringLiteral(PLANET_EXE), {}, env);
+    const auto fMapped = [&] { return kwin.x().windowsOf(planet->processId()).size() == 2; };
+    expectAFirstStartRunsOnce(planet, &kwin.x(), fMapped,
+                              home.filePath(QStringLiteral("config/planet/settings.ini")));
 }
 
 // GNOME has no layer shell: asked for one anyway, LayerShellQt would make an
