@@ -56,8 +56,8 @@ int fLevelAtStart() {
 std::vector<char*> fApplicationArguments(int argc, char** argv) {
     platform::rememberStartArguments(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
-    const platform::RouteChoice choice = platform::fChooseRoute(
-        platform::fNamedPlatform(fPlatform(arguments)), fLevelAtStart());
+    const platform::RouteChoice choice =
+        platform::fChooseRoute(platform::fNamedPlatform(fPlatform(arguments)), fLevelAtStart());
     platform::setChosenRoute(choice);
     if (const char* asked = platform::fPlatformToAsk(choice)) {
         arguments.push_back(fLiteral("-platform"));
