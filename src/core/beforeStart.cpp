@@ -63,8 +63,10 @@ std::vector<char*> fApplicationArguments(int argc, char** argv) {
         arguments.push_back(fLiteral("-platform"));
         arguments.push_back(fLiteral(asked));
     }
-    const std::string_view note = platform::fRouteNote(choice);
-    std::fwrite(note.data(), 1, note.size(), stderr);
+    // An empty view may hold no pointer at all, which fwrite must not be given.
+    if (const std::string_view note = platform::fRouteNote(choice); !note.empty()) {
+        std::fwrite(note.data(), 1, note.size(), stderr);
+    }
     arguments.push_back(nullptr); // argv ends with a null pointer
     return arguments;
 }
