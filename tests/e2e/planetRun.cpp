@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <iostream>
 
 namespace e2e {
 
@@ -28,7 +29,37 @@ PlanetRun::PlanetRun(XSession& session, const QStringList& settingsLines, const 
     m_process = session.start(QStringLiteral(PLANET_EXE), args, env, errorFile);
     if (m_process && m_process->waitForStarted(5000)) {
         m_window = session.waitForWindow(m_process->processId(), 15000);
+        if (m_window.isEmpty()) {
+            tellWhyNoWindow();
+        }
     }
+}
+
+// A start that shows nothing says what became of the process, and when it
+// still runs, where each of its threads waits: a run on a busy machine that
+// fails once is otherwise a mystery.
+void PlanetRun::tellWhyNoWindow() const {
+    if (m_process->waitForFinished(0) || m_process->state() == QProcess::NotRunning) {
+        std::cerr << "planet showed no window and ended: "
+                  << (m_process->exitStatus() == QProcess::CrashExit ? "crashed" : "exit code ")
+                  << (m_process->exitStatus() == QProcess::CrashExit
+                          ? QString()
+                          : QString::number(m_process->exitCode()))
+                         .toStdString()
+                  << std::endl;
+        return;
+    }
+    const QString pid = QString::number(m_process->processId());
+    std::cerr << "planet (pid " << pid.toStdString()
+              << ") runs without a window after 15 s; its threads:" << std::endl;
+    const CommandResult stacks =
+        runProgram(QStringLiteral("gdb"),
+                   {QStringLiteral("-p"), pid, QStringLiteral("-batch"), QStringLiteral("-ex"),
+                    QStringLiteral("thread apply all bt 25")},
+                   QProcessEnvironment::systemEnvironment(), 60000);
+    std::cerr << (stacks.out.isEmpty() ? QStringLiteral("(gdb could not tell)\n") : stacks.out)
+                     .toStdString()
+              << std::endl;
 }
 
 QString PlanetRun::settingsPath() const {

@@ -37,6 +37,8 @@ public:
     bool end();
 
 private:
+    void tellWhyNoWindow() const;
+
     XSession& m_session;
     QTemporaryDir m_config;
     QProcess* m_process = nullptr;

@@ -111,8 +111,40 @@ bool XSession::makeRuntimeFolder() {
     return true;
 }
 
+// A desktop session has its own message bus. Without one, every Qt program
+// of the session would fork a bus launcher of its own from inside its threads
+// at start-up, which no desktop does. The bus offers no services to start, so
+// nothing outlives the session's own processes.
+bool XSession::startBus() {
+    const QString socket = m_configDir.filePath(QStringLiteral("runtime/bus"));
+    const QString config = m_configDir.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = QStringLiteral("the bus configuration could not be written");
+        return false;
+    }
+    file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC "
+                              "\"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                              "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                              "<busconfig><type>session</type><listen>unix:path=%1</listen>"
+                              "<policy context=\"default\"><allow send_destination=\"*\"/>"
+                              "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                              "</busconfig>\n")
+                   .arg(socket)
+                   .toUtf8());
+    file.close();
+    if (!startAndWait(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                       QStringLiteral("--config-file=") + config},
+                      QStringLiteral("message bus"), [&] { return QFile::exists(socket); })) {
+        return false;
+    }
+    m_busAddress = QStringLiteral("unix:path=") + socket;
+    return true;
+}
+
 XSession::XSession(bool withCompositor) {
-    if (!makeRuntimeFolder() || !startServer()) {
+    if (!makeRuntimeFolder() || !startServer() || !startBus()) {
         return;
     }
     // openbox drops map requests that come in while it is still starting up,
@@ -174,6 +206,9 @@ QProcessEnvironment XSession::environment() const {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configDir.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_configDir.filePath(QStringLiteral("runtime")));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (!m_busAddress.isEmpty()) {
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    }
     env.insert(m_extraEnv);
     return env;
 }
@@ -203,14 +238,17 @@ bool XSession::startServer() {
         QProcess* raw = server.get();
         m_session.push_back(std::move(server));
         // Another server may have taken the number between the check and the
-        // start; that one ends at once and the next number is tried.
+        // start; that one ends at once and the next number is tried. The
+        // display answering is not enough: it may be the other server that
+        // answers, so the lock must name this one.
+        const auto owned = [&] { return fLockOwner(n) == raw->processId(); };
         const bool up = waitUntil(
             [&] {
-                return raw->state() != QProcess::Running ||
-                       run(QStringLiteral("xdpyinfo"), {}, 2000).exitCode == 0;
+                return raw->waitForFinished(0) ||
+                       (owned() && run(QStringLiteral("xdpyinfo"), {}, 2000).exitCode == 0);
             },
             kStartTimeoutMs);
-        if (up && raw->state() == QProcess::Running) {
+        if (up && raw->state() == QProcess::Running && owned()) {
             nextDisplay = n + 1;
             return true;
         }

@@ -1,8 +1,8 @@
 #pragma once
-// A private X session for one end-to-end test: Xvfb on a free display, openbox,
-// optionally a compositing manager, and helpers that drive and inspect it with
-// the ordinary X command-line tools. Every wait is bounded; the destructor ends
-// whatever the session started.
+// A private X session for one end-to-end test: Xvfb on a free display, its
+// own message bus, openbox, optionally a compositing manager, and helpers that
+// drive and inspect it with the ordinary X command-line tools. Every wait is
+// bounded; the destructor ends whatever the session started.
 #include "../doubles/qtPrinters.h"
 
 #include <QImage>
@@ -149,6 +149,7 @@ public:
 private:
     bool makeRuntimeFolder();
     bool startServer();
+    bool startBus();
     bool startAndWait(const QString& program, const QStringList& args, const QString& what,
                       const std::function<bool()>& isReady);
     // The first visible window the search finds (and accept takes, when given).
@@ -164,9 +165,10 @@ private:
 
     QString m_display;
     QString m_error;
+    QString m_busAddress;
     QProcessEnvironment m_extraEnv;
     QTemporaryDir m_configDir;
-    std::vector<std::unique_ptr<QProcess>> m_session;  // server, window manager, compositor
+    std::vector<std::unique_ptr<QProcess>> m_session;  // server, bus, window manager, compositor
     std::vector<std::unique_ptr<QProcess>> m_programs; // started by the test
 };
 
