@@ -14,18 +14,18 @@ constexpr int kComeUpMs = 60000;
 constexpr int kEndMs = 5000;
 
 // How each compositor is started headless on one 1920 x 1080 output, with
-// Xwayland running from the start.
+// Xwayland running from the start unless the session is to have none.
 struct CompositorLaunch {
     Compositor compositor;
     const char* name;
     const char* program;
-    // The command run as the user; %1 is the user's home folder.
-    QStringList (*command)(const QString& home, int outputs);
+    // The command run as the user, in the user's home folder.
+    QStringList (*command)(const QString& home, int outputs, Xwayland xwayland);
     // Extra environment.
     QStringList environment;
 };
 
-QStringList mutterCommand(const QString&, int) {
+QStringList mutterCommand(const QString&, int, Xwayland) {
     return {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
             QStringLiteral("mutter"),           QStringLiteral("--wayland"),
             QStringLiteral("--headless"),       QStringLiteral("--virtual-monitor"),
@@ -34,25 +34,28 @@ QStringList mutterCommand(const QString&, int) {
 
 // kwin_wayland carries a file capability, which makes the kernel run it as a
 // secure program for an ordinary user; a copy has none.
-QStringList kwinCommand(const QString& home, int outputs) {
-    return {QStringLiteral("dbus-run-session"),
-            QStringLiteral("--"),
-            home + QStringLiteral("/kwin_wayland"),
-            QStringLiteral("--virtual"),
-            QStringLiteral("--xwayland"),
-            QStringLiteral("--width"),
-            QStringLiteral("1920"),
-            QStringLiteral("--height"),
-            QStringLiteral("1080"),
-            QStringLiteral("--output-count"),
-            QString::number(outputs)};
+QStringList kwinCommand(const QString& home, int outputs, Xwayland xwayland) {
+    QStringList command{QStringLiteral("dbus-run-session"),
+                        QStringLiteral("--"),
+                        home + QStringLiteral("/kwin_wayland"),
+                        QStringLiteral("--virtual"),
+                        QStringLiteral("--width"),
+                        QStringLiteral("1920"),
+                        QStringLiteral("--height"),
+                        QStringLiteral("1080"),
+                        QStringLiteral("--output-count"),
+                        QString::number(outputs)};
+    if (xwayland == Xwayland::On) {
+        command << QStringLiteral("--xwayland");
+    }
+    return command;
 }
 
-QStringList swayCommand(const QString& home, int) {
+QStringList swayCommand(const QString& home, int, Xwayland) {
     return {QStringLiteral("sway"), QStringLiteral("-c"), home + QStringLiteral("/sway.config")};
 }
 
-QStringList labwcCommand(const QString& home, int) {
+QStringList labwcCommand(const QString& home, int, Xwayland) {
     return {QStringLiteral("labwc"), QStringLiteral("-c"), home + QStringLiteral("/rc.xml")};
 }
 
@@ -97,15 +100,26 @@ QString fCompositorName(Compositor compositor) {
     return QLatin1String(fLaunch(compositor).name);
 }
 
-CompositorSession::CompositorSession(Compositor compositor, int outputs, double scale) {
+CompositorSession::CompositorSession(Compositor compositor, int outputs, double scale,
+                                     Xwayland xwayland) {
     const CompositorLaunch& launch = fLaunch(compositor);
     if (QStandardPaths::findExecutable(QLatin1String(launch.program)).isEmpty()) {
         m_error = QStringLiteral("%1 is not installed").arg(QLatin1String(launch.program));
         m_unavailable = true;
         return;
     }
-    if (!addUser() || !startCompositor(compositor, outputs, scale) || !waitForDisplays() ||
-        !openDisplayToRoot()) {
+    if (!addUser() || !startCompositor(compositor, outputs, scale, xwayland) ||
+        !waitForDisplays(xwayland)) {
+        return;
+    }
+    if (compositor == Compositor::Labwc && !sizeLabwcOutput()) {
+        return;
+    }
+    if (xwayland == Xwayland::Off) {
+        m_ready = true;
+        return;
+    }
+    if (!openDisplayToRoot()) {
         return;
     }
     QProcessEnvironment env;
@@ -113,7 +127,8 @@ CompositorSession::CompositorSession(Compositor compositor, int outputs, double 
         env.insert(QStringLiteral("XAUTHORITY"), m_xauthority);
     }
     m_x = std::make_unique<XSession>(m_display, env);
-    if (!m_x->isReady()) {
+    m_ready = m_x->isReady();
+    if (!m_ready) {
         m_error = m_x->error();
         m_x.reset();
     }
@@ -183,11 +198,15 @@ QString CompositorSession::startNestedKwin(int outputs) {
     if (m_nested.state() == QProcess::Running) {
         return QDir(m_runtime).filePath(socket); // one nested kwin serves every test
     }
+    // The bus's address is written down first, for nestedKwinCall.
     const QStringList args = fRunuserArguments(
-        {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
-         userFile(QStringLiteral("kwin_wayland")), QStringLiteral("--wayland-display"),
-         QFileInfo(m_waylandSocket).fileName(), QStringLiteral("--socket"), socket,
-         QStringLiteral("--output-count"), QString::number(outputs)},
+        {QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("sh"),
+         QStringLiteral("-c"),
+         QStringLiteral("printf %s \"$DBUS_SESSION_BUS_ADDRESS\" >\"$0\" && exec \"$@\""),
+         userFile(QStringLiteral("nested.bus")), userFile(QStringLiteral("kwin_wayland")),
+         QStringLiteral("--wayland-display"), QFileInfo(m_waylandSocket).fileName(),
+         QStringLiteral("--socket"), socket, QStringLiteral("--output-count"),
+         QString::number(outputs)},
         {QStringLiteral("WAYLAND_DISPLAY=") + QFileInfo(m_waylandSocket).fileName()});
     m_nested.setStandardOutputFile(QProcess::nullDevice());
     m_nested.setStandardErrorFile(userFile(QStringLiteral("nested.log")));
@@ -226,6 +245,16 @@ bool CompositorSession::labwcVirtualOutput(bool add) const {
                .exitCode == 0;
 }
 
+CommandResult CompositorSession::nestedKwinCall(const QStringList& args) const {
+    QFile bus(userFile(QStringLiteral("nested.bus")));
+    if (!bus.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return runAsUser(QStringList{QStringLiteral("dbus-send"),
+                                 QStringLiteral("--bus=") + QString::fromUtf8(bus.readAll())} +
+                     args);
+}
+
 CommandResult CompositorSession::kscreenDoctor(const QStringList& args) const {
     return runAsUser(
         QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("env"),
@@ -254,7 +283,8 @@ QStringList CompositorSession::wlrOutputs() const {
     return names;
 }
 
-bool CompositorSession::startCompositor(Compositor compositor, int outputs, double scale) {
+bool CompositorSession::startCompositor(Compositor compositor, int outputs, double scale,
+                                        Xwayland xwayland) {
     const CompositorLaunch& launch = fLaunch(compositor);
     if (compositor == Compositor::Kwin && !copyKwin()) {
         return false;
@@ -269,7 +299,7 @@ bool CompositorSession::startCompositor(Compositor compositor, int outputs, doub
         config.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     }
     if (compositor == Compositor::Sway) {
-        QByteArray text = "xwayland force\n";
+        QByteArray text = xwayland == Xwayland::On ? "xwayland force\n" : "xwayland disable\n";
         for (int i = 0; i < outputs; ++i) {
             text +=
                 QStringLiteral("output HEADLESS-%1 resolution 1920x1080 position %2 0 scale %3\n")
@@ -287,7 +317,7 @@ bool CompositorSession::startCompositor(Compositor compositor, int outputs, doub
         environment << QStringLiteral("WLR_HEADLESS_OUTPUTS=%1").arg(outputs);
     }
     const QStringList args =
-        fRunuserArguments(launch.command(m_user->home(), outputs), environment);
+        fRunuserArguments(launch.command(m_user->home(), outputs, xwayland), environment);
     m_compositor.setStandardOutputFile(QProcess::nullDevice());
     m_compositor.setStandardErrorFile(userFile(QStringLiteral("compositor.log")));
     m_compositor.start(QStringLiteral("runuser"), args);
@@ -301,7 +331,7 @@ bool CompositorSession::startCompositor(Compositor compositor, int outputs, doub
 // The Wayland socket in the runtime folder, then the lowest X display whose
 // socket belongs to the user (mutter's second one serves its own helpers);
 // the X authority file, if the compositor made one, lies in the runtime folder.
-bool CompositorSession::waitForDisplays() {
+bool CompositorSession::waitForDisplays(Xwayland xwayland) {
     const bool up = waitUntil(
         [&] {
             if (m_compositor.state() != QProcess::Running) {
@@ -316,6 +346,9 @@ bool CompositorSession::waitForDisplays() {
                 return false;
             }
             m_waylandSocket = QDir(m_runtime).filePath(*waylandSocket);
+            if (xwayland == Xwayland::Off) {
+                return true;
+            }
             const QStringList sockets = QDir(QStringLiteral("/tmp/.X11-unix"))
                                             .entryList({QStringLiteral("X*")}, QDir::System);
             int lowest = -1;
@@ -369,6 +402,25 @@ bool CompositorSession::openDisplayToRoot() {
     if (!managed) {
         m_error = QStringLiteral("Xwayland %1 did not open to root or has no window manager")
                       .arg(m_display);
+        return false;
+    }
+    return true;
+}
+
+// labwc has no setting for its headless output's size: it starts at
+// 1280 x 720 and is given the size every session has once it is up (its
+// socket may come before its output).
+bool CompositorSession::sizeLabwcOutput() {
+    CommandResult sized;
+    const bool done = waitUntil(
+        [&] {
+            sized = wlrRandr({QStringLiteral("--output"), QStringLiteral("HEADLESS-1"),
+                              QStringLiteral("--custom-mode"), QStringLiteral("1920x1080")});
+            return sized.exitCode == 0;
+        },
+        10000);
+    if (!done) {
+        m_error = QStringLiteral("labwc's output was not sized: ") + sized.err;
         return false;
     }
     return true;

@@ -17,6 +17,9 @@
 namespace e2e {
 
 enum class Compositor { Mutter, Kwin, Sway, Labwc };
+// Whether the session runs an X server for its X11 clients. Without one
+// (sway and kwin only) there is no x().
+enum class Xwayland { On, Off };
 
 QString fCompositorName(Compositor compositor);
 
@@ -25,19 +28,20 @@ public:
     // sway and kwin can have more than one output (side by side, left to
     // right, each 1920 x 1080 device pixels, the first at the origin); sway
     // alone a scale other than 1 (every output's).
-    explicit CompositorSession(Compositor compositor, int outputs = 1, double scale = 1.0);
+    explicit CompositorSession(Compositor compositor, int outputs = 1, double scale = 1.0,
+                               Xwayland xwayland = Xwayland::On);
     ~CompositorSession();
     CompositorSession(const CompositorSession&) = delete;
     CompositorSession& operator=(const CompositorSession&) = delete;
 
     // False, with the reason in error(), when the compositor is not installed
     // or did not come up within the deadline.
-    bool isReady() const { return m_x != nullptr; }
+    bool isReady() const { return m_ready; }
     const QString& error() const { return m_error; }
     // Not ready because this machine cannot run it at all: the compositor is
     // not installed, or the tests do not run as root (who alone may make users).
     bool unavailable() const { return m_unavailable; }
-    // The session on the compositor's Xwayland display.
+    // The session on the compositor's Xwayland display (with Xwayland::On).
     XSession& x() { return *m_x; }
     // The compositor's Wayland socket, a full path a client run as root can
     // give as WAYLAND_DISPLAY.
@@ -51,6 +55,9 @@ public:
     // kscreen-doctor ARGS on kwin, under a session bus of its own (which
     // starts its backend), as the user.
     CommandResult kscreenDoctor(const QStringList& args) const;
+    // dbus-send ARGS on the nested kwin's own session bus (startNestedKwin),
+    // as the user.
+    CommandResult nestedKwinCall(const QStringList& args) const;
     // A command to sway through its IPC socket (swaymsg ARGS), as its user.
     CommandResult swaymsg(const QStringList& args) const;
     // labwc's virtual output VIRTUAL-1 added or removed (F1, F2 with the logo
@@ -63,11 +70,12 @@ public:
 
 private:
     bool addUser(); // with its runtime folder
-    bool startCompositor(Compositor compositor, int outputs, double scale);
+    bool startCompositor(Compositor compositor, int outputs, double scale, Xwayland xwayland);
     // A copy of kwin_wayland in the user's home (see kwinCommand).
     bool copyKwin();
-    bool waitForDisplays();
+    bool waitForDisplays(Xwayland xwayland);
     bool openDisplayToRoot();
+    bool sizeLabwcOutput();
     CommandResult runAsUser(const QStringList& command, int timeoutMs = 10000) const;
     // The runuser arguments for command with the session's runtime folder and
     // the extra environment lines.
@@ -76,6 +84,7 @@ private:
     void removeLeftovers() const;
 
     QString m_error;
+    bool m_ready = false;
     bool m_unavailable = false;
     std::unique_ptr<ThrowAwayUser> m_user;
     QString m_runtime;

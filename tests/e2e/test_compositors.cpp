@@ -55,6 +55,12 @@ const Row kTable[] = {
     {Compositor::Sway, Case::DragStoresTheRealPosition, "DragStoresRealPosition", nullptr},
     {Compositor::Sway, Case::ClickKeepsTheStoredPosition, "ClickKeepsStoredPosition", nullptr},
     {Compositor::Sway, Case::PreferencesAtTheirSize, "PreferencesSize", nullptr},
+    {Compositor::Labwc, Case::StoredPosition, "StoredPosition", nullptr},
+    {Compositor::Labwc, Case::LevelsAgainstAnotherWindow, "Levels", nullptr},
+    {Compositor::Labwc, Case::ClickThrough, "ClickThrough", nullptr},
+    {Compositor::Labwc, Case::DragStoresTheRealPosition, "DragStoresRealPosition", nullptr},
+    {Compositor::Labwc, Case::ClickKeepsTheStoredPosition, "ClickKeepsStoredPosition", nullptr},
+    {Compositor::Labwc, Case::PreferencesAtTheirSize, "PreferencesSize", nullptr},
 };
 
 // How gtest names a row (the test's name would otherwise carry its bytes).

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ const QPoint ON_THE_PLANET(150, 150);
 const QPoint TRANSPARENT_CORNER(6, 6);
 // The ordinary window behind or above the planet fills the output, in this colour.
 const QColor PROBE_COLOUR(0, 160, 0);
+// A second ordinary window, raised over the first.
+const QColor RAISED_COLOUR(160, 0, 160);
 
 // The bounding box of the planet must start inside the window, close to its corner.
 bool fNearStored(QRect area, QPoint place) {
@@ -897,13 +900,9 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        // labwc's own output starts at 1280 x 720; its pointer rests near
-        // its top-left corner, where no planet is looked for.
+        // labwc's pointer rests near its output's top-left corner, where no
+        // planet is looked for.
         m_searched = QRect(OUTPUT_WIDTH / 4, 0, 2 * OUTPUT_WIDTH, OUTPUT_HEIGHT);
-        const CommandResult sized =
-            sway->wlrRandr({QStringLiteral("--output"), QStringLiteral("HEADLESS-1"),
-                            QStringLiteral("--custom-mode"), QStringLiteral("1920x1080")});
-        ASSERT_EQ(sized.exitCode, 0) << sized.err.toStdString();
     }
 
     bool virtualOutputIs(bool there) {
@@ -932,6 +931,72 @@ TEST_F(LayerShellOnLabwc, AVirtualOutputRemovedUnderThePlanetLeavesItOnTheFirstO
 
 TEST_F(LayerShellOnLabwc, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndKeepsRunning) {
     expectAFirstStartShowsThePlanetOnceAndKeepsRunning(&sway->x());
+}
+
+// sway with no X server at all (`xwayland disable`): the normal level cannot
+// be an X11 window there, so the planet is a layer surface at every level,
+// says so once on stderr, and its preferences open as on any route.
+class LayerShellWithoutX : public LayerShell {
+protected:
+    static void SetUpTestSuite() {
+        if (PLANET_LAYER_SHELL_BUILT) {
+            sway = std::make_unique<CompositorSession>(Compositor::Sway, 1, 1.0, Xwayland::Off);
+        }
+    }
+
+    // How often the planet said what the normal level becomes without X.
+    qsizetype notesOnTheNormalLevel() const {
+        QFile file(m_folder.filePath(QStringLiteral("planet.err")));
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll())
+                         .count(QStringLiteral("X11 is not used in this session"))
+                   : 0;
+    }
+
+    // A window at least as wide as the preferences' content shows in a band
+    // across the middle of the output, below where the planet is drawn.
+    bool preferencesShowOver(const QImage& before) const {
+        const QRect band(OUTPUT_WIDTH / 2 - 460, OUTPUT_HEIGHT / 2 + 20, 920, 100);
+        QRect area;
+        const bool shown = waitUntil(
+            [&] {
+                const QImage shot = screenshot();
+                area = shot.size() == before.size() ? fDifference(before, shot, band) : QRect();
+                return area.width() >= 500;
+            },
+            15000);
+        if (!shown) {
+            ADD_FAILURE() << "no preferences window: " << area.width() << " wide across the middle";
+        }
+        return shown;
+    }
+};
+
+TEST_F(LayerShellWithoutX, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndItsPreferences) {
+    const QImage empty = screenshot();
+    ASSERT_FALSE(empty.isNull());
+    expectAFirstStartShowsThePlanetOnceAndKeepsRunning(nullptr);
+    EXPECT_TRUE(preferencesShowOver(empty));
+    EXPECT_EQ(notesOnTheNormalLevel(), 1);
+}
+
+// At the normal level (where Xwayland would make it an X11 window) the planet
+// is a surface at its stored place, not a window sway tiles; the menu's
+// second entry opens its preferences.
+TEST_F(LayerShellWithoutX, AtTheNormalLevelThePlanetIsAtItsPlaceAndItsPreferencesOpen) {
+    QProcess* planet = startPlanet(1);
+    const QRect area =
+        planetArea(QPoint(100, 1000), [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(area, STORED)) << "planet drawn at " << area.x() << "," << area.y();
+    const QImage before = screenshot();
+    ASSERT_TRUE(input({at("move", STORED + ON_THE_PLANET), QStringLiteral("press:right"),
+                       QStringLiteral("release:right"), QStringLiteral("pause:300"),
+                       QStringLiteral("key:Down"), QStringLiteral("key:Down"),
+                       QStringLiteral("key:Return")}));
+    EXPECT_TRUE(preferencesShowOver(before));
+    EXPECT_TRUE(holdsFor([&] { return planet->state() == QProcess::Running; }, 2000))
+        << "the program ended";
+    EXPECT_EQ(notesOnTheNormalLevel(), 1);
 }
 
 // At a scale above 1, whole or fractional, the stored place counts in the
@@ -1013,6 +1078,47 @@ protected:
             m_offset.rx() += 1;
         }
     }
+
+    // An ordinary window of that colour over most of kwin's output, wherever
+    // kwin places it: it covers the points given (on kwin's output) within
+    // the deadline.
+    bool coveredBy(const QColor& colour, const std::vector<QPoint>& points) {
+        QProcessEnvironment env = clientEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        start(QStringLiteral(PLANET_PROBE_EXE),
+              {QStringLiteral("--log"), probeLog(), QStringLiteral("--color"), colour.name(),
+               QStringLiteral("--geometry"), QStringLiteral("1600x900+0+0")},
+              env);
+        return waitUntil(
+            [&] {
+                const QImage shot = screenshot();
+                return std::all_of(points.begin(), points.end(), [&](QPoint p) {
+                    return shot.pixelColor(p + m_offset) == colour;
+                });
+            },
+            15000);
+    }
+
+    // kwin's Show Desktop on, as its D-Bus interface turns it on, and known on.
+    void showDesktop() {
+        const CommandResult sent = sway->nestedKwinCall(
+            {QStringLiteral("--dest=org.kde.KWin"), QStringLiteral("/KWin"),
+             QStringLiteral("org.kde.KWin.showDesktop"), QStringLiteral("boolean:true")});
+        ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+        CommandResult asked;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                asked = sway->nestedKwinCall(
+                    {QStringLiteral("--print-reply"), QStringLiteral("--dest=org.kde.KWin"),
+                     QStringLiteral("/KWin"), QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                     QStringLiteral("string:org.kde.KWin"),
+                     QStringLiteral("string:showingDesktop")});
+                return asked.out.contains(QStringLiteral("boolean true"));
+            },
+            5000))
+            << "kwin is not showing the desktop: " << asked.out.toStdString()
+            << asked.err.toStdString();
+    }
 };
 
 // KWin reports the pointer against where the surface is now: once the surface
@@ -1026,6 +1132,39 @@ TEST_F(LayerShellOnKwin, DragMovesThePlanetAndStoresTheDrop) {
 // says so): still placed at the stored place, and dragged like any other.
 TEST_F(LayerShellOnKwin, BelowThePlanetIsAtItsPlaceAndADragMovesIt) {
     dragAndCheck(0);
+}
+
+// Show Desktop (kwin's own D-Bus call) hides the ordinary window over the
+// planet below every window, and leaves the planet shown at its place and
+// taking a right-click; a window raised afterwards covers it again.
+TEST_F(LayerShellOnKwin, BelowThePlanetStaysThroughShowDesktopAndAWindowRaisedLaterCoversIt) {
+    startPlanet(0);
+    const QPoint background(100, 1000);
+    const QRect before = planetArea(background, [](QRect a) { return fNearStored(a, STORED); });
+    ASSERT_TRUE(fNearStored(before, STORED))
+        << "planet drawn at " << before.x() << "," << before.y();
+    const QPoint onThePlanet = STORED + ON_THE_PLANET;
+    const QPoint beyondThePlanet(1400, 700);
+    ASSERT_TRUE(coveredBy(PROBE_COLOUR, {onThePlanet, beyondThePlanet}))
+        << "the window does not cover the planet";
+
+    ASSERT_NO_FATAL_FAILURE(showDesktop());
+    EXPECT_TRUE(waitUntil(
+        [&] { return screenshot().pixelColor(beyondThePlanet + m_offset) != PROBE_COLOUR; }, 10000))
+        << "Show Desktop left the window shown";
+    const QRect shown = planetArea(background, [&](QRect a) { return a == before; });
+    EXPECT_EQ(shown, before) << "through Show Desktop the planet is drawn at " << shown.x() << ","
+                             << shown.y() << " " << shown.width() << "x" << shown.height();
+
+    ASSERT_TRUE(input(
+        {at("move", onThePlanet), QStringLiteral("press:right"), QStringLiteral("release:right")}));
+    const QPoint beside(before.right() + 20, onThePlanet.y() + 20);
+    const QRect withMenu = planetArea(background, [&](QRect a) { return a.contains(beside); });
+    EXPECT_TRUE(withMenu.contains(beside)) << "no menu beside the planet";
+    ASSERT_TRUE(input({QStringLiteral("key:Escape")}));
+
+    EXPECT_TRUE(coveredBy(RAISED_COLOUR, {onThePlanet}))
+        << "a window raised after Show Desktop does not cover the planet";
 }
 
 // The nested kwin runs no Xwayland: there the normal level is a layer-shell
