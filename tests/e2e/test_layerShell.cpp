@@ -1099,11 +1099,16 @@ protected:
             15000);
     }
 
-    // kwin's Show Desktop on, as its D-Bus interface turns it on, and known on.
+    // kwin's Show Desktop shortcut (Meta+D on a desktop), pressed through its
+    // global shortcuts service, and kwin showing the desktop. (KWin's own
+    // showDesktop call is undone as soon as its caller leaves the bus, which
+    // dbus-send does at once.)
     void showDesktop() {
         const CommandResult sent = sway->nestedKwinCall(
-            {QStringLiteral("--dest=org.kde.KWin"), QStringLiteral("/KWin"),
-             QStringLiteral("org.kde.KWin.showDesktop"), QStringLiteral("boolean:true")});
+            {QStringLiteral("--print-reply"), QStringLiteral("--dest=org.kde.kglobalaccel"),
+             QStringLiteral("/component/kwin"),
+             QStringLiteral("org.kde.kglobalaccel.Component.invokeShortcut"),
+             QStringLiteral("string:Show Desktop"), QStringLiteral("string:default")});
         ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
         CommandResult asked;
         EXPECT_TRUE(waitUntil(
