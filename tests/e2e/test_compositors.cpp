@@ -56,7 +56,7 @@ const Row kTable[] = {
     {Compositor::Sway, Case::ClickKeepsTheStoredPosition, "ClickKeepsStoredPosition", nullptr},
     {Compositor::Sway, Case::PreferencesAtTheirSize, "PreferencesSize", nullptr},
     {Compositor::Labwc, Case::StoredPosition, "StoredPosition", nullptr},
-    {Compositor::Labwc, Case::LevelsAgainstAnotherWindow, "Levels", nullptr},
+    {Compositor::Labwc, Case::LevelsAgainstAnotherWindow, "Levels", NO_LEVELS},
     {Compositor::Labwc, Case::ClickThrough, "ClickThrough", nullptr},
     {Compositor::Labwc, Case::DragStoresTheRealPosition, "DragStoresRealPosition", nullptr},
     {Compositor::Labwc, Case::ClickKeepsTheStoredPosition, "ClickKeepsStoredPosition", nullptr},
