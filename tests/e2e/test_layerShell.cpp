@@ -1139,9 +1139,10 @@ TEST_F(LayerShellOnKwin, BelowThePlanetIsAtItsPlaceAndADragMovesIt) {
     dragAndCheck(0);
 }
 
-// Show Desktop (kwin's own D-Bus call) hides the ordinary window over the
-// planet below every window, and leaves the planet shown at its place and
-// taking a right-click; a window raised afterwards covers it again.
+// Show Desktop hides the ordinary window over the planet below every window,
+// and leaves the planet shown at its place and taking a right-click (with the
+// scope an ordinary surface has, kwin hid the planet with the windows); a
+// window raised afterwards covers it again.
 TEST_F(LayerShellOnKwin, BelowThePlanetStaysThroughShowDesktopAndAWindowRaisedLaterCoversIt) {
     startPlanet(0);
     const QPoint background(100, 1000);
