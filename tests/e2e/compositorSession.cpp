@@ -60,9 +60,11 @@ QStringList labwcCommand(const QString& home, int, Xwayland) {
 }
 
 // Keys that add and remove a virtual output, which labwc offers only as
-// actions; the test presses them with wtype.
+// actions; the test presses them with wtype. Its Xwayland otherwise ends
+// whenever no X client is connected, between one tool of a test and the next.
 const char* const kLabwcConfig = R"(<?xml version="1.0"?>
 <labwc_config>
+  <core><xwaylandPersistence>yes</xwaylandPersistence></core>
   <keyboard>
     <keybind key="W-F1"><action name="VirtualOutputAdd" output_name="VIRTUAL-1"/></keybind>
     <keybind key="W-F2"><action name="VirtualOutputRemove" output_name="VIRTUAL-1"/></keybind>
