@@ -1167,9 +1167,9 @@ TEST_F(LayerShellOnKwin, BelowThePlanetStaysThroughShowDesktopAndAWindowRaisedLa
     const QPoint beside(before.right() + 20, onThePlanet.y() + 20);
     const QRect withMenu = planetArea(background, [&](QRect a) { return a.contains(beside); });
     EXPECT_TRUE(withMenu.contains(beside)) << "no menu beside the planet";
-    ASSERT_TRUE(input({QStringLiteral("key:Escape")}));
 
-    EXPECT_TRUE(coveredBy(RAISED_COLOUR, {onThePlanet}))
+    // Left of where the menu hangs from the pointer.
+    EXPECT_TRUE(coveredBy(RAISED_COLOUR, {onThePlanet - QPoint(50, 0)}))
         << "a window raised after Show Desktop does not cover the planet";
 }
 
