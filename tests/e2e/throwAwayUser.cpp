@@ -36,6 +36,22 @@ QList<pid_t> fProcessesOf(uid_t uid) {
     }
     return pids;
 }
+// A uid that no account here has and no running process holds. The user's
+// processes are ended by their uid, and a root of another release tested on
+// the same machine at the same time numbers its accounts on its own: the
+// first free system uid there is often the one here, and ending "this" user's
+// processes would end that run's compositor.
+uid_t fUnusedUid(pid_t pid, int serial) {
+    constexpr uid_t first = 200000;
+    constexpr uid_t span = 100000;
+    for (uid_t step = 0; step < span; ++step) {
+        const uid_t uid = first + (uid_t(pid) * 7 + uid_t(serial) + step) % span;
+        if (!getpwuid(uid) && fProcessesOf(uid).isEmpty()) {
+            return uid;
+        }
+    }
+    return first;
+}
 } // namespace
 
 ThrowAwayUser::ThrowAwayUser(const QString& prefix) {
@@ -49,14 +65,15 @@ ThrowAwayUser::ThrowAwayUser(const QString& prefix) {
         return;
     }
     static int serial = 0;
-    const QString name = QStringLiteral("%1%2x%3").arg(prefix).arg(getpid()).arg(serial++);
+    const QString name = QStringLiteral("%1%2x%3").arg(prefix).arg(getpid()).arg(serial);
+    const uid_t uid = fUnusedUid(getpid(), serial++);
     QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                              QFile::ReadOther | QFile::ExeOther);
     const CommandResult added =
         runProgram(QStringLiteral("useradd"),
-                   {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
-                    QStringLiteral("--home-dir"), m_home.path(), QStringLiteral("--shell"),
-                    QStringLiteral("/usr/sbin/nologin"), name},
+                   {QStringLiteral("--system"), QStringLiteral("--uid"), QString::number(uid),
+                    QStringLiteral("--no-create-home"), QStringLiteral("--home-dir"), m_home.path(),
+                    QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), name},
                    QProcessEnvironment::systemEnvironment());
     const passwd* entry = getpwnam(name.toLocal8Bit().constData());
     if (added.exitCode != 0 || !entry) {
