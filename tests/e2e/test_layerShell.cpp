@@ -930,6 +930,13 @@ TEST_F(LayerShellOnLabwc, AVirtualOutputRemovedUnderThePlanetLeavesItOnTheFirstO
     expectAliveWithTheStoredPlace(planet);
 }
 
+// labwc keeps the place of the press for a whole drag, as sway does; its one
+// output is the pointer's whole range.
+TEST_F(LayerShellOnLabwc, DragMovesThePlanetAndStoresTheDrop) {
+    m_layout = QSize(OUTPUT_WIDTH, OUTPUT_HEIGHT);
+    dragAndCheck();
+}
+
 TEST_F(LayerShellOnLabwc, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndKeepsRunning) {
     expectAFirstStartShowsThePlanetOnceAndKeepsRunning(&sway->x());
 }
@@ -982,8 +989,9 @@ TEST_F(LayerShellAtOneAndAHalfTimesTheScale, ThePlanetIsAtItsPlaceInLogicalPixel
 }
 
 // The same planet on kwin, which runs as a window of sway: kwin reports the
-// pointer against where the surface is now, sway against where it was when
-// the button went down, and the drag must come out the same on both.
+// pointer against where the surface is now, some events after each move,
+// sway against where it was when the button went down, and the drag must
+// come out the same on both.
 class LayerShellOnKwin : public LayerShell {
 protected:
     void SetUp() override {
