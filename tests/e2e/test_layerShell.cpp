@@ -934,7 +934,15 @@ TEST_F(LayerShellOnLabwc, AVirtualOutputRemovedUnderThePlanetLeavesItOnTheFirstO
 // output is the pointer's whole range.
 TEST_F(LayerShellOnLabwc, DragMovesThePlanetAndStoresTheDrop) {
     m_layout = QSize(OUTPUT_WIDTH, OUTPUT_HEIGHT);
-    dragAndCheck();
+    m_stored = QPoint(700, 300);
+    startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    const QPoint by(240, 120);
+    ASSERT_TRUE(input({at("move", m_stored + ON_THE_PLANET), QStringLiteral("press:left"),
+                       at("glide", m_stored + ON_THE_PLANET + by) + QStringLiteral(",12"),
+                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    expectStoredSoon(m_stored + by);
+    EXPECT_TRUE(shownOnceAt(m_stored + by));
 }
 
 TEST_F(LayerShellOnLabwc, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndKeepsRunning) {
