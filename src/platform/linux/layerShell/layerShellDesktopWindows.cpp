@@ -205,6 +205,7 @@ bool LayerShellDesktopWindows::eventFilter(QObject* watched, QEvent* event) {
         takeReport(window, mouse);
         if (mouse->buttons() == Qt::NoButton) {
             m_drags[window].held = false;
+            m_relativePointer.released();
         }
         m_places.released(window);
     }

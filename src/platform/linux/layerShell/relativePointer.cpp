@@ -12,8 +12,7 @@
 namespace platform {
 
 namespace {
-// How many motions are kept while no Qt pointer event takes them (the
-// pointer moving over the planet with no button held).
+// How many motions are kept while no Qt pointer event takes them.
 constexpr size_t KEPT_MOTIONS = 64;
 
 QNativeInterface::QWaylandApplication* fWayland() {
@@ -61,6 +60,10 @@ bool fNotAfter(uint32_t a, uint32_t b) {
 } // namespace
 
 RelativePointer::~RelativePointer() {
+    // Gone with Qt's connection, if that has closed already.
+    if (!fWayland()) {
+        return;
+    }
     if (m_relative) {
         zwp_relative_pointer_v1_destroy(m_relative);
     }
@@ -87,30 +90,29 @@ void RelativePointer::offered(wl_registry* registry, uint32_t name, const char* 
     if (!m_manager && std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
         m_manager = static_cast<zwp_relative_pointer_manager_v1*>(
             wl_registry_bind(registry, name, &zwp_relative_pointer_manager_v1_interface, 1));
-        follow();
     }
 }
 
-void RelativePointer::follow() {
+void RelativePointer::pressed() {
+    stopFollowing();
     QNativeInterface::QWaylandApplication* wayland = fWayland();
     wl_pointer* pointer = wayland ? wayland->pointer() : nullptr;
-    if (!m_manager || pointer == m_pointer) {
-        return;
-    }
-    if (m_relative) {
-        zwp_relative_pointer_v1_destroy(m_relative);
-        m_relative = nullptr;
-    }
-    m_pointer = pointer;
-    if (pointer) {
+    if (m_manager && pointer) {
         m_relative = zwp_relative_pointer_manager_v1_get_relative_pointer(m_manager, pointer);
         zwp_relative_pointer_v1_add_listener(m_relative, &relativeListener, this);
     }
 }
 
-void RelativePointer::pressed() {
+void RelativePointer::released() {
+    stopFollowing();
+}
+
+void RelativePointer::stopFollowing() {
+    if (m_relative) {
+        zwp_relative_pointer_v1_destroy(m_relative);
+        m_relative = nullptr;
+    }
     m_motions.clear();
-    follow();
 }
 
 void RelativePointer::moved(uint64_t microseconds, QPointF by) {

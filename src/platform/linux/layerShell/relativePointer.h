@@ -10,7 +10,6 @@
 #include <deque>
 #include <optional>
 
-struct wl_pointer;
 struct wl_registry;
 struct zwp_relative_pointer_manager_v1;
 struct zwp_relative_pointer_v1;
@@ -27,8 +26,13 @@ public:
     // Looks for the protocol among the compositor's globals (it comes with
     // Qt's next dispatch); nothing off Wayland or when called again.
     void start();
-    // A button went down: what moved before belongs to no drag.
+    // A button went down: the motion is followed from here (what moved
+    // before belongs to no drag) until it comes up. Qt may give its pointer
+    // object up whenever the seat loses its pointer, and a compositor must
+    // never be left sending motion for one that is gone, so the motion is
+    // asked for only while a button is held, on the pointer that sent it.
     void pressed();
+    void released();
     // The pointer's motion up to the Qt pointer event of time `timestamp`
     // (milliseconds, the compositor's clock): every motion older than it and
     // one of its own time. Nothing when no motion came.
@@ -43,13 +47,11 @@ private:
         uint32_t milliseconds;
         QPointF by;
     };
-    // Listens to the pointer Qt has now (a seat may have replaced it).
-    void follow();
+    void stopFollowing();
 
     wl_registry* m_registry = nullptr;
     zwp_relative_pointer_manager_v1* m_manager = nullptr;
     zwp_relative_pointer_v1* m_relative = nullptr;
-    wl_pointer* m_pointer = nullptr;
     std::deque<Motion> m_motions;
 };
 
