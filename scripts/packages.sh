@@ -54,9 +54,12 @@ planet_packages() {
   # and keyboard (pywayland, whose package leaves out the cffi backend it
   # imports) and screenshots (grim); labwc's virtual outputs come and go by its
   # key bindings (wtype) and are listed by wlr-randr; kwin's are switched by
-  # kscreen-doctor (libkscreen-bin).
+  # kscreen-doctor (libkscreen-bin). The relative pointer's client code is
+  # generated from its protocol file (wayland-protocols) by wayland-scanner
+  # (libwayland-bin).
   if ((release >= 13)); then
     run+=(liblayershellqtinterface-dev qt6-wayland-dev qt6-wayland libwayland-dev)
+    run+=(libwayland-bin wayland-protocols)
     test+=(python3-pywayland python3-cffi-backend grim labwc wtype wlr-randr libkscreen-bin)
   fi
 

@@ -72,16 +72,6 @@ std::string_view fRouteNote(const RouteChoice& choice) {
     return {};
 }
 
-// KWin reports the pointer against the surface's place at the moment of each
-// event; the wlroots compositors keep the place the press was made on until
-// the button goes up. KWin is known by globals of Plasma's own, which it alone
-// offers (others, sway among them, offer some org_kde_kwin_* ones too).
-PressFrame fPressFrameOf(const QStringList& globals) {
-    const bool kwin = globals.contains(QStringLiteral("org_kde_plasma_shell")) ||
-                      globals.contains(QStringLiteral("kde_output_device_v2"));
-    return kwin ? PressFrame::WhereItIs : PressFrame::WhereItWas;
-}
-
 const RouteChoice& chosenRoute() {
     return routeSlot();
 }

@@ -4,7 +4,6 @@
 // default; a Wayland layer-shell surface is the route where the compositor
 // offers one, because only such a surface may place itself and sit below or
 // above every window.
-#include <QStringList>
 #include <string_view>
 
 namespace platform {
@@ -19,11 +18,6 @@ enum class NamedPlatform { None, X11, Wayland, Other };
 // with options after a colon ("xcb:..."); the first name is the user's wish.
 NamedPlatform fNamedPlatform(std::string_view named);
 
-// While a button is held on a surface that the program moves, compositors
-// report the pointer relative to different places: where the surface is now,
-// or where it was when the button went down.
-enum class PressFrame { WhereItIs, WhereItWas };
-
 // What start-up learnt of the session.
 struct RouteFacts {
     NamedPlatform platform = NamedPlatform::None; // what the user named, if anything
@@ -33,7 +27,9 @@ struct RouteFacts {
     bool layerShellOffered = false;               // the compositor lists zwlr_layer_shell_v1
     int layerShellVersion = 0;                    // the version of it the compositor offers
     bool x11Reachable = true; // not known to be missing: DISPLAY set, a server answers
-    PressFrame pressFrame = PressFrame::WhereItWas;
+    // The compositor reports the pointer's own motion (relative pointer), by
+    // which a drag tells what place of the surface a position is against.
+    bool relativePointerOffered = false;
 };
 
 // The route for a window level (0 below, 1 normal, 2 above). A normal window
@@ -51,9 +47,6 @@ bool fLayerShellAtEveryLevel(const RouteFacts& facts);
 // layer of a tiling desktop is covered by every window, and an ordinary
 // Wayland window cannot keep its place. Other levels stay as they are.
 int fLayerLevelFor(const RouteFacts& facts, int level);
-
-// What the compositor's global names say of its pointer reports (see PressFrame).
-PressFrame fPressFrameOf(const QStringList& globals);
 
 struct RouteChoice {
     RouteFacts facts;

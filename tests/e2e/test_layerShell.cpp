@@ -929,6 +929,21 @@ TEST_F(LayerShellOnLabwc, AVirtualOutputRemovedUnderThePlanetLeavesItOnTheFirstO
     expectAliveWithTheStoredPlace(planet);
 }
 
+// labwc keeps the place of the press for a whole drag, as sway does; its one
+// output is the pointer's whole range.
+TEST_F(LayerShellOnLabwc, DragMovesThePlanetAndStoresTheDrop) {
+    m_layout = QSize(OUTPUT_WIDTH, OUTPUT_HEIGHT);
+    m_stored = QPoint(700, 300);
+    startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    const QPoint by(240, 120);
+    ASSERT_TRUE(input({at("move", m_stored + ON_THE_PLANET), QStringLiteral("press:left"),
+                       at("glide", m_stored + ON_THE_PLANET + by) + QStringLiteral(",12"),
+                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    expectStoredSoon(m_stored + by);
+    EXPECT_TRUE(shownOnceAt(m_stored + by));
+}
+
 TEST_F(LayerShellOnLabwc, AFirstStartWithNoSettingsFileShowsThePlanetOnceAndKeepsRunning) {
     expectAFirstStartShowsThePlanetOnceAndKeepsRunning(&sway->x());
 }
@@ -1047,8 +1062,9 @@ TEST_F(LayerShellAtOneAndAHalfTimesTheScale, ThePlanetIsAtItsPlaceInLogicalPixel
 }
 
 // The same planet on kwin, which runs as a window of sway: kwin reports the
-// pointer against where the surface is now, sway against where it was when
-// the button went down, and the drag must come out the same on both.
+// pointer against where the surface is now, some events after each move,
+// sway against where it was when the button went down, and the drag must
+// come out the same on both.
 class LayerShellOnKwin : public LayerShell {
 protected:
     void SetUp() override {

@@ -1,12 +1,9 @@
-// The window system chosen at start, and what a compositor's globals say of
-// its pointer reports during a drag.
+// The window system chosen at start.
 #include "platform/windowRoute.h"
 
 #include <gtest/gtest.h>
 
-using platform::fPressFrameOf;
 using platform::fRouteFor;
-using platform::PressFrame;
 using platform::RouteChoice;
 using platform::RouteFacts;
 using platform::WindowRoute;
@@ -98,24 +95,5 @@ TEST(WindowRoute, OnlyANamedX11ForcesX11AndAWaylandWithoutXIsALayerAtEveryLevel)
         EXPECT_STREQ(platform::fPlatformToAsk(choice), c.asked);
         EXPECT_EQ(platform::fLayerLevelFor(facts, c.level), c.layerLevel);
         EXPECT_EQ(!platform::fRouteNote(choice).empty(), c.told);
-    }
-}
-
-TEST(WindowRoute, KwinReportsAgainstTheSurfaceNowOthersAgainstThePress) {
-    const struct {
-        QStringList globals;
-        PressFrame expected;
-    } cases[] = {
-        {{"wl_compositor", "zwlr_layer_shell_v1", "org_kde_plasma_shell"}, PressFrame::WhereItIs},
-        {{"zwlr_layer_shell_v1", "kde_output_device_v2"}, PressFrame::WhereItIs},
-        // sway offers KDE's server-side decoration protocol too.
-        {{"wl_compositor", "zwlr_layer_shell_v1", "org_kde_kwin_server_decoration_manager",
-          "zwlr_virtual_pointer_manager_v1"},
-         PressFrame::WhereItWas},
-        {{}, PressFrame::WhereItWas},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.globals.join(' ').toStdString());
-        EXPECT_EQ(fPressFrameOf(c.globals), c.expected);
     }
 }

@@ -24,7 +24,7 @@ Services linuxServices() {
 #ifdef PLANET_LAYER_SHELL
     if (chosenRoute().route == WindowRoute::LayerShell) {
         s.desktopWindows = std::make_unique<LayerShellDesktopWindows>(
-            chosenRoute().facts.pressFrame, chosenRoute().facts.layerShellVersion);
+            chosenRoute().facts.layerShellVersion, chosenRoute().facts.relativePointerOffered);
     } else {
         s.desktopWindows = std::make_unique<X11DesktopWindows>();
     }

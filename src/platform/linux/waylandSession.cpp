@@ -22,17 +22,18 @@ bool fWaylandPluginInstalled() {
 }
 
 #ifdef PLANET_LAYER_SHELL
-// The compositor's globals by name, and the version of the layer shell.
+// What the route needs of the compositor's globals.
 struct Globals {
-    QStringList names;
     int layerShellVersion = 0;
+    bool relativePointer = false;
 };
 
 void addGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t version) {
     auto* globals = static_cast<Globals*>(data);
-    globals->names.append(QString::fromLatin1(interface));
     if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0) {
         globals->layerShellVersion = static_cast<int>(version);
+    } else if (std::strcmp(interface, "zwp_relative_pointer_manager_v1") == 0) {
+        globals->relativePointer = true;
     }
 }
 
@@ -77,7 +78,7 @@ RouteFacts fSessionFacts(NamedPlatform named) {
         const Globals globals = fCompositorGlobals();
         facts.layerShellOffered = globals.layerShellVersion > 0;
         facts.layerShellVersion = globals.layerShellVersion;
-        facts.pressFrame = fPressFrameOf(globals.names);
+        facts.relativePointerOffered = globals.relativePointer;
     }
 #endif
     return facts;

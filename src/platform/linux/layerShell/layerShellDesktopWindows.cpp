@@ -1,7 +1,13 @@
 #include "platform/linux/layerShell/layerShellDesktopWindows.h"
 
+#include "platform/dragReportPlace.h"
+#include "platform/windowRoute.h"
+
 #include <LayerShellQt/Window>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -34,6 +40,31 @@ LayerShellQt::Window::KeyboardInteractivity fKeyboardFor(int layerShellVersion) 
     return LayerShellQt::Window::KeyboardInteractivityNone;
 }
 
+// Without the pointer's own motion a drag cannot tell which place of the
+// surface the compositor reports a position against, and takes the newest it
+// has committed: right where the compositor reports against the place it has
+// applied, and a planet that runs ahead of the pointer where it keeps the
+// place of the press until the button goes up.
+void tellOfNoRelativePointer(bool offered) {
+    static bool told = false;
+    if (!offered && !std::exchange(told, true)) {
+        std::fprintf(stderr, "planet: this desktop does not report the pointer's own motion "
+                             "(relative pointer): a drag takes the pointer against the planet's "
+                             "newest place, and the planet may run ahead of the pointer where "
+                             "the desktop keeps the place the drag began on\n");
+    }
+}
+
+QList<QRectF> fOutputAreas() {
+    QList<QRectF> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (!screen->geometry().isEmpty()) {
+            areas << QRectF(screen->geometry());
+        }
+    }
+    return areas;
+}
+
 // Compositors tell layer surfaces apart by their scope. KWin takes "desktop"
 // for a part of the desktop, which Show Desktop leaves shown, as it does the
 // wallpaper; any other scope it treats as an ordinary window's.
@@ -64,7 +95,10 @@ void LayerShellDesktopWindows::setWindowLevel(QWidget* window, int wanted) {
         surface->setExclusiveZone(-1);
         surface->setKeyboardInteractivity(fKeyboardFor(m_layerShellVersion));
         window->installEventFilter(this);
+        connect(window, &QObject::destroyed, this, [this, window] { m_drags.remove(window); });
         m_places.adopt(window);
+        m_relativePointer.start();
+        tellOfNoRelativePointer(m_relativePointerOffered);
     }
     LayerShellQt::Window::get(window->windowHandle())
         ->setLayer(level == 0 ? LayerShellQt::Window::LayerBottom : LayerShellQt::Window::LayerTop);
@@ -88,6 +122,13 @@ std::optional<QPoint> LayerShellDesktopWindows::realPosition(QWidget* window) {
 
 void LayerShellDesktopWindows::moveWindow(QWidget* window, QPoint to) {
     m_places.moveTo(window, to);
+    const auto drag = m_drags.find(window);
+    if (drag != m_drags.end() && drag->held) {
+        const QPointF committed(m_places.placeOf(window));
+        if (committed != drag->places.back()) {
+            drag->places.push_back(committed);
+        }
+    }
 }
 
 QPoint LayerShellDesktopWindows::placedPosition(const QWidget* window) {
@@ -95,22 +136,17 @@ QPoint LayerShellDesktopWindows::placedPosition(const QWidget* window) {
 }
 
 QPointF LayerShellDesktopWindows::pointerInWindow(QWidget* window, QPointF reported) {
-    const auto pressed = m_pressedAt.constFind(window);
-    if (!m_places.isLayered(window) || pressed == m_pressedAt.constEnd()) {
+    const auto drag = m_drags.constFind(window);
+    if (!m_places.isLayered(window) || drag == m_drags.constEnd() || drag->reported != reported) {
         return reported;
     }
-    // KWin takes new margins as they are sent (LayerShellQt commits them at
-    // once) and reports against them from its next event on; sway keeps the
-    // place of the press for the whole drag.
-    if (m_pressFrame == PressFrame::WhereItIs) {
-        return reported;
-    }
-    return reported + QPointF(*pressed - m_places.placeOf(window));
+    return drag->pointer - QPointF(m_places.placeOf(window));
 }
 
-// Once a dragged surface has caught up with the pointer, KWin reports the next
-// move at the spot on the surface it reported before, and Qt drops a move to a
-// spot it has seen; the release still comes, with that spot.
+// Once a dragged surface has caught up with the pointer, a compositor that
+// reports against the applied place reports the next move at the spot on the
+// surface it reported before, and Qt drops a move to a spot it has seen; the
+// release still comes, with that spot.
 std::optional<QPointF> LayerShellDesktopWindows::pointerAtRelease(QWidget* window,
                                                                   QPointF reported) {
     if (!m_places.isLayered(window)) {
@@ -119,15 +155,58 @@ std::optional<QPointF> LayerShellDesktopWindows::pointerAtRelease(QWidget* windo
     return pointerInWindow(window, reported);
 }
 
+void LayerShellDesktopWindows::startDrag(QWidget* window, const QMouseEvent* press) {
+    const QPointF place(m_places.placeOf(window));
+    Drag drag;
+    drag.places = {place};
+    drag.pointer = place + press->position();
+    drag.reported = press->position();
+    m_drags.insert(window, drag);
+    m_relativePointer.pressed();
+}
+
+// Takes a position reported while the button is held (or as it comes up):
+// the pointer's own motion since the last report tells which place it is
+// against. A release has no motion of its own: what came since the last move
+// Qt passed on, or none.
+void LayerShellDesktopWindows::takeReport(QWidget* window, const QMouseEvent* event) {
+    const auto drag = m_drags.find(window);
+    if (drag == m_drags.end() || !drag->held) {
+        return;
+    }
+    std::optional<QPointF> moved = m_relativePointer.takeUntil(event->timestamp());
+    drag->motionSeen = drag->motionSeen || moved.has_value();
+    if (!moved && drag->motionSeen && event->type() == QEvent::MouseButtonRelease) {
+        moved = QPointF();
+    }
+    const DragReport report{event->position(), moved};
+    drag->reportPlace =
+        fReportPlace(drag->places, drag->reportPlace, drag->pointer, report, fOutputAreas());
+    drag->pointer = drag->places[static_cast<size_t>(drag->reportPlace)] + report.reported;
+    drag->reported = report.reported;
+}
+
+// Runs before the window has the event, so pointerInWindow finds the report
+// taken.
 bool LayerShellDesktopWindows::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !m_places.isLayered(window)) {
         return false;
     }
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress) {
-        m_pressedAt.insert(window, m_places.placeOf(window));
+        if (!m_drags.contains(window) || !m_drags[window].held) {
+            startDrag(window, mouse);
+        }
         m_places.pressed(window);
+    } else if (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton) {
+        takeReport(window, mouse);
     } else if (event->type() == QEvent::MouseButtonRelease) {
+        takeReport(window, mouse);
+        if (mouse->buttons() == Qt::NoButton) {
+            m_drags[window].held = false;
+            m_relativePointer.released();
+        }
         m_places.released(window);
     }
     return false;

@@ -6,18 +6,24 @@
 // only where LayerShellQt is.
 #include "platform/desktopWindows.h"
 #include "platform/linux/layerShell/layerSurfacePlaces.h"
-#include "platform/windowRoute.h"
+#include "platform/linux/layerShell/relativePointer.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointF>
+#include <vector>
+
+class QMouseEvent;
 
 namespace platform {
 
 class LayerShellDesktopWindows : public QObject, public IDesktopWindows {
 public:
-    // layerShellVersion: the version of the protocol the compositor offers.
-    LayerShellDesktopWindows(PressFrame pressFrame, int layerShellVersion)
-        : m_pressFrame(pressFrame), m_layerShellVersion(layerShellVersion) {}
+    // layerShellVersion: the version of the protocol the compositor offers;
+    // relativePointerOffered: whether it reports the pointer's own motion.
+    LayerShellDesktopWindows(int layerShellVersion, bool relativePointerOffered)
+        : m_layerShellVersion(layerShellVersion), m_relativePointerOffered(relativePointerOffered) {
+    }
 
     // Makes the window a layer surface (before it is first shown) or moves it
     // to the other layer; a normal level is not a layer and changes nothing,
@@ -42,11 +48,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PressFrame m_pressFrame;
+    // A drag of a layer surface: the places committed since the press (the
+    // compositor reports each position against one of them) and where the
+    // pointer is on the desktop by the last report.
+    struct Drag {
+        std::vector<QPointF> places;
+        int reportPlace = 0; // the place the last report was against
+        QPointF pointer;
+        QPointF reported; // the last report, as Qt has it
+        bool motionSeen = false;
+        bool held = true; // false once the button is up
+    };
+    void startDrag(QWidget* window, const QMouseEvent* press);
+    void takeReport(QWidget* window, const QMouseEvent* event);
+
     int m_layerShellVersion;
+    bool m_relativePointerOffered;
     LayerSurfacePlaces m_places;
-    // Where each layer surface was when a button went down on it.
-    QHash<const QWidget*, QPoint> m_pressedAt;
+    RelativePointer m_relativePointer;
+    QHash<const QWidget*, Drag> m_drags;
 };
 
 } // namespace platform
