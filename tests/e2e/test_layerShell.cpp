@@ -329,11 +329,11 @@ protected:
             1000);
     }
 
-    // The steps of a drag from the planet by an offset, in twelve moves, the
-    // button let go a moment after the last.
-    QStringList dragSteps(QPoint by) const {
-        return {at("move", STORED + ON_THE_PLANET), QStringLiteral("press:left"),
-                at("glide", STORED + ON_THE_PLANET + by) + QStringLiteral(",12"),
+    // The steps of a drag from the planet at a place by an offset, in twelve
+    // moves unless told, the button let go a moment after the last.
+    QStringList dragSteps(QPoint by, QPoint from = STORED, int moves = 12) const {
+        return {at("move", from + ON_THE_PLANET), QStringLiteral("press:left"),
+                at("glide", from + ON_THE_PLANET + by) + QStringLiteral(",%1").arg(moves),
                 QStringLiteral("pause:200"), QStringLiteral("release:left")};
     }
 
@@ -826,9 +826,7 @@ TEST_F(LayerShellOutputsComeAndGo, ADragOntoTheSecondOutputShowsThePlanetThereAn
     startPlanet(2);
     ASSERT_TRUE(shownOnceAt(m_stored));
     const QPoint by(700, 0);
-    ASSERT_TRUE(input({at("move", m_stored + ON_THE_PLANET), QStringLiteral("press:left"),
-                       at("glide", m_stored + ON_THE_PLANET + by) + QStringLiteral(",20"),
-                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    ASSERT_TRUE(input(dragSteps(by, m_stored, 20)));
     expectStoredSoon(m_stored + by);
     EXPECT_TRUE(shownOnceAt(m_stored + by));
     ASSERT_NO_FATAL_FAILURE(swaymsg(
@@ -852,9 +850,7 @@ TEST_F(LayerShellOutputsComeAndGo, AMovedOutputTakesThePlanetAlongAndTheNextDrag
     const QPoint moved = m_stored + QPoint(0, 200);
     ASSERT_TRUE(shownOnceAt(moved));
     const QPoint by(-300, 100);
-    ASSERT_TRUE(input({at("move", moved + ON_THE_PLANET), QStringLiteral("press:left"),
-                       at("glide", moved + ON_THE_PLANET + by) + QStringLiteral(",12"),
-                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    ASSERT_TRUE(input(dragSteps(by, moved)));
     expectStoredSoon(moved + by);
     EXPECT_TRUE(shownOnceAt(moved + by));
 }
@@ -937,9 +933,7 @@ TEST_F(LayerShellOnLabwc, DragMovesThePlanetAndStoresTheDrop) {
     startPlanet(2);
     ASSERT_TRUE(shownOnceAt(m_stored));
     const QPoint by(240, 120);
-    ASSERT_TRUE(input({at("move", m_stored + ON_THE_PLANET), QStringLiteral("press:left"),
-                       at("glide", m_stored + ON_THE_PLANET + by) + QStringLiteral(",12"),
-                       QStringLiteral("pause:200"), QStringLiteral("release:left")}));
+    ASSERT_TRUE(input(dragSteps(by, m_stored)));
     expectStoredSoon(m_stored + by);
     EXPECT_TRUE(shownOnceAt(m_stored + by));
 }
