@@ -776,6 +776,15 @@ protected:
         return shown;
     }
 
+    // A headless output enabled or powered on again makes no frame until
+    // something on it changes (a monitor's refresh would), and a screenshot
+    // waits for one: the pointer moved onto it, near the bottom of the output
+    // whose corner is given, away from any planet, gives it one.
+    bool drawAgain(QPoint outputCorner) {
+        const QPoint to = outputCorner + QPoint(OUTPUT_WIDTH / 2, OUTPUT_HEIGHT - 20);
+        return input({QStringLiteral("move:%1,%2").arg(to.x()).arg(to.y())});
+    }
+
     void expectAliveWithTheStoredPlace(QProcess* planet) {
         EXPECT_TRUE(holdsFor([&] { return planet->state() == QProcess::Running; }, 1500))
             << "the program ended";
@@ -815,6 +824,36 @@ TEST_F(LayerShellOutputsComeAndGo, UnpluggedThePlanetShowsOnARemainingOutputAndO
     expectAliveWithTheStoredPlace(planet);
     EXPECT_FALSE(errors().contains(QStringLiteral("layer shell for placeholder")))
         << errors().toStdString();
+}
+
+// Disabled with the planet on it, the second output leaves the planet on the
+// first by the screen rule; enabled again, it shows the planet nowhere else.
+// The first output powered off and on (a monitor's power save) keeps its
+// surface: shown once, where it was. The program lives throughout and the
+// stored place stays in the file.
+TEST_F(LayerShellOutputsComeAndGo, DisabledAndEnabledOrPoweredOffAndOnThePlanetShowsOnce) {
+    m_stored = QPoint(OUTPUT_WIDTH + 580, 300);
+    QProcess* planet = startPlanet(2);
+    ASSERT_TRUE(shownOnceAt(m_stored));
+    const QString first = QStringLiteral("HEADLESS-1");
+    const QString second = QStringLiteral("HEADLESS-2");
+    const QPoint ruled(OUTPUT_WIDTH - 150, m_stored.y());
+
+    ASSERT_NO_FATAL_FAILURE(swaymsg({QStringLiteral("output"), second, QStringLiteral("disable")}));
+    EXPECT_TRUE(shownOnceAt(ruled, first));
+    expectAliveWithTheStoredPlace(planet);
+    ASSERT_NO_FATAL_FAILURE(swaymsg({QStringLiteral("output"), second, QStringLiteral("enable")}));
+    ASSERT_TRUE(drawAgain(QPoint(OUTPUT_WIDTH, 0)));
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
+
+    for (const QString& power : {QStringLiteral("off"), QStringLiteral("on")}) {
+        ASSERT_NO_FATAL_FAILURE(
+            swaymsg({QStringLiteral("output"), first, QStringLiteral("power"), power}));
+    }
+    ASSERT_TRUE(drawAgain(QPoint(0, 0)));
+    EXPECT_TRUE(shownOnceAt(ruled));
+    expectAliveWithTheStoredPlace(planet);
 }
 
 // A drag from the first output that ends over the second shows the planet
