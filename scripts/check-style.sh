@@ -31,8 +31,19 @@ python3 scripts/prefsIncludeCircles.py src
 
 start=$SECONDS
 echo "== clang-tidy over src/"
+# clang cannot read GCC's precompiled headers: it checks each file with only
+# its own includes, as a file must compile.
+tidy_db=$build/clang-tidy-db
+mkdir -p "$tidy_db"
+python3 - "$build/compile_commands.json" "$tidy_db/compile_commands.json" <<'PY'
+import json, re, sys
+commands = json.load(open(sys.argv[1]))
+for entry in commands:
+    entry["command"] = re.sub(r" -Winvalid-pch -include \S+/cmake_pch\.hxx", "", entry["command"])
+json.dump(commands, open(sys.argv[2], "w"), indent=1)
+PY
 # The shared warning set names a GCC-only option that clang does not know.
-run-clang-tidy -p "$build" -j "${TIDY_JOBS:-2}" -quiet \
+run-clang-tidy -p "$tidy_db" -j "${TIDY_JOBS:-2}" -quiet \
   -extra-arg=-Wno-unknown-warning-option "^$PWD/src/" >"$build/clang-tidy.log" 2>&1 || {
   grep -E 'warning:|error:' "$build/clang-tidy.log" | sort -u
   echo "clang-tidy found the above (full output: $build/clang-tidy.log)"
