@@ -18,6 +18,7 @@ function(planet_program_headers target)
     file(WRITE ${CMAKE_BINARY_DIR}/generated/programHeaders.cpp
       "// The precompiled header of the program's layers is made with this file.\n")
     add_library(planet_program_headers OBJECT ${CMAKE_BINARY_DIR}/generated/programHeaders.cpp)
+    set_target_properties(planet_program_headers PROPERTIES AUTOMOC OFF)
     target_link_libraries(planet_program_headers PRIVATE Qt6::Widgets planet_warnings)
     target_precompile_headers(planet_program_headers PRIVATE <QString> <QList> <QTimer> <QWidget>
       <algorithm> <array> <functional> <memory> <optional> <vector>)
