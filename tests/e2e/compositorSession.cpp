@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace e2e {
@@ -110,7 +112,8 @@ CompositorSession::CompositorSession(Compositor compositor, int outputs, double 
         m_unavailable = true;
         return;
     }
-    if (!addUser() || !startCompositor(compositor, outputs, scale, xwayland) ||
+    if (!shareXSocketFolder() || !addUser() ||
+        !startCompositor(compositor, outputs, scale, xwayland) ||
         !waitForDisplays(xwayland)) {
         return;
     }
@@ -146,6 +149,25 @@ CompositorSession::~CompositorSession() {
     m_nested.waitForFinished(kEndMs);
     removeLeftovers();
     m_user.reset();
+}
+
+// On a machine where no X server has run yet, the first Xwayland makes the
+// folder of X's sockets itself, as the throw-away user, who is gone by the
+// next session: every later Xwayland then refuses a folder it does not own.
+// It is made as a system's X server would make it, root's and open to all.
+bool CompositorSession::shareXSocketFolder() {
+    const QByteArray folder = QFile::encodeName(QStringLiteral("/tmp/.X11-unix"));
+    struct stat info {};
+    if (stat(folder.constData(), &info) == 0 && info.st_uid == 0 &&
+        (info.st_mode & 07777) == 01777) {
+        return true;
+    }
+    const bool shared = (mkdir(folder.constData(), 01777) == 0 || errno == EEXIST) &&
+                        chown(folder.constData(), 0, 0) == 0 && chmod(folder.constData(), 01777) == 0;
+    if (!shared) {
+        m_error = QStringLiteral("/tmp/.X11-unix could not be made root's and open to all");
+    }
+    return shared;
 }
 
 bool CompositorSession::addUser() {

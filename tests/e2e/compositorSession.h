@@ -69,6 +69,7 @@ public:
     CommandResult wlrRandr(const QStringList& args) const;
 
 private:
+    bool shareXSocketFolder();
     bool addUser(); // with its runtime folder
     bool startCompositor(Compositor compositor, int outputs, double scale, Xwayland xwayland);
     // A copy of kwin_wayland in the user's home (see kwinCommand).

@@ -51,11 +51,16 @@ void PlanetRun::tellWhyNoWindow() const {
     }
     const QString pid = QString::number(m_process->processId());
     std::cerr << "planet (pid " << pid.toStdString()
-              << ") runs without a window after 15 s; its threads:" << std::endl;
+              << ") runs without a window after 15 s; windows it has, shown or not: "
+              << m_session.windowsOf(m_process->processId(), false).join(u' ').toStdString()
+              << "; its threads:" << std::endl;
     const CommandResult stacks =
         runProgram(QStringLiteral("gdb"),
                    {QStringLiteral("-p"), pid, QStringLiteral("-batch"), QStringLiteral("-ex"),
-                    QStringLiteral("thread apply all bt 25")},
+                    // The main thread first and whole: a long log is cut in
+                    // its middle, and the others mostly wait in Qt's pools.
+                    QStringLiteral("thread apply 1 bt 40"), QStringLiteral("-ex"),
+                    QStringLiteral("thread apply all bt 12")},
                    QProcessEnvironment::systemEnvironment(), 60000);
     std::cerr << (stacks.out.isEmpty() ? QStringLiteral("(gdb could not tell)\n") : stacks.out)
                      .toStdString()
