@@ -113,8 +113,7 @@ CompositorSession::CompositorSession(Compositor compositor, int outputs, double 
         return;
     }
     if (!shareXSocketFolder() || !addUser() ||
-        !startCompositor(compositor, outputs, scale, xwayland) ||
-        !waitForDisplays(xwayland)) {
+        !startCompositor(compositor, outputs, scale, xwayland) || !waitForDisplays(xwayland)) {
         return;
     }
     if (compositor == Compositor::Labwc && !sizeLabwcOutput()) {
@@ -163,7 +162,8 @@ bool CompositorSession::shareXSocketFolder() {
         return true;
     }
     const bool shared = (mkdir(folder.constData(), 01777) == 0 || errno == EEXIST) &&
-                        chown(folder.constData(), 0, 0) == 0 && chmod(folder.constData(), 01777) == 0;
+                        chown(folder.constData(), 0, 0) == 0 &&
+                        chmod(folder.constData(), 01777) == 0;
     if (!shared) {
         m_error = QStringLiteral("/tmp/.X11-unix could not be made root's and open to all");
     }

@@ -166,9 +166,15 @@ XSession::XSession(bool withCompositor) {
     }
 }
 
+// A compositor's Xwayland display needs the bus as much: there, a program
+// without one forks the launcher while its other threads run, and in a
+// sanitizer build the forked child can hang on a lock one of them held, with
+// the program waiting on it before its first window.
 XSession::XSession(const QString& display, const QProcessEnvironment& env)
     : m_display(display), m_extraEnv(env) {
-    makeRuntimeFolder();
+    if (makeRuntimeFolder()) {
+        startBus();
+    }
 }
 
 XSession::~XSession() {
