@@ -14,6 +14,8 @@ namespace e2e {
 namespace {
 constexpr int kComeUpMs = 60000;
 constexpr int kEndMs = 5000;
+// Where every X server of the machine, each Xwayland too, has its socket.
+const char* const kXSocketFolder = "/tmp/.X11-unix";
 
 // How each compositor is started headless on one 1920 x 1080 output, with
 // Xwayland running from the start unless the session is to have none.
@@ -155,17 +157,15 @@ CompositorSession::~CompositorSession() {
 // next session: every later Xwayland then refuses a folder it does not own.
 // It is made as a system's X server would make it, root's and open to all.
 bool CompositorSession::shareXSocketFolder() {
-    const QByteArray folder = QFile::encodeName(QStringLiteral("/tmp/.X11-unix"));
     struct stat info {};
-    if (stat(folder.constData(), &info) == 0 && info.st_uid == 0 &&
-        (info.st_mode & 07777) == 01777) {
+    if (stat(kXSocketFolder, &info) == 0 && info.st_uid == 0 && (info.st_mode & 07777) == 01777) {
         return true;
     }
-    const bool shared = (mkdir(folder.constData(), 01777) == 0 || errno == EEXIST) &&
-                        chown(folder.constData(), 0, 0) == 0 &&
-                        chmod(folder.constData(), 01777) == 0;
+    const bool shared = (mkdir(kXSocketFolder, 01777) == 0 || errno == EEXIST) &&
+                        chown(kXSocketFolder, 0, 0) == 0 && chmod(kXSocketFolder, 01777) == 0;
     if (!shared) {
-        m_error = QStringLiteral("/tmp/.X11-unix could not be made root's and open to all");
+        m_error = QLatin1String(kXSocketFolder) +
+                  QStringLiteral(" could not be made root's and open to all");
     }
     return shared;
 }
@@ -373,12 +373,13 @@ bool CompositorSession::waitForDisplays(Xwayland xwayland) {
             if (xwayland == Xwayland::Off) {
                 return true;
             }
-            const QStringList sockets = QDir(QStringLiteral("/tmp/.X11-unix"))
-                                            .entryList({QStringLiteral("X*")}, QDir::System);
+            const QStringList sockets =
+                QDir(QLatin1String(kXSocketFolder)).entryList({QStringLiteral("X*")}, QDir::System);
             int lowest = -1;
             for (const QString& socket : sockets) {
                 const int number = socket.mid(1).toInt();
-                if (fOwnedBy(QStringLiteral("/tmp/.X11-unix/") + socket, m_user->uid()) &&
+                if (fOwnedBy(QLatin1String(kXSocketFolder) + QLatin1Char('/') + socket,
+                             m_user->uid()) &&
                     (lowest < 0 || number < lowest)) {
                     lowest = number;
                 }
@@ -452,7 +453,7 @@ bool CompositorSession::sizeLabwcOutput() {
 
 // A killed Xwayland leaves its socket and lock file behind.
 void CompositorSession::removeLeftovers() const {
-    for (const QString& folder : {QStringLiteral("/tmp/.X11-unix"), QStringLiteral("/tmp")}) {
+    for (const QString& folder : {QString::fromLatin1(kXSocketFolder), QStringLiteral("/tmp")}) {
         const QStringList entries =
             QDir(folder).entryList({QStringLiteral("X*"), QStringLiteral(".X*-lock")},
                                    QDir::System | QDir::Files | QDir::Hidden);
